@@ -1,0 +1,31 @@
+// The encoded score line and the "mailto:" address that sends a new record.
+#pragma once
+
+#include <functional>
+#include <QString>
+#include <QUrl>
+#include <string>
+
+namespace joyfall {
+
+// Scrambler for the score line: plain text in, scrambled text out (the saved game's coder).
+using CodeurScore = std::function<std::string(const std::string&)>;
+
+// The score line before encoding: "18", score on 6 digits, level on 3, seconds of play on 6,
+// then three blanks. A number longer than its width keeps all its digits.
+QString CodeScoreClair(int score, int niveau, int chrono);
+
+// The score line encoded with the given scrambler.
+QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder);
+
+// The mail address of a record: recipient, subject "Joyfall2" and a body made of the language's
+// mail texts, the name and the encoded score. Everything but the texts' own "%0D%0A" escapes is
+// percent-encoded as UTF-8, so a name with "&", "#", "%" or "?" cannot cut the body short.
+// sansSautsLigne drops the line breaks (for a mail client that shows them literally).
+QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
+                          bool sansSautsLigne);
+
+// The same address ready for QDesktopServices::openUrl.
+QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne);
+
+} // namespace joyfall

@@ -1,0 +1,89 @@
+// The interface texts in the seven languages: captions, in-game messages and the text tables.
+#pragma once
+
+#include <QString>
+#include <type_traits>
+
+namespace joyfall {
+
+// Languages are numbered 1..7: French, English, German, Dutch, Spanish, Portuguese, Italian.
+inline constexpr int PremiereLangue = 1;
+inline constexpr int DerniereLangue = 7;
+
+// Every translated text of one language. Captions keep their leading and trailing blanks.
+struct TextesLangue {
+    // Captions of the window, the menu, the tray menu and the record panel.
+    QString labelAide1; // help sentence, the line length already filled in
+    QString labelNiveau;
+    QString labelSmileys;
+    QString labelRecord;
+    QString lienNouveauJeu;
+    QString lienSonOn;
+    QString lienSonOff;
+    QString lienSkin;
+    QString lienHallOfFame;
+    QString lienPause;
+    QString lienPanic;
+    QString menuPopupPanicRestaurer;
+    QString menuPopupQuitter;
+    QString labelSaisieRecord1;
+    QString labelSaisieRecord2;
+    QString lienSaisieRecordEnvoyer;
+    QString lienSaisieRecordEnvoyerTxt; // line breaks as "\n", ready for a QLabel
+
+    // Text tables for the dialogs, the record panel and the record e-mail.
+    QString texteVotreNom;
+    QString texteErreurRegistre;
+    QString texteMailIntro; // e-mail texts hold "%0D%0A", already-escaped line breaks
+    QString texteMailScore;
+    QString texteMailFin;
+    QString texteAbandon;
+    QString texteNiveauDepart;
+
+    // Words of the message box.
+    QString messagePause;
+    QString messagePerdu;
+
+    const QString& lienSon(bool sonActif) const { return sonActif ? lienSonOn : lienSonOff; }
+};
+
+// Texts of a language 1..7; any other value gets a set of empty texts.
+const TextesLangue& textesLangue(int langue);
+
+// The French text under the send link, as first written: three lines split by a carriage
+// return. Qt labels do not break at a lone CR, so TextesLangue holds it with "\n" instead.
+inline constexpr char16_t LienSaisieRecordEnvoyerTxtFrancais[] =
+    u"(envoi par mail\rpour apparaître dans le\rtableau des records)";
+
+// The message box's state, by number: none 0, Pause 1, Perdu 2.
+inline constexpr int MessageAucun = 0;
+inline constexpr int MessagePause = 1;
+inline constexpr int MessagePerdu = 2;
+
+// Word shown for a message state; empty for none, an unknown state or a language outside 1..7.
+QString texteMessage(int etatMessage, int langue);
+
+// Same for any enum with the numbering above (the rules' message state).
+template <typename Etat>
+requires std::is_enum_v<Etat> QString texteMessage(Etat etatMessage, int langue) {
+    return texteMessage(static_cast<int>(etatMessage), langue);
+}
+
+// The e-mail texts of one language, as the record mail uses them.
+struct TextesMail {
+    QString intro;
+    QString score;
+    QString fin;
+};
+
+// Whether the Incredimail client, which shows "%0D%0A" literally, is installed. It exists only
+// on Windows, so this is always false here and the line breaks stay.
+bool incredimailInstalle();
+
+// Removes every "%0D%0A", whatever its letter case.
+QString retirerSautsLigneMail(QString texte);
+
+// The e-mail texts of a language, without their line breaks when sansSautsLigne is set.
+TextesMail textesMail(int langue, bool sansSautsLigne);
+
+} // namespace joyfall

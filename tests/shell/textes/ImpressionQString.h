@@ -1,0 +1,9 @@
+// Lets GoogleTest show QString values as readable text in failure messages.
+#pragma once
+
+#include <ostream>
+#include <QString>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

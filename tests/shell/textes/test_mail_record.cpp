@@ -1,0 +1,105 @@
+// Tests of the encoded score line and of the record e-mail address.
+#include "ImpressionQString.h"
+#include "textes/MailRecord.h"
+#include "textes/Textes.h"
+
+#include <gtest/gtest.h>
+#include <QUrlQuery>
+#include <string>
+
+using namespace joyfall;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(CodeScore, LigneClaire) {
+    struct Cas {
+        int score, niveau, chrono;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {12345, 7, 754, "18012345007000754   "},
+        {0, 1, 0, "18000000001000000   "},
+        // Past the widths every digit stays, so the line grows.
+        {1000000, 12, 3600, "181000000012003600   "},
+        {999999, 1000, 1234567, "1899999910001234567   "},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(CodeScoreClair(c.score, c.niveau, c.chrono), QLatin1String(c.attendu))
+            << c.score << " " << c.niveau << " " << c.chrono;
+}
+
+TEST(CodeScore, PasseLaLigneClaireAuCodeur) {
+    std::string recu;
+    const CodeurScore codeur = [&recu](const std::string& clair) {
+        recu = clair;
+        return std::string(clair.rbegin(), clair.rend());
+    };
+    EXPECT_EQ(CodeScore(12345, 7, 754, codeur), u"   45700070054321081");
+    EXPECT_EQ(recu, "18012345007000754   ");
+}
+
+struct CasMail {
+    int langue;
+    const char16_t* nom;
+    const char* adresse;
+};
+
+// The body's own line breaks stay "%0D%0A"; everything else, the name above all, is escaped.
+const CasMail CasMails[] = {
+    {1, u"Zoé & Co",
+     "mailto:records@joyfall2.example.org?subject=Joyfall2&body="
+     "Bonjour.%20%0D%0A%0D%0AJ%27ai%20r%C3%A9alis%C3%A9%20mon%20nouveau%20record%20personnel%20"
+     "%C3%A0%20Joyfall2.%20%0D%0AMerci%20de%20m%27inscrire%20dans%20le%20tableau%20des%20records"
+     "%20sur%20joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMon%20nom%20%3A%20"
+     "Zo%C3%A9%20%26%20Co"
+     "%20%0D%0AMon%20score%20%28crypt%C3%A9%29%20%3A%20"
+     "k3z9q1a0"
+     "%20%0D%0AMon%20site%20web%20%3A%20%0D%0ACommentaire%20%3A%20"},
+    {3, u"René & Co #1 ?50%",
+     "mailto:records@joyfall2.example.org?subject=Joyfall2&body="
+     "Hello.%20%0D%0A%0D%0AI%20carried%20out%20my%20new%20personal%20record%20on%20Joyfall2.%20"
+     "%0D%0AThank%20you%20to%20register%20me%20in%20the%20hall%20of%20fame%20on%20"
+     "joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20"
+     "Ren%C3%A9%20%26%20Co%20%231%20%3F50%25"
+     "%20%0D%0AMy%20score%20%28encrypted%29%20%3A%20"
+     "k3z9q1a0"
+     "%20%0D%0AMy%20Web%20site%20%3A%20%0D%0AComment%20%3A%20"},
+};
+
+TEST(MailRecord, AdresseExacte) {
+    for (const CasMail& c : CasMails)
+        EXPECT_EQ(AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, false),
+                  QLatin1String(c.adresse))
+            << "language " << c.langue;
+}
+
+TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
+    for (const CasMail& c : CasMails) {
+        const QString nom = QStringView(c.nom).toString();
+        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false);
+        ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
+        // The address goes to the system exactly as built.
+        EXPECT_EQ(url.toEncoded(), QByteArray(c.adresse));
+        EXPECT_EQ(url.scheme(), u"mailto");
+        EXPECT_EQ(url.path(), u"records@joyfall2.example.org");
+
+        const QUrlQuery requete(url);
+        ASSERT_EQ(requete.queryItems().size(), 2);
+        EXPECT_EQ(requete.queryItemValue(u"subject"_s), u"Joyfall2");
+        const TextesMail t = textesMail(c.langue, false);
+        QString corps = t.intro + nom + t.score + u"k3z9q1a0"_s + t.fin;
+        corps.replace(u"%0D%0A"_s, u"\r\n"_s);
+        EXPECT_EQ(requete.queryItemValue(u"body"_s, QUrl::FullyDecoded), corps);
+    }
+}
+
+TEST(MailRecord, SansSautsLigneLeCorpsTientSurUneLigne) {
+    const QUrl url = UrlMailRecord(1, u"Zoé"_s, u"k3z9q1a0"_s, true);
+    const QString corps = QUrlQuery(url).queryItemValue(u"body"_s, QUrl::FullyDecoded);
+    EXPECT_FALSE(corps.contains(u'\r') || corps.contains(u'\n'));
+    EXPECT_TRUE(corps.startsWith(u"Bonjour. J'ai réalisé"_s));
+    EXPECT_TRUE(corps.endsWith(u"Mon site web : Commentaire : "_s));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
+#pragma once
+
+#include "display/son/LecteurSons.h"
+#include "rules/Aleatoire.h"
+#include "rules/Hote.h"
+#include "rules/Jeu.h"
+#include "skin/SkinInstalle.h"
+
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QSystemTrayIcon;
+
+namespace joyfall {
+
+class IconeTitreWidget;
+
+// What an icon shows: its normal, hover or pressed image.
+enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
+
+// The window holds the game and is its host. The shell derives from it to add the menu and
+// record panels, the languages, the settings store and the start-up and shut-down sequences; the
+// defaults here are what a bare window does without them (used by the display tests).
+class FenetreJeu : public QWidget, public Hote {
+    Q_OBJECT
+
+public:
+    // `sons` may be null (no sound at all); it must outlive the window.
+    explicit FenetreJeu(std::uint64_t graine, LecteurSons* sons = nullptr,
+                        QWidget* parent = nullptr);
+    ~FenetreJeu() override;
+
+    Jeu& jeu() { return jeu_; }
+    const Jeu& jeu() const { return jeu_; }
+    const SkinInstalle& skin() const { return skin_; }
+    LecteurSons* sons() const { return sons_; }
+
+    // Takes a freshly installed skin: size, outline, icons, label places, animation interval,
+    // sound files; then the whole window is drawn again from the game state.
+    void AppliquerSkin(const SkinInstalle& skin);
+
+    // The full repaint: skin, every cell, the next piece, the five displays, normal icons.
+    void FormPaint();
+
+    // The window's composed picture (what the screen shows, without child widgets).
+    const QImage& ecran() const { return ecran_; }
+
+    // Milliseconds since the window was created: the rules' clock.
+    std::int64_t Maintenant() const { return horloge_.elapsed(); }
+    // Fires due rules' timers and arms the system timer for the next one.
+    void PiloterMinuteries();
+    // Arms the system timer for the rules' next due tick.
+    void ArmerPilote();
+
+    // Captions of the two counter labels (set by the language).
+    void DefinirLegendes(const QString& niveau, const QString& smileys);
+    QLabel* labelNiveau() const { return labelNiveau_; }
+    QLabel* labelSmileys() const { return labelSmileys_; }
+
+    // Title-bar icons.
+    EtatIcone etatIcone(int icone) const { return etatsIcones_[icone]; }
+    void SurvolerIcone(int icone);
+    void EnfoncerIcone(int icone);
+    void NormaliserIcones();
+    QWidget* widgetIcone(int icone) const;
+
+    // Handlers shared by the icons, the menu links and the command keys.
+    virtual void PaintBoxIconMenuClick();
+    virtual void PaintBoxIconReduceClick();
+    virtual void PaintBoxIconQuitClick();
+
+    // Panic: hide behind a notification-area icon (or minimise where there is none).
+    void PanicActiver(const QString& bulle = {});
+    void PanicDesactiver();
+    bool EnPanique() const { return enPanique_; }
+    QSystemTrayIcon* iconeNotification() const { return iconeNotification_; }
+    QMenu* menuNotification() const { return menuNotification_; }
+    void DefinirTextesMenuNotification(const QString& restaurer, const QString& quitter);
+    void RetirerIconeNotification();
+    // Tests force the absence of a notification area.
+    void DefinirZoneNotificationDisponible(bool disponible) { zoneNotification_ = disponible; }
+    void DefinirIconePanic(const QIcon& icone) { iconePanic_ = icone; }
+    bool ZoneNotificationDisponible() const;
+
+    // Smiley animation (TimerAnim).
+    void TimerAnimTimer();
+
+    // Dragging: a press, move and release on any surface that drags the window.
+    void FormMouseDown(QPoint global);
+    void FormMouseMove(QPoint global, bool boutonEnfonce);
+    void FormMouseUp();
+    bool enDeplacement() const { return deplacement_; }
+
+    // Text of the clock for a number of seconds (00:00, 01:05, 1:00:05, 100:00:00).
+    static QString TexteChrono(std::int64_t secondes);
+    // Translates a Qt key press into the rules' virtual-key code and modifiers.
+    static int CodeToucheVirtuelle(int cleQt, Qt::KeyboardModifiers mods, quint32 natif = 0);
+    static Modificateurs ModificateursDepuisQt(Qt::KeyboardModifiers mods,
+                                               Qt::MouseButtons boutons);
+
+    // Hote: drawing and displays.
+    void DessinerCase(int x, int y) override;
+    void AfficherNiveau() override;
+    void AfficherSmileys() override;
+    void AfficherScore() override;
+    void AfficherChrono() override;
+    void AfficherMessage() override;
+    void JouerSon(Son son) override;
+    void Delay(int ms) override;
+    bool FenetreVisible() const override;
+    bool FenetreActive() const override;
+    bool SupprRandom() const override { return skin_.supprAleatoire; }
+    void TickAnimation() override { TimerAnimTimer(); }
+    void TickClignotement() override {}
+
+    // Hote: what the shell provides; a bare window has no panels and no store.
+    bool MenuVisible() const override { return false; }
+    void AfficherMenu() override {}
+    void MasquerMenu() override {}
+    bool SaisieRecordVisible() const override { return false; }
+    void OuvrirSaisieRecord() override {}
+    std::int64_t ScoreRecordAffiche() const override { return 0; }
+    std::string LireSauvegarde() override { return {}; }
+    void EcrireSauvegarde(const std::string&) override {}
+    void EffacerSauvegarde() override {}
+    void SauvegardeEndommagee() override {}
+    void Commande(int touche) override;
+
+signals:
+    // A cell or display changed on screen (tests count the small repaints).
+    void zoneRedessinee(QRect zone);
+
+protected:
+    // The message text for the current state and language.
+    virtual QString TexteMessage(EtatMessage etat) const;
+    // The mouse moved over a surface that drags the window (the shell hides its flag frame).
+    virtual void SurvolSurface() {}
+    // Menu panel visibility as the animation sees it (menu or record panel covering the board).
+    bool PanneauSurPlateau() const { return MenuVisible() || SaisieRecordVisible(); }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // A key pressed anywhere in the window; returns whether the game took it.
+    bool TraiterTouche(QKeyEvent* event);
+
+private:
+    void DessinerCompteur(const QRect& boite, const QString& texte, const QFont& police,
+                          const QColor& couleur);
+    void DessinerIcone(int icone);
+    void ExposerZone(const QRect& zone);
+    void PlacerIcones();
+
+    Aleatoire alea_;
+    Jeu jeu_;
+    LecteurSons* sons_ = nullptr;
+    Aleatoire animAlea_; // the animation's own draws, so a game replays whatever it shows
+    bool transparentHorsContour_ = false;
+    SkinInstalle skin_;
+    QImage ecran_;
+
+    QElapsedTimer horloge_;
+    QTimer pilote_;
+
+    QLabel* labelNiveau_ = nullptr;
+    QLabel* labelSmileys_ = nullptr;
+    std::array<IconeTitreWidget*, 3> icones_{};
+    std::array<EtatIcone, 3> etatsIcones_{IconeNormale, IconeNormale, IconeNormale};
+
+    bool deplacement_ = false;
+    QPoint origineDeplacement_; // press point relative to the window's top-left corner
+
+    bool enPanique_ = false;
+    bool zoneNotification_ = true;
+    QIcon iconePanic_;
+    QSystemTrayIcon* iconeNotification_ = nullptr;
+    QMenu* menuNotification_ = nullptr;
+    QAction* actionRestaurer_ = nullptr;
+    QAction* actionQuitter_ = nullptr;
+    QString texteRestaurer_ = QStringLiteral("Retour au jeu");
+    QString texteQuitter_ = QStringLiteral("Quitter");
+
+    struct DerniereTouche {
+        const void* evenement = nullptr;
+        quint64 instant = 0;
+        int cle = 0;
+        bool operator==(const DerniereTouche&) const = default;
+    };
+    DerniereTouche derniereTouche_;
+};
+
+} // namespace joyfall

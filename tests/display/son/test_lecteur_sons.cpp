@@ -1,0 +1,280 @@
+// Tests of the sound cues: what really reaches the audio output, and silence without a device.
+#include "display/son/LecteurSons.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <SDL_mixer.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using namespace joyfall;
+
+namespace {
+
+constexpr int Frequence = 44100; // the device's rate: no resampling, samples come out exact
+
+void ajouter16(QByteArray& o, std::uint16_t v) {
+    o.append(char(v & 0xFF));
+    o.append(char(v >> 8));
+}
+void ajouter32(QByteArray& o, std::uint32_t v) {
+    ajouter16(o, std::uint16_t(v & 0xFFFF));
+    ajouter16(o, std::uint16_t(v >> 16));
+}
+
+// A mono 16-bit WAVE file of a square wave: every sample is +amplitude or -amplitude, so the
+// output shows which cue is sounding by its level alone.
+QByteArray wavCarre(int amplitude, int millisecondes) {
+    const int echantillons = Frequence * millisecondes / 1000;
+    QByteArray o("RIFF");
+    ajouter32(o, std::uint32_t(36 + 2 * echantillons));
+    o.append("WAVEfmt ");
+    ajouter32(o, 16);
+    ajouter16(o, 1); // PCM
+    ajouter16(o, 1); // mono
+    ajouter32(o, Frequence);
+    ajouter32(o, Frequence * 2);
+    ajouter16(o, 2);
+    ajouter16(o, 16);
+    o.append("data");
+    ajouter32(o, std::uint32_t(2 * echantillons));
+    for (int i = 0; i < echantillons; ++i)
+        ajouter16(o, std::uint16_t(std::int16_t((i / 50) % 2 ? -amplitude : amplitude)));
+    return o;
+}
+
+// Built-in cue k sounds at level 1000 * (k + 1) for one second.
+int niveauIntegre(Son cue) {
+    return 1000 * (int(cue) + 1);
+}
+
+LecteurSons::DonneesSons sonsIntegres(int millisecondes = 1000) {
+    LecteurSons::DonneesSons sons;
+    for (std::size_t i = 0; i < NombreSons; ++i)
+        sons[i] = wavCarre(niveauIntegre(Son(i)), millisecondes);
+    return sons;
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+void attendre(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The successive sound levels heard in the output, silence left out.
+std::vector<int> niveauxEntendus(const QByteArray& brut) {
+    std::vector<int> niveaux;
+    int courant = 0;
+    int longueur = 0;
+    auto clore = [&] {
+        // A level held for less than a millisecond would be a glitch, not a cue.
+        if (courant != 0 && longueur >= 44 && (niveaux.empty() || niveaux.back() != courant))
+            niveaux.push_back(courant);
+    };
+    for (qsizetype i = 0; i + 1 < brut.size(); i += 2) {
+        const auto v = std::int16_t(std::uint8_t(brut[i]) | (std::uint8_t(brut[i + 1]) << 8));
+        const int niveau = std::abs(int(v));
+        if (niveau == 0) continue;
+        if (niveau == courant) {
+            ++longueur;
+            continue;
+        }
+        clore();
+        courant = niveau;
+        longueur = 1;
+    }
+    clore();
+    return niveaux;
+}
+
+// Runs the player on SDL's "disk" driver, which writes every sample sent to the device into a
+// file, at the pace of a real device.
+class SortieDisque : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", QFile::encodeName(dossier.filePath("sortie.raw")).constData(),
+               1);
+    }
+
+    std::vector<int> entendre(const std::function<void(LecteurSons&)>& scenario) {
+        {
+            LecteurSons lecteur(sonsIntegres());
+            EXPECT_TRUE(lecteur.sortieOuverte());
+            int frequence = 0, canaux = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&frequence, &format, &canaux);
+            EXPECT_EQ(frequence, Frequence);
+            EXPECT_EQ(format, AUDIO_S16LSB);
+            scenario(lecteur);
+            attendre(250);
+        }
+        QFile f(dossier.filePath("sortie.raw"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return niveauxEntendus(f.readAll());
+    }
+
+    QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
+
+    QTemporaryDir dossier;
+};
+
+TEST_F(SortieDisque, CueIntegreeEntendue) {
+    EXPECT_EQ(entendre([](LecteurSons& l) { l.jouer(Son::Suppr2); }),
+              std::vector<int>{niveauIntegre(Son::Suppr2)});
+}
+
+TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
+    // Losing a game: "pause" then "ohno" at once; only "ohno" may go on, never both mixed.
+    EXPECT_EQ(entendre([](LecteurSons& l) {
+                  l.jouer(Son::Pause);
+                  attendre(200);
+                  l.jouer(Son::OhNo);
+                  attendre(200);
+                  l.jouer(Son::Pose);
+              }),
+              (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
+                                niveauIntegre(Son::Pose)}));
+}
+
+TEST_F(SortieDisque, SonCoupeRienNeSort) {
+    ecrire(fichier("record.wav"), wavCarre(15000, 500));
+    EXPECT_TRUE(entendre([&](LecteurSons& l) {
+                    LecteurSons::CheminsSons skin;
+                    skin[std::size_t(Son::Yippee)] = fichier("record.wav");
+                    l.definirFichiersSkin(skin);
+                    l.definirSonActif(false);
+                    l.jouer(Son::Pose);
+                    l.jouer(Son::Yippee);
+                }).empty());
+}
+
+TEST_F(SortieDisque, SkinRemplaceSeulementSesCues) {
+    ecrire(fichier("record.wav"), wavCarre(15000, 500));
+    EXPECT_EQ(entendre([&](LecteurSons& l) {
+                  LecteurSons::CheminsSons skin;
+                  skin[std::size_t(Son::Yippee)] = fichier("record.wav");
+                  l.definirFichiersSkin(skin);
+                  l.jouer(Son::Yippee);
+                  attendre(200);
+                  l.jouer(Son::Suppr2);
+              }),
+              (std::vector<int>{15000, niveauIntegre(Son::Suppr2)}));
+}
+
+TEST_F(SortieDisque, FichierDeSkinIllisibleLaisseLaCueIntegree) {
+    ecrire(fichier("abime.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt garbage", 23));
+    ecrire(fichier("vide.wav"), {});
+    ASSERT_EQ(mkfifo(QFile::encodeName(fichier("tube.wav")).constData(), 0600), 0);
+    const std::vector<std::pair<Son, QString>> illisibles{
+        {Son::Pose, fichier("absent.wav")}, {Son::Pause, fichier("abime.wav")},
+        {Son::LetsGo, fichier("vide.wav")}, {Son::OhNo, dossier.path()},
+        {Son::Suppr1, fichier("tube.wav")},
+    };
+    std::vector<int> attendus;
+    for (const auto& [cue, chemin] : illisibles) attendus.push_back(niveauIntegre(cue));
+    EXPECT_EQ(entendre([&](LecteurSons& l) {
+                  LecteurSons::CheminsSons skin;
+                  for (const auto& [cue, chemin] : illisibles) skin[std::size_t(cue)] = chemin;
+                  l.definirFichiersSkin(skin);
+                  for (const auto& [cue, chemin] : illisibles) {
+                      l.jouer(cue);
+                      attendre(150);
+                  }
+              }),
+              attendus);
+}
+
+TEST_F(SortieDisque, SkinSuivanteSansSonsRendLesCuesIntegrees) {
+    ecrire(fichier("record.wav"), wavCarre(15000, 500));
+    EXPECT_EQ(entendre([&](LecteurSons& l) {
+                  LecteurSons::CheminsSons skin;
+                  skin[std::size_t(Son::Yippee)] = fichier("record.wav");
+                  l.definirFichiersSkin(skin);
+                  l.definirFichiersSkin({});
+                  l.jouer(Son::Yippee);
+              }),
+              std::vector<int>{niveauIntegre(Son::Yippee)});
+}
+
+// Without a usable device nothing fails and nothing waits; a blocking play would take the
+// full three seconds of each cue.
+TEST(LecteurSonsSansSortie, SilencieuxEtImmediat) {
+    for (const char* pilote : {"dummy", "nonexistent"}) {
+        SCOPED_TRACE(pilote);
+        setenv("SDL_AUDIODRIVER", pilote, 1);
+        QElapsedTimer chrono;
+        chrono.start();
+        {
+            LecteurSons lecteur(sonsIntegres(3000));
+            EXPECT_EQ(lecteur.sortieOuverte(), std::string(pilote) == "dummy");
+            lecteur.definirFichiersSkin({QStringLiteral("/nonexistent/pose.wav")});
+            for (std::size_t i = 0; i < NombreSons; ++i) lecteur.jouer(Son(i));
+            if (lecteur.sortieOuverte()) {
+                EXPECT_EQ(Mix_Playing(0), 1); // still sounding
+            }
+        }
+        EXPECT_LT(chrono.elapsed(), 2000);
+    }
+}
+
+// Damaged sound data, built in or from a skin, is refused without harm: nothing plays.
+TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QByteArray tronque = wavCarre(1000, 100);
+    tronque.truncate(30);
+    QByteArray sansCanal = wavCarre(1000, 10);
+    sansCanal[22] = 0;
+    QByteArray bits7 = wavCarre(1000, 10);
+    bits7[34] = 7;
+    const std::vector<QByteArray> abimes{{},      "RIFF",    QByteArray(500, '\x7F'),
+                                         tronque, sansCanal, bits7};
+    QTemporaryDir dossier;
+    for (std::size_t k = 0; k < abimes.size(); ++k) {
+        SCOPED_TRACE(k);
+        LecteurSons::DonneesSons integres;
+        integres.fill(abimes[k]);
+        LecteurSons lecteur(integres);
+        ASSERT_TRUE(lecteur.sortieOuverte());
+        const QString chemin = dossier.filePath(QStringLiteral("abime%1.wav").arg(k));
+        ecrire(chemin, abimes[k]);
+        LecteurSons::CheminsSons skin;
+        skin.fill(chemin);
+        lecteur.definirFichiersSkin(skin);
+        for (std::size_t i = 0; i < NombreSons; ++i) {
+            lecteur.jouer(Son(i));
+            EXPECT_EQ(Mix_Playing(0), 0);
+        }
+    }
+}
+
+TEST(LecteurSons, CheminSonSkinToujoursDansLeDossierDuSkin) {
+    const QString skin = QStringLiteral("/home/j/skins/bleu.bmp");
+    const std::vector<std::pair<QString, QString>> cas{
+        {QStringLiteral("clic.wav"), QStringLiteral("/home/j/skins/clic.wav")},
+        {QStringLiteral("/usr/share/clic.wav"),
+         QStringLiteral("/home/j/skins//usr/share/clic.wav")},
+        {QStringLiteral("sons\\clic.wav"), QStringLiteral("/home/j/skins/sons/clic.wav")},
+        {QString(), QString()},
+    };
+    for (const auto& [valeur, chemin] : cas)
+        EXPECT_EQ(LecteurSons::cheminSonSkin(skin, valeur), chemin) << valeur.toStdString();
+    EXPECT_EQ(LecteurSons::cheminSonSkin(QStringLiteral("bleu.bmp"), QStringLiteral("clic.wav")),
+              QStringLiteral("clic.wav"));
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// Window outline: the region of a skin's window area that is not pure red.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+
+namespace joyfall {
+
+// One rectangle per maximal run of non-pure-red pixels in each row of the W x H window area,
+// united as found. `bitmap` is RGB32; window pixels the bitmap does not cover are inside.
+// Each pixel is read once. A size with a side <= 0 gives an empty outline.
+QRegion construireContourFenetre(const QImage& bitmap, QSize tailleFenetre);
+
+} // namespace joyfall

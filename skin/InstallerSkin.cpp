@@ -1,0 +1,90 @@
+// Skin installation with the fall-back to the built-in default skin written into its folder.
+#include "InstallerSkin.h"
+
+#include "BitmapSkin.h"
+#include "DescriptionSkin.h"
+#include "FichierIni.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace joyfall {
+
+namespace {
+
+bool ecrireFichier(const QString& chemin, const QByteArray& octets) {
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) return false;
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
+// Last resort when even the built-in bytes cannot be decoded: a plain window of default size.
+QImage bitmapDeSecours() {
+    QImage image(236, 453, QImage::Format_RGB32);
+    image.fill(QColor(0x34, 0x35, 0x41));
+    return image;
+}
+
+} // namespace
+
+ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& dossierSkinDefaut,
+                                   const QByteArray& bitmapDefaut,
+                                   const ControlesFenetre& controles) {
+    ResultatInstallation r;
+    QImage bitmap = fichierSkin.isEmpty() ? QImage() : chargerBitmapSkin(fichierSkin);
+    if (!bitmap.isNull()) {
+        r.fichierSkin = fichierSkin;
+        r.fichierSkinIni = cheminFichierSkinIni(fichierSkin);
+        FichierIni ini;
+        if (QFileInfo::exists(r.fichierSkinIni)) {
+            ini = FichierIni::charger(r.fichierSkinIni);
+        } else {
+            ecrireDescriptionParDefaut(ini);
+            r.descriptionNonEcrite = !ini.enregistrer(r.fichierSkinIni);
+        }
+        r.skin = construireSkinInstalle(bitmap, lireDescriptionSkin(ini),
+                                        QFileInfo(fichierSkin).path(), controles);
+        return r;
+    }
+
+    // Fall-back: the built-in skin goes to its folder and is installed from there.
+    r.repliSurDefaut = true;
+    const bool dossierConnu = !dossierSkinDefaut.isEmpty();
+    if (dossierConnu) {
+        r.fichierSkin = QDir(dossierSkinDefaut).filePath(QString::fromLatin1(NomFichierSkinDefaut));
+        r.fichierSkinIni = cheminFichierSkinIni(r.fichierSkin);
+        if (QDir().mkpath(dossierSkinDefaut) && ecrireFichier(r.fichierSkin, bitmapDefaut))
+            bitmap = chargerBitmapSkin(r.fichierSkin);
+    }
+    // Every default key is rewritten, even in an existing file; the values read are then the
+    // defaults whether or not the file could be saved.
+    FichierIni ini = dossierConnu ? FichierIni::charger(r.fichierSkinIni) : FichierIni();
+    ecrireDescriptionParDefaut(ini);
+    // A file that is there but unreadable is left alone rather than overwritten blind.
+    r.descriptionNonEcrite = !dossierConnu || ini.illisible() || !ini.enregistrer(r.fichierSkinIni);
+    if (bitmap.isNull()) {
+        r.defautDepuisMemoire = true;
+        bitmap = decoderBitmapSkin(bitmapDefaut);
+        if (bitmap.isNull()) bitmap = bitmapDeSecours();
+    }
+    r.skin = construireSkinInstalle(bitmap, lireDescriptionSkin(ini),
+                                    QFileInfo(r.fichierSkin).path(), controles);
+    return r;
+}
+
+std::optional<SkinInstalle> installerDepuisOctets(const QByteArray& bitmap,
+                                                  const QByteArray& description,
+                                                  const QString& dossierSkin,
+                                                  const ControlesFenetre& controles) {
+    const QImage image = decoderBitmapSkin(bitmap);
+    if (image.isNull()) return std::nullopt;
+    return construireSkinInstalle(image, lireDescriptionSkin(FichierIni::depuisOctets(description)),
+                                  dossierSkin, controles);
+}
+
+} // namespace joyfall

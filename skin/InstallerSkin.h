@@ -1,0 +1,46 @@
+// Skin installation: load a skin bitmap and its description file, falling back to the default skin.
+#pragma once
+
+#include "SkinInstalle.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+namespace joyfall {
+
+// File name of the default skin inside the folder given to InstallerSkin.
+inline constexpr char NomFichierSkinDefaut[] = "Joyfall2_DefaultSkin.bmp";
+
+struct ResultatInstallation {
+    SkinInstalle skin;
+    QString fichierSkin;    // FichierSkin after installation (the default skin's path on fall-back)
+    QString fichierSkinIni; // FichierSkinIni
+    // The chosen bitmap could not be used and the default skin was installed: the caller stores
+    // `fichierSkin` under Skin/FileName.
+    bool repliSurDefaut = false;
+    // The default skin could not be written to (or read back from) its folder: it was installed
+    // from memory with the default description values.
+    bool defautDepuisMemoire = false;
+    // A description file had to be generated but could not be saved; its defaults were used.
+    bool descriptionNonEcrite = false;
+};
+
+// Installs the skin `fichierSkin`. When that bitmap cannot be loaded (empty path, missing,
+// unreadable, not a BMP, too large), `bitmapDefaut` (BMP bytes of the built-in skin) is written
+// as `dossierSkinDefaut`/Joyfall2_DefaultSkin.bmp with a description file of defaults beside it,
+// and installed from there. A missing description file is generated with the defaults.
+ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& dossierSkinDefaut,
+                                   const QByteArray& bitmapDefaut,
+                                   const ControlesFenetre& controles = {});
+
+// Installs a skin held in memory, with no file access and no fall-back: BMP bytes and the bytes
+// of its description file, read as an existing file (empty bytes: every key takes the default
+// it has when missing). Sound paths are relative to `dossierSkin`. Nothing when the bitmap is
+// refused. Used by fuzzing and tests.
+std::optional<SkinInstalle> installerDepuisOctets(const QByteArray& bitmap,
+                                                  const QByteArray& description,
+                                                  const QString& dossierSkin = {},
+                                                  const ControlesFenetre& controles = {});
+
+} // namespace joyfall

@@ -1,0 +1,34 @@
+// Writes the built-in default skin as a 24-bit BMP file: gen_default_skin <output.bmp>.
+#include "DessinSkinDefaut.h"
+
+#include <cstdio>
+#include <QFile>
+
+namespace {
+
+// The game and other skin tools expect 24 bits per pixel; refuse to leave anything else behind.
+bool estBmp24Bits(const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) return false;
+    const QByteArray entete = fichier.read(30);
+    if (entete.size() < 30 || !entete.startsWith("BM")) return false;
+    const auto octet = [&entete](int i) { return static_cast<unsigned char>(entete[i]); };
+    return (octet(28) | octet(29) << 8) == 24;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
+        return 2;
+    }
+    const QString chemin = QString::fromLocal8Bit(argv[1]);
+    const QImage skin = DessinerSkinDefaut();
+    if (!skin.save(chemin, "BMP") || !estBmp24Bits(chemin)) {
+        std::fprintf(stderr, "%s: could not write a 24-bit BMP to %s\n", argv[0], argv[1]);
+        QFile::remove(chemin);
+        return 1;
+    }
+    return 0;
+}

@@ -17,8 +17,9 @@ namespace joyfall {
 //   never read), and within it the first key of a name wins;
 // - a value wrapped in matching quotes ('..' or "..") loses them; nothing else is unescaped, so
 //   "a=b ; note" reads as "b ; note";
-// - lines that are neither "[section]" nor "key=value" are ignored, as are ';' comments and
-//   key lines before the first section;
+// - a section name ends at the first ']' (the rest of that line is ignored); lines that are
+//   neither "[section]" nor "key=value" are ignored, as are ';' comments and key lines before
+//   the first section;
 // - each line is decoded as UTF-8 when it is valid UTF-8, else as Windows-1252 (old skins).
 // Writes are encoded in UTF-8 and keep the file's line endings (CRLF files stay CRLF).
 class FichierIni {
@@ -30,6 +31,7 @@ public:
 
     // Missing or unreadable file: empty document, existe() false.
     static FichierIni charger(const QString& chemin);
+    // A document parsed from memory; existe() stays false.
     static FichierIni depuisOctets(const QByteArray& octets);
 
     // The file was there and could be read when loaded.

@@ -338,6 +338,11 @@ void FenetreJeu::showEvent(QShowEvent* event) {
     FormPaint();
 }
 
+void FenetreJeu::DefinirLegendes(const QString& niveau, const QString& smileys) {
+    labelNiveau_->setText(niveau);
+    labelSmileys_->setText(smileys);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sounds
 

@@ -47,7 +47,11 @@ SignauxArret::SignauxArret(QObject* parent) : QObject(parent) {
     action.sa_handler = surSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART; // a signal must not make a file read or write fail
-    for (int i = 0; i < 3; ++i) sigaction(SignauxGeres[i], &action, &anciens_[i]);
+    for (int i = 0; i < 3; ++i) {
+        // A signal ignored by whoever started us stays ignored (nohup, background jobs).
+        sigaction(SignauxGeres[i], nullptr, &anciens_[i]);
+        if (anciens_[i].sa_handler != SIG_IGN) sigaction(SignauxGeres[i], &action, nullptr);
+    }
 }
 
 SignauxArret::~SignauxArret() {

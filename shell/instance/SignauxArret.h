@@ -9,8 +9,9 @@ class QSocketNotifier;
 namespace joyfall {
 
 // The handler only writes the signal number into a pipe; the event loop reads it and emits
-// arretDemande on the main thread, where closing the window is safe. Only one object may be
-// active at a time; it restores the previous handlers when destroyed.
+// arretDemande on the main thread, where closing the window is safe. A signal that was
+// ignored when the program started (nohup) stays ignored. Only one object may be active at a
+// time; it restores the previous handlers when destroyed.
 class SignauxArret : public QObject {
     Q_OBJECT
 public:

@@ -115,7 +115,7 @@ protected:
         {
             LecteurSons lecteur(sonsIntegres());
             EXPECT_TRUE(lecteur.sortieOuverte());
-            int frequence = 0, canaux = 0;
+            int frequence = 0;
             Uint16 format = 0;
             Mix_QuerySpec(&frequence, &format, &canaux);
             EXPECT_EQ(frequence, Frequence);
@@ -125,12 +125,24 @@ protected:
         }
         QFile f(dossier.filePath("sortie.raw"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return niveauxEntendus(f.readAll());
+        sortie = f.readAll();
+        return niveauxEntendus(sortie);
+    }
+
+    // How long the last output held the given level.
+    double secondesAuNiveau(int niveau) const {
+        qsizetype n = 0;
+        for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
+            n += std::abs(int(std::int16_t(std::uint8_t(sortie[i]) |
+                                           (std::uint8_t(sortie[i + 1]) << 8)))) == niveau;
+        return canaux > 0 ? double(n) / canaux / Frequence : 0;
     }
 
     QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
 
     QTemporaryDir dossier;
+    QByteArray sortie;
+    int canaux = 0;
 };
 
 TEST_F(SortieDisque, CueIntegreeEntendue) {
@@ -149,6 +161,18 @@ TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
               }),
               (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
                                 niveauIntegre(Son::Pose)}));
+}
+
+TEST_F(SortieDisque, MemeCueRepartDuDebut) {
+    // The mouse running over several links: each one restarts "pose" (one second here).
+    EXPECT_EQ(entendre([](LecteurSons& l) {
+                  l.jouer(Son::Pose);
+                  attendre(300);
+                  l.jouer(Son::Pose);
+                  attendre(1100);
+              }),
+              std::vector<int>{niveauIntegre(Son::Pose)});
+    EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pose)), 1.15);
 }
 
 TEST_F(SortieDisque, SonCoupeRienNeSort) {

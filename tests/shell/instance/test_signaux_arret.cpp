@@ -14,6 +14,8 @@ using namespace joyfall;
 
 namespace {
 
+constexpr int Signaux[3] = {SIGTERM, SIGINT, SIGHUP};
+
 QCoreApplication& application() {
     static int argc = 1;
     static char nom[] = "test_instance";
@@ -33,6 +35,7 @@ void attendreArrets(const std::vector<int>& recus, std::size_t n) {
 
 TEST(SignauxArret, ChaqueSignalDArretArriveUneFoisSurLeFilPrincipal) {
     QCoreApplication& app = application();
+    for (int s : Signaux) signal(s, SIG_DFL); // ctest itself may run under nohup
     SignauxArret signaux;
     ASSERT_TRUE(signaux.actif());
     std::vector<int> recus;
@@ -60,7 +63,7 @@ TEST(SignauxArret, ChaqueSignalDArretArriveUneFoisSurLeFilPrincipal) {
 
 void surSignalTest(int) {}
 
-TEST(SignauxArret, RendLesGestionnairesPrecedents) {
+TEST(SignauxArret, RespecteEtRendLesGestionnairesPrecedents) {
     application();
     struct sigaction propre {};
     propre.sa_handler = surSignalTest;
@@ -80,6 +83,8 @@ TEST(SignauxArret, RendLesGestionnairesPrecedents) {
         sigaction(SIGTERM, nullptr, &pendant);
         EXPECT_NE(pendant.sa_handler, surSignalTest);
         EXPECT_TRUE(pendant.sa_flags & SA_RESTART); // slow system calls are not broken off
+        sigaction(SIGHUP, nullptr, &pendant);
+        EXPECT_EQ(pendant.sa_handler, SIG_IGN); // started under nohup: hang-ups stay ignored
     }
     struct sigaction apres {};
     sigaction(SIGTERM, nullptr, &apres);
@@ -92,7 +97,7 @@ TEST(SignauxArret, RendLesGestionnairesPrecedents) {
     // A second object works once the first is gone.
     SignauxArret encore;
     EXPECT_TRUE(encore.actif());
-    for (int i = 0; i < 3; ++i) sigaction((int[]){SIGTERM, SIGINT, SIGHUP}[i], &avant[i], nullptr);
+    for (int i = 0; i < 3; ++i) sigaction(Signaux[i], &avant[i], nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window: composes the skin, the cells and the displays, and drives the rules' timers.
 #include "display/FenetreJeu.h"
 
+#include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <QWindow>
-#include <algorithm>
 
 namespace joyfall {
 
@@ -35,14 +35,16 @@ QFont policeCompteur(int pixels, bool gras) {
 // window's handlers. It takes the mouse, so it never drags the window.
 class IconeTitreWidget : public QWidget {
 public:
-    IconeTitreWidget(FenetreJeu* fenetre, int icone) : QWidget(fenetre), fenetre_(fenetre), icone_(icone) {
+    IconeTitreWidget(FenetreJeu* fenetre, int icone)
+        : QWidget(fenetre), fenetre_(fenetre), icone_(icone) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QImage& image = fenetre_->skin().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
+        const QImage& image =
+            fenetre_->skin().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
         QPainter p(this);
         if (!image.isNull()) p.drawImage(0, 0, image);
     }
@@ -57,9 +59,15 @@ protected:
         boutons_ &= ~e->button();
         if (!clic) return;
         switch (icone_) {
-        case IconeMenu: fenetre_->PaintBoxIconMenuClick(); break;
-        case IconeReduce: fenetre_->PaintBoxIconReduceClick(); break;
-        case IconeQuit: fenetre_->PaintBoxIconQuitClick(); break;
+        case IconeMenu:
+            fenetre_->PaintBoxIconMenuClick();
+            break;
+        case IconeReduce:
+            fenetre_->PaintBoxIconReduceClick();
+            break;
+        case IconeQuit:
+            fenetre_->PaintBoxIconQuitClick();
+            break;
         }
         fenetre_->PiloterMinuteries();
     }
@@ -121,7 +129,9 @@ FenetreJeu::~FenetreJeu() {
     RetirerIconeNotification();
 }
 
-QWidget* FenetreJeu::widgetIcone(int icone) const { return icones_[icone]; }
+QWidget* FenetreJeu::widgetIcone(int icone) const {
+    return icones_[icone];
+}
 
 // ---------------------------------------------------------------------------------------------
 // Timers
@@ -155,9 +165,13 @@ void FenetreJeu::Delay(int ms) {
     }
 }
 
-bool FenetreJeu::FenetreVisible() const { return isVisible(); }
+bool FenetreJeu::FenetreVisible() const {
+    return isVisible();
+}
 
-bool FenetreJeu::FenetreActive() const { return isVisible() && isActiveWindow(); }
+bool FenetreJeu::FenetreActive() const {
+    return isVisible() && isActiveWindow();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Skin and drawing
@@ -185,7 +199,7 @@ void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
     if (sons_) {
         // The skin lists its sounds in its own order; the player wants them by cue.
         static constexpr std::array<int, NombreSons> parCue = {
-            SonClick, SonPauseStart, SonPauseEnd, SonFailed,
+            SonClick, SonPauseStart,   SonPauseEnd,          SonFailed,
             SonSuppr, SonSupprSmilies, SonSupprMultiSmilies, SonRecord};
         LecteurSons::CheminsSons chemins;
         for (std::size_t i = 0; i < NombreSons; ++i) chemins[i] = skin_.cheminsSons[parCue[i]];
@@ -308,9 +322,12 @@ void FenetreJeu::AfficherMessage() {
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
     // Without a language the window speaks French, the game's first language.
     switch (etat) {
-    case EtatMessage::Pause: return QStringLiteral("Pause");
-    case EtatMessage::Perdu: return QStringLiteral("Perdu!");
-    case EtatMessage::Aucun: break;
+    case EtatMessage::Pause:
+        return QStringLiteral("Pause");
+    case EtatMessage::Perdu:
+        return QStringLiteral("Perdu!");
+    case EtatMessage::Aucun:
+        break;
     }
     return {};
 }
@@ -320,7 +337,8 @@ QString FenetreJeu::TexteChrono(std::int64_t s) {
     const std::int64_t h = s / 3600, m = (s - 3600 * h) / 60, r = s - 3600 * h - 60 * m;
     QString texte;
     if (h > 0) texte = QString::number(h) + QLatin1Char(':');
-    texte += QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(r, 2, 10, QLatin1Char('0'));
+    texte +=
+        QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(r, 2, 10, QLatin1Char('0'));
     return texte;
 }
 
@@ -384,7 +402,9 @@ void FenetreJeu::TimerAnimTimer() {
 // ---------------------------------------------------------------------------------------------
 // Title-bar icons
 
-void FenetreJeu::DessinerIcone(int icone) { icones_[icone]->update(); }
+void FenetreJeu::DessinerIcone(int icone) {
+    icones_[icone]->update();
+}
 
 void FenetreJeu::SurvolerIcone(int icone) {
     if (etatsIcones_[icone] == IconeSurvolee) return;
@@ -411,17 +431,28 @@ void FenetreJeu::NormaliserIcones() {
         }
 }
 
-void FenetreJeu::PaintBoxIconMenuClick() { jeu_.BasculerMenu(); }
+void FenetreJeu::PaintBoxIconMenuClick() {
+    jeu_.BasculerMenu();
+}
 
-void FenetreJeu::PaintBoxIconReduceClick() { PanicActiver({}); }
+void FenetreJeu::PaintBoxIconReduceClick() {
+    PanicActiver({});
+}
 
-void FenetreJeu::PaintBoxIconQuitClick() { close(); }
+void FenetreJeu::PaintBoxIconQuitClick() {
+    close();
+}
 
 void FenetreJeu::Commande(int touche) {
     switch (touche) {
-    case VK_ESCAPE: PaintBoxIconReduceClick(); break;
-    case VK_F1: PaintBoxIconMenuClick(); break;
-    default: break; // the shell's commands
+    case VK_ESCAPE:
+        PaintBoxIconReduceClick();
+        break;
+    case VK_F1:
+        PaintBoxIconMenuClick();
+        break;
+    default:
+        break; // the shell's commands
     }
 }
 
@@ -439,7 +470,9 @@ void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
     SurvolSurface();
 }
 
-void FenetreJeu::FormMouseUp() { deplacement_ = false; }
+void FenetreJeu::FormMouseUp() {
+    deplacement_ = false;
+}
 
 void FenetreJeu::mousePressEvent(QMouseEvent* event) {
     // The window manager moves the window where it can (Wayland has no other way); elsewhere
@@ -455,7 +488,9 @@ void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
     FormMouseMove(event->globalPosition().toPoint(), event->buttons() != Qt::NoButton);
 }
 
-void FenetreJeu::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
+    FormMouseUp();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Keyboard
@@ -475,39 +510,67 @@ int FenetreJeu::CodeToucheVirtuelle(int cle, Qt::KeyboardModifiers mods, quint32
     const bool pave = mods & Qt::KeypadModifier;
     if (pave) {
         switch (cle) {
-        case Qt::Key_2: return VK_NUMPAD2;
-        case Qt::Key_4: return VK_NUMPAD4;
-        case Qt::Key_5: return VK_NUMPAD5;
-        case Qt::Key_6: return VK_NUMPAD6;
-        case Qt::Key_8: return VK_NUMPAD8;
-        case Qt::Key_Clear: return 12; // pad 5 without Num Lock
-        default: break;
+        case Qt::Key_2:
+            return VK_NUMPAD2;
+        case Qt::Key_4:
+            return VK_NUMPAD4;
+        case Qt::Key_5:
+            return VK_NUMPAD5;
+        case Qt::Key_6:
+            return VK_NUMPAD6;
+        case Qt::Key_8:
+            return VK_NUMPAD8;
+        case Qt::Key_Clear:
+            return 12; // pad 5 without Num Lock
+        default:
+            break;
         }
     }
     switch (cle) {
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_F1: return VK_F1;
-    case Qt::Key_F2: return VK_F2;
-    case Qt::Key_F3: return VK_F3;
-    case Qt::Key_F4: return VK_F4;
-    case Qt::Key_F5: return VK_F5;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_NumLock: return VK_NUMLOCK;
-    case Qt::Key_ScrollLock: return VK_SCROLL;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_F1:
+        return VK_F1;
+    case Qt::Key_F2:
+        return VK_F2;
+    case Qt::Key_F3:
+        return VK_F3;
+    case Qt::Key_F4:
+        return VK_F4;
+    case Qt::Key_F5:
+        return VK_F5;
+    case Qt::Key_CapsLock:
+        return VK_CAPITAL;
+    case Qt::Key_NumLock:
+        return VK_NUMLOCK;
+    case Qt::Key_ScrollLock:
+        return VK_SCROLL;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: return 18;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Backspace: return 8;
-    default: break;
+    case Qt::Key_AltGr:
+        return 18;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
     }
     if (cle >= Qt::Key_A && cle <= Qt::Key_Z) return cle; // same codes as ASCII capitals
     if (cle >= Qt::Key_0 && cle <= Qt::Key_9) return cle;
@@ -517,8 +580,10 @@ int FenetreJeu::CodeToucheVirtuelle(int cle, Qt::KeyboardModifiers mods, quint32
 
 bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
-    const int code = CodeToucheVirtuelle(event->key(), event->modifiers(), event->nativeVirtualKey());
-    const Modificateurs mods = ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
+    const int code =
+        CodeToucheVirtuelle(event->key(), event->modifiers(), event->nativeVirtualKey());
+    const Modificateurs mods =
+        ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
     jeu_.Minuteries().DefinirMaintenant(Maintenant());
     const bool prise = jeu_.FormKeyDown(code, mods);
     ArmerPilote();
@@ -539,8 +604,7 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
             if (TraiterTouche(e)) return true;
         }
     }
-    if (event->type() == QEvent::WindowStateChange && objet == this && enPanique_ &&
-        !isMinimized())
+    if (event->type() == QEvent::WindowStateChange && objet == this && enPanique_ && !isMinimized())
         PanicDesactiver(); // given back from the taskbar
     return QWidget::eventFilter(objet, event);
 }

@@ -7,6 +7,8 @@
 #include "rules/Jeu.h"
 #include "skin/SkinInstalle.h"
 
+#include <array>
+#include <memory>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
@@ -14,8 +16,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <array>
-#include <memory>
 
 class QLabel;
 class QMenu;

@@ -1,0 +1,60 @@
+// Program entry: one running copy, the window, and a normal shut-down however the program ends.
+#include "FenetrePrincipale.h"
+#include "MagasinReglages.h"
+#include "Ressources.h"
+#include "shell/instance/InstanceUnique.h"
+#include "shell/instance/SignauxArret.h"
+
+#include <chrono>
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <random>
+
+int main(int argc, char** argv) {
+    using namespace joyfall;
+
+    // A second copy of the same executable ends at once, before it opens any window.
+    InstanceUnique instance;
+    if (!instance.acquerir(InstanceUnique::nomExecutableCourant())) return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Joyfall2"));
+    QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
+    initialiserRessources();
+
+    SignauxArret signaux;
+
+    LecteurSons sons(LecteurSons::lireSonsIntegres());
+
+    const QStringList arguments = QCoreApplication::arguments();
+    EmplacementsProgramme emplacements;
+    emplacements.nomConfiguration =
+        MagasinReglages::NomConfiguration(arguments.size() > 1 ? arguments.at(1) : QString());
+    emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
+    emplacements.dossierSkinDefaut =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Joyfall2");
+    QFile skinDefaut(QString::fromLatin1(ressources::SkinDefaut));
+    if (skinDefaut.open(QIODevice::ReadOnly)) emplacements.bitmapSkinDefaut = skinDefaut.readAll();
+
+    std::random_device hasard;
+    const std::uint64_t graine =
+        (std::uint64_t(hasard()) << 32) ^ hasard() ^
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+
+    FenetrePrincipale fenetre(graine, &sons, emplacements);
+    QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
+                     [&fenetre] { fenetre.close(); });
+    // Logging out: the session asks the program to keep its data before it ends it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenetre,
+                     [&fenetre] { fenetre.Arreter(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenetre,
+                     [&fenetre] { fenetre.Arreter(); });
+
+    if (!fenetre.Demarrer()) return 0;
+    fenetre.show();
+    app.exec();
+    fenetre.Arreter();
+    return 0;
+}

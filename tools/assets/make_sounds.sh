@@ -48,7 +48,7 @@ bell() {
 }
 
 # at OUT DELAY IN: IN shifted later by DELAY seconds.
-at() { "${SOX[@]}" "$3" "$1" pad "$2" 0; }
+at() { "${SOX[@]}" "$3" "$1" pad "$2"; }
 
 # mix OUT IN...: the inputs summed without the default 1/n scaling (levels are set by the caller).
 mix() {
@@ -109,11 +109,14 @@ at "$work/d2d.wav" 0.22 "$work/d2.wav"
 mix "$work/pause.wav" "$work/d1.wav" "$work/d2d.wav"
 finish "$work/pause.wav" pause 11025 16 0.74
 
-# letsgo: a bright "Let's go!", pitched up, "go" louder and leaping up before it settles.
+# letsgo: a bright "Let's go!": "go" said apart, higher and louder, its fall mostly straightened
+# so that it sounds eager rather than final; the whole pitched up a little.
 voice "$work/lg.wav" 175 60 "Let's go!"
-part "$work/lg1.wav" "$work/lg.wav" 0 0.355 pitch 200
-part "$work/lg2.wav" "$work/lg.wav" 0.355 "" pitch 300 bend 0.0,250,0.10 0.05,-150,0.15 gain 3
-"${SOX[@]}" "$work/lg1.wav" "$work/lg2.wav" "$work/lg3.wav"
+voice "$work/go.wav" 175 99 "go!"
+part "$work/lg1.wav" "$work/lg.wav" 0 0.355
+part "$work/lg2.wav" "$work/go.wav" 0 "" bend 0.05,450,0.25 gain 2
+"${SOX[@]}" -n "${RAW[@]}" "$work/gap.wav" trim 0 0.03
+"${SOX[@]}" "$work/lg1.wav" "$work/gap.wav" "$work/lg2.wav" "$work/lg3.wav" pitch 200
 cheer "$work/lg3.wav" "$work/lg4.wav"
 finish "$work/lg4.wav" letsgo 7092 8 0.89
 
@@ -159,10 +162,11 @@ done
 mix "$work/suppr3.wav" "${parts[@]}"
 finish "$work/suppr3.wav" suppr3 22050 16 0.85
 
-# yippee: a triumphant, high "Yippee!" that leaps up on its long, loud "ee".
-voice "$work/yp.wav" 170 70 "[[jIp'i:]]"
-part "$work/yp1.wav" "$work/yp.wav" 0 0.15 pitch 200
-part "$work/yp2.wav" "$work/yp.wav" 0.15 "" pitch 600 bend 0.02,300,0.08 gain 4
-"${SOX[@]}" "$work/yp1.wav" "$work/yp2.wav" "$work/yp3.wav"
+# yippee: a triumphant, high "Yippee!": "pee" said apart, well above "yip", louder, and held high.
+voice "$work/yp.wav" 170 85 "[[jIp'i:]]"
+voice "$work/pee.wav" 170 99 "[[p'i:]]!"
+part "$work/yp1.wav" "$work/yp.wav" 0 0.15
+part "$work/yp2.wav" "$work/pee.wav" 0 "" bend 0.03,500,0.22 gain 4
+"${SOX[@]}" "$work/yp1.wav" "$work/yp2.wav" "$work/yp3.wav" pitch 300
 cheer "$work/yp3.wav" "$work/yp4.wav"
 finish "$work/yp4.wav" yippee 10101 8 0.45

@@ -1,0 +1,103 @@
+// The engine's frame: construction, timer dispatch, the cell store and the pause.
+#include "rules/Jeu.h"
+
+#include <algorithm>
+
+namespace joyfall {
+
+int HauteurSmileysNiveau(int niveau) {
+    const int n = std::max(niveau, 1);
+    return std::min(HauteurSmileysDepart + (n - 1) * HauteurSmileysParNiveau, HauteurSmileysMax);
+}
+
+int NombreSmileysNiveau(int niveau) {
+    const int n = std::max(niveau, 1);
+    return std::min(SmileysDepart + (n - 1) * SmileysParNiveau,
+                    HauteurSmileysNiveau(niveau) * LargeurGrille);
+}
+
+int IntervalleChuteNiveau(int niveau) {
+    return std::max(IntervalleDepart - (niveau - 1) * IntervalleParNiveau, 1);
+}
+
+Jeu::Jeu(Hote& hote, Aleatoire& aleatoire) : hote_(hote), alea_(aleatoire), ordo_(*this) {
+    ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
+    ordo_.DefinirIntervalle(Minuterie::Effacement, IntervalleEffacement);
+    ordo_.DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
+    ordo_.DefinirIntervalle(Minuterie::Chrono, IntervalleChrono);
+    ordo_.DefinirIntervalle(Minuterie::Anim, IntervalleAnimDefaut);
+    ordo_.DefinirIntervalle(Minuterie::Clgt, IntervalleClgt);
+    // The clock, the animation and the blinking run from start-up; the rest wait for play.
+    ordo_.Activer(Minuterie::Chrono);
+    ordo_.Activer(Minuterie::Anim);
+    ordo_.Activer(Minuterie::Clgt);
+}
+
+void Jeu::Tick(Minuterie m) {
+    if (termine_) return;
+    switch (m) {
+    case Minuterie::Jeu:
+        TimerJeuTimer();
+        break;
+    case Minuterie::Effacement:
+        TimerEffacementTimer();
+        break;
+    case Minuterie::Descente:
+        TimerDescenteTimer();
+        break;
+    case Minuterie::Chrono:
+        TimerChronoTimer();
+        break;
+    case Minuterie::Anim:
+        hote_.TickAnimation();
+        break;
+    case Minuterie::Clgt:
+        hote_.TickClignotement();
+        break;
+    }
+}
+
+void Jeu::InitImg(int x, int y, CodeCase code) {
+    if (etat_.Grille.Placer(x, y, code)) hote_.DessinerCase(x, y);
+}
+
+void Jeu::Delay(int ms) {
+    if (!termine_) hote_.Delay(ms);
+}
+
+void Jeu::PauseActiver(bool avecMenu) {
+    if (termine_) return;
+    // No check for an existing pause: a second call plays the cue again and may add the menu.
+    ordo_.Arreter(Minuterie::Jeu);
+    ordo_.Activer(Minuterie::Clgt);
+    hote_.JouerSon(Son::Pause);
+    etat_.EnPause = true;
+    if (avecMenu) hote_.AfficherMenu();
+    etat_.EtatMessage = etat_.PartiePerdue ? EtatMessage::Perdu : EtatMessage::Pause;
+    hote_.AfficherMessage();
+}
+
+void Jeu::PauseDesactiver() {
+    // A level being set up must not be resumed half-built.
+    if (termine_ || etat_.NiveauEnPreparation) return;
+    etat_.NiveauDemarre = true;
+    // Resuming ends any fast drop that was under way.
+    ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
+    ordo_.Activer(Minuterie::Jeu);
+    ordo_.Arreter(Minuterie::Clgt);
+    hote_.JouerSon(Son::LetsGo);
+    etat_.EnPause = false;
+    if (hote_.MenuVisible()) hote_.MasquerMenu();
+    etat_.EtatMessage = EtatMessage::Aucun;
+    hote_.AfficherMessage();
+    hote_.AfficherScore();
+}
+
+void Jeu::BasculerMenu() {
+    if (hote_.MenuVisible())
+        PauseDesactiver();
+    else
+        PauseActiver(true);
+}
+
+} // namespace joyfall

@@ -1,0 +1,127 @@
+// The game engine: the state, the board and every rule of play, headless.
+#pragma once
+
+#include "rules/Aleatoire.h"
+#include "rules/EtatJeu.h"
+#include "rules/Hote.h"
+#include "rules/Ordonnanceur.h"
+#include "rules/Touches.h"
+
+#include <cstdint>
+#include <string>
+
+namespace joyfall {
+
+// Level constants, the same for every skin.
+inline constexpr int SmileysDepart = 5;
+inline constexpr int SmileysParNiveau = 5;
+inline constexpr int HauteurSmileysDepart = 7;
+inline constexpr int HauteurSmileysParNiveau = 1;
+inline constexpr int HauteurSmileysMax = 14;
+inline constexpr int IntervalleDepart = 650;
+inline constexpr int IntervalleParNiveau = 15;
+
+// Timer intervals, in milliseconds.
+inline constexpr int IntervalleChuteRapide = 60;
+inline constexpr int IntervalleEffacement = 75;
+inline constexpr int IntervalleDescente = 100;
+inline constexpr int IntervalleChrono = 1000;
+inline constexpr int IntervalleAnimDefaut = 100;
+inline constexpr int IntervalleClgt = 450;
+
+// Largest values the saved game can hold; larger ones are saved at these values.
+inline constexpr std::int32_t ScoreMaxSauvegarde = 999999;
+inline constexpr std::int32_t ChronoMaxSauvegarde = 999999;
+inline constexpr std::int32_t MeilleurScoreMaxSauvegarde = 199999;
+
+// Smileys and rows of smileys on a level, and its fall interval.
+int NombreSmileysNiveau(int niveau);
+int HauteurSmileysNiveau(int niveau);
+int IntervalleChuteNiveau(int niveau);
+
+// One game. The host is the outside world; the random source is seeded once by the caller.
+// The scheduler's timers call back into the handlers below; the window drives the scheduler.
+class Jeu : private Ordonnanceur::Recepteur {
+public:
+    Jeu(Hote& hote, Aleatoire& aleatoire);
+    Jeu(const Jeu&) = delete;
+    Jeu& operator=(const Jeu&) = delete;
+
+    const EtatJeu& Etat() const { return etat_; }
+    // Direct access for tests and tools that set up a position; the rules' invariants are then
+    // the caller's business.
+    EtatJeu& EtatModifiable() { return etat_; }
+
+    Ordonnanceur& Minuteries() { return ordo_; }
+    const Ordonnanceur& Minuteries() const { return ordo_; }
+    Aleatoire& Hasard() { return alea_; }
+
+    // A damaged saved game was met: the program must end; every call is refused from then on.
+    bool Termine() const { return termine_; }
+
+    // Number of matching passes run so far (diagnostics and tests).
+    std::uint64_t NombrePassages() const { return passages_; }
+
+    // Board: the only way to change a cell. Stores, then has the host draw that cell.
+    void InitImg(int x, int y, CodeCase code);
+
+    // Pieces and movement.
+    void InitPiece();
+    void Mouvement(char commande); // 'G' left, 'D' right, 'B' down, 'H' rotate
+    void TimerJeuTimer();
+
+    // Landing and matching.
+    void FinPiece();
+
+    // Clearing and falling.
+    void TimerEffacementTimer();
+    void TimerDescenteTimer();
+
+    // New game and levels.
+    void InitJeu(bool restaurer, int niveauAtteint, int scoreDepart);
+    void InitNiveau(bool restaurer);
+    void TimerChronoTimer();
+    void Delay(int ms);
+
+    // Keyboard. Returns false when the filters left the key alone (it goes on to the focused
+    // control or the system), true when the game took it.
+    bool FormKeyDown(int touche, Modificateurs modificateurs);
+
+    // Pause.
+    void PauseActiver(bool avecMenu);
+    void PauseDesactiver();
+    // The menu icon, F1 and the menu's resume links: resume when the menu shows, else pause
+    // with the menu.
+    void BasculerMenu();
+
+    // The record accepted in the record panel.
+    void DefinirMeilleurScore(std::int32_t score) { etat_.MeilleurScore = score; }
+
+    // Saved game. TexteSauvegarde is the plain text of the current state. At shut-down the
+    // window first waits for the board to settle (AttendreStabilite: Delay(100) while clearing
+    // or falling runs), stores the record, then calls SauvegarderPartie, which writes the
+    // scrambled text (waiting first too, should the board not be settled yet).
+    std::string TexteSauvegarde() const;
+    void AttendreStabilite();
+    void SauvegarderPartie();
+
+private:
+    void Tick(Minuterie m) override;
+
+    void NouvelleSuivante(bool pairePossible);
+    bool PieceEnAttente() const;
+    int MarquerAlignement(int x, int y, int dx, int dy);
+    void PerdrePartie();
+    void PlacerSmileys();
+    bool RestaurerPartie(const std::string& texteCode);
+    void Endommagee();
+
+    Hote& hote_;
+    Aleatoire& alea_;
+    EtatJeu etat_;
+    Ordonnanceur ordo_;
+    bool termine_ = false;
+    std::uint64_t passages_ = 0;
+};
+
+} // namespace joyfall

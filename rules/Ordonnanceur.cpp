@@ -1,0 +1,89 @@
+// The rules' timer scheduler: countdowns, restarts and firing in time order.
+#include "rules/Ordonnanceur.h"
+
+#include <algorithm>
+
+namespace joyfall {
+
+void Ordonnanceur::Activer(Minuterie m) {
+    Etat& e = t(m);
+    if (e.actif) return;
+    e.actif = true;
+    e.echeance = maintenant_ + e.intervalle;
+}
+
+void Ordonnanceur::Arreter(Minuterie m) {
+    Etat& e = t(m);
+    e.actif = false;
+    e.echeance = Jamais;
+}
+
+void Ordonnanceur::DefinirIntervalle(Minuterie m, int ms) {
+    Etat& e = t(m);
+    if (e.intervalle == ms) return;
+    e.intervalle = ms;
+    if (e.actif) e.echeance = maintenant_ + ms;
+}
+
+void Ordonnanceur::ArreterTout() {
+    for (Etat& e : timers_) {
+        e.actif = false;
+        e.echeance = Jamais;
+    }
+}
+
+void Ordonnanceur::DefinirMaintenant(std::int64_t ms) {
+    maintenant_ = std::max(maintenant_, ms);
+}
+
+std::int64_t Ordonnanceur::Echeance(Minuterie m) const {
+    const Etat& e = t(m);
+    return e.actif && e.intervalle > 0 ? e.echeance : Jamais;
+}
+
+std::int64_t Ordonnanceur::ProchaineEcheance() const {
+    std::int64_t p = Jamais;
+    for (const Etat& e : timers_)
+        if (Peut(e)) p = std::min(p, e.echeance);
+    return p;
+}
+
+void Ordonnanceur::Declencher(int i, std::int64_t instant) {
+    Etat& e = timers_[i];
+    DefinirMaintenant(instant);
+    // The next tick is counted before the handler runs, so that whatever the handler does to
+    // its own timer (stop it, change its interval) has the last word.
+    e.echeance = maintenant_ + e.intervalle;
+    e.enCours = true;
+    recepteur_.Tick(static_cast<Minuterie>(i));
+    timers_[i].enCours = false;
+}
+
+bool Ordonnanceur::AvancerUn(std::int64_t limite) {
+    int choisi = -1;
+    for (int i = 0; i < NombreMinuteries; ++i) {
+        const Etat& e = timers_[i];
+        if (Peut(e) && e.echeance <= limite &&
+            (choisi < 0 || e.echeance < timers_[choisi].echeance))
+            choisi = i;
+    }
+    if (choisi < 0) return false;
+    Declencher(choisi, timers_[choisi].echeance);
+    return true;
+}
+
+void Ordonnanceur::Avancer(std::int64_t ms) {
+    while (AvancerUn(ms)) {
+    }
+    DefinirMaintenant(ms);
+}
+
+void Ordonnanceur::DeclencherEchus(std::int64_t ms) {
+    DefinirMaintenant(ms);
+    for (int i = 0; i < NombreMinuteries; ++i) {
+        const Etat& e = timers_[i];
+        if (Peut(e) && e.echeance <= ms) Declencher(i, ms);
+    }
+}
+
+} // namespace joyfall

@@ -1,0 +1,93 @@
+// The rules' own timers: a small scheduler driven by time passed in, never read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace joyfall {
+
+enum class Minuterie : int {
+    Jeu,        // the piece falls one row per tick
+    Effacement, // clearing animation, 75 ms
+    Descente,   // gravity after a clearing
+    Chrono,     // the game clock, 1000 ms
+    Anim,       // the display's smiley animation
+    Clgt,       // the display's blinking menu entry during pauses
+};
+inline constexpr int NombreMinuteries = 6;
+
+// Timer semantics the game relies on (unlike QTimer::start or setInterval, which always
+// restart a running timer):
+// - enabling an enabled timer changes nothing; enabling a stopped one starts a full countdown;
+// - setting the interval a timer already has changes nothing; a different interval restarts
+//   the countdown of a running timer;
+// - an interval of 0 or less never fires;
+// - the ticks of one timer never overlap: while its handler runs (and waits with Delay, which
+//   drives the scheduler again), that timer is not fired a second time.
+//
+// Two ways to drive it. A virtual clock calls Avancer(t), which fires every tick due by t at
+// its exact due time, in time order (ties by timer order), so a game replays exactly. A real
+// event loop calls DeclencherEchus(t), which fires each timer due by t once and counts its next
+// tick from t, so a late loop does not get a burst of catch-up ticks; it then arms one system
+// timer for ProchaineEcheance(). Before any other handler (a key press), the loop calls
+// DefinirMaintenant(t) so that timers started by that handler count from the right time.
+class Ordonnanceur {
+public:
+    class Recepteur {
+    public:
+        virtual void Tick(Minuterie m) = 0;
+
+    protected:
+        ~Recepteur() = default;
+    };
+
+    static constexpr std::int64_t Jamais = std::numeric_limits<std::int64_t>::max();
+
+    explicit Ordonnanceur(Recepteur& recepteur) : recepteur_(recepteur) {}
+    Ordonnanceur(const Ordonnanceur&) = delete;
+    Ordonnanceur& operator=(const Ordonnanceur&) = delete;
+
+    void Activer(Minuterie m);
+    void Arreter(Minuterie m);
+    void DefinirActif(Minuterie m, bool actif) { actif ? Activer(m) : Arreter(m); }
+    bool Actif(Minuterie m) const { return t(m).actif; }
+
+    void DefinirIntervalle(Minuterie m, int ms);
+    int Intervalle(Minuterie m) const { return t(m).intervalle; }
+
+    void ArreterTout();
+
+    // Time only moves forward; an earlier time is ignored.
+    void DefinirMaintenant(std::int64_t ms);
+    std::int64_t Maintenant() const { return maintenant_; }
+
+    // Due time of the next tick of any running timer, or Jamais.
+    std::int64_t ProchaineEcheance() const;
+    // Due time of the next tick of one timer, or Jamais when it is stopped.
+    std::int64_t Echeance(Minuterie m) const;
+
+    // Fires the single earliest tick due by `limite`, if any; returns whether one fired.
+    bool AvancerUn(std::int64_t limite);
+    void Avancer(std::int64_t ms);
+    void DeclencherEchus(std::int64_t ms);
+
+private:
+    struct Etat {
+        bool actif = false;
+        bool enCours = false;
+        int intervalle = 0;
+        std::int64_t echeance = Jamais;
+    };
+
+    Etat& t(Minuterie m) { return timers_[static_cast<int>(m)]; }
+    const Etat& t(Minuterie m) const { return timers_[static_cast<int>(m)]; }
+    static bool Peut(const Etat& e) { return e.actif && e.intervalle > 0 && !e.enCours; }
+    void Declencher(int i, std::int64_t instant);
+
+    Recepteur& recepteur_;
+    std::array<Etat, NombreMinuteries> timers_{};
+    std::int64_t maintenant_ = 0;
+};
+
+} // namespace joyfall

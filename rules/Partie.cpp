@@ -1,0 +1,169 @@
+// Writing the game in progress at shut-down and reading it back at start-up.
+#include "rules/Jeu.h"
+#include "rules/Sauvegarde.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace joyfall {
+
+namespace {
+
+constexpr std::string_view TexteVrai = "True";
+constexpr std::string_view TexteFaux = "False";
+
+// Writes `valeur` in `largeur` characters. A value too wide for its field is saved at the
+// field's limit: written in full it would shift every following field and the next start
+// would take the whole saved game for damaged.
+void AjouterChamp(std::string& s, std::int64_t valeur, int largeur) {
+    s += CompleterZeros(std::clamp(valeur, MinimumChamp(largeur), MaximumChamp(largeur)), largeur);
+}
+
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view texte) : texte_(texte) {}
+
+    std::string_view Prendre(std::size_t n) {
+        const std::size_t debut = std::min(pos_, texte_.size());
+        pos_ += n;
+        return texte_.substr(debut, n);
+    }
+    std::string_view Regarder(std::size_t n) const {
+        return texte_.substr(std::min(pos_, texte_.size()), n);
+    }
+    // One field through VerifierNombre; false once any field failed.
+    bool Nombre(std::size_t largeur, std::int32_t& valeur) {
+        const auto v = VerifierNombre(Prendre(largeur));
+        if (v) valeur = *v;
+        ok_ = ok_ && v.has_value();
+        return ok_;
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    std::string_view texte_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+} // namespace
+
+std::string Jeu::TexteSauvegarde() const {
+    const EtatJeu& e = etat_;
+    std::string s;
+    s.reserve(Grille::Colonnes * Grille::Lignes * LargeurCase + 64);
+    // Column by column, border cells included, preview cells not.
+    for (int x = 0; x < Grille::Colonnes; ++x)
+        for (int y = 0; y < Grille::Lignes; ++y) AjouterChamp(s, e.Grille(x, y), LargeurCase);
+    AjouterChamp(s, e.Niveau, LargeurPetitChamp);
+    AjouterChamp(s, e.SmileysRestants, LargeurPetitChamp);
+    AjouterChamp(s, e.PairesSmileysSorties, LargeurPetitChamp);
+    AjouterChamp(s, e.Chrono, LargeurGrandChamp);
+    AjouterChamp(s, e.Score, LargeurGrandChamp);
+    AjouterChamp(s, e.PieceX, LargeurPetitChamp);
+    AjouterChamp(s, e.PieceY, LargeurPetitChamp);
+    AjouterChamp(s, e.PieceSens, LargeurPetitChamp);
+    AjouterChamp(s, e.PieceCase1, LargeurPetitChamp);
+    AjouterChamp(s, e.PieceCase2, LargeurPetitChamp);
+    AjouterChamp(s, e.SuivanteCase1, LargeurPetitChamp);
+    AjouterChamp(s, e.SuivanteCase2, LargeurPetitChamp);
+    s += e.NiveauDemarre ? TexteVrai : TexteFaux;
+    // Five times the best score; saturated so that the written value stays a multiple of 5.
+    const std::int64_t meilleur = std::clamp<std::int64_t>(
+        e.MeilleurScore, MinimumChamp(LargeurGrandChamp) / 5, MeilleurScoreMaxSauvegarde);
+    AjouterChamp(s, 5 * meilleur, LargeurGrandChamp);
+    s += FinSauvegarde;
+    return s;
+}
+
+void Jeu::AttendreStabilite() {
+    // Delay keeps the timers firing, chained passes included; a board being cleared is never
+    // saved.
+    while (!termine_ && (ordo_.Actif(Minuterie::Effacement) || ordo_.Actif(Minuterie::Descente)))
+        Delay(100);
+}
+
+void Jeu::SauvegarderPartie() {
+    AttendreStabilite();
+    // After a damaged saved game nothing more is written.
+    if (termine_) return;
+    hote_.EcrireSauvegarde(Coder_v16(TexteSauvegarde()));
+}
+
+bool Jeu::RestaurerPartie(const std::string& texteCode) {
+    const std::string texte = Decoder_v16(texteCode);
+    Lecteur l(texte);
+
+    // Read and check everything before touching the state.
+    std::array<CodeCase, Grille::Colonnes * Grille::Lignes> cases{};
+    for (CodeCase& c : cases)
+        if (!l.Nombre(LargeurCase, c)) return false;
+    EtatJeu lu = etat_;
+    l.Nombre(LargeurPetitChamp, lu.Niveau);
+    l.Nombre(LargeurPetitChamp, lu.SmileysRestants);
+    l.Nombre(LargeurPetitChamp, lu.PairesSmileysSorties);
+    l.Nombre(LargeurGrandChamp, lu.Chrono);
+    l.Nombre(LargeurGrandChamp, lu.Score);
+    l.Nombre(LargeurPetitChamp, lu.PieceX);
+    l.Nombre(LargeurPetitChamp, lu.PieceY);
+    l.Nombre(LargeurPetitChamp, lu.PieceSens);
+    l.Nombre(LargeurPetitChamp, lu.PieceCase1);
+    l.Nombre(LargeurPetitChamp, lu.PieceCase2);
+    l.Nombre(LargeurPetitChamp, lu.SuivanteCase1);
+    l.Nombre(LargeurPetitChamp, lu.SuivanteCase2);
+    if (!l.Ok()) return false;
+
+    if (l.Regarder(TexteFaux.size()) == TexteFaux) {
+        lu.NiveauDemarre = false;
+        l.Prendre(TexteFaux.size());
+    } else {
+        lu.NiveauDemarre = true;
+        l.Prendre(TexteVrai.size());
+    }
+    // Saved games without the best-score field go straight on to the terminator.
+    if (l.Regarder(3) != FinSauvegarde.substr(0, 3)) {
+        std::int32_t cinqFois = 0;
+        if (!l.Nombre(LargeurGrandChamp, cinqFois)) return false;
+        lu.MeilleurScore = cinqFois / 5;
+    }
+
+    // Codes that play never stores would break the rules that read them (a run of an unknown
+    // colour would be matched again and again): such a text did not come from the game.
+    for (CodeCase c : cases)
+        if (!EstCodeLegal(c)) return false;
+    for (CodeCase c : {lu.PieceCase1, lu.PieceCase2, lu.SuivanteCase1, lu.SuivanteCase2})
+        if (!EstCodeLegal(c)) return false;
+
+    std::size_t i = 0;
+    for (int x = 0; x < Grille::Colonnes; ++x)
+        for (int y = 0; y < Grille::Lignes; ++y) InitImg(x, y, cases[i++]);
+    EtatJeu& e = etat_;
+    e.Niveau = lu.Niveau;
+    e.SmileysRestants = lu.SmileysRestants;
+    e.PairesSmileysSorties = lu.PairesSmileysSorties;
+    e.Chrono = lu.Chrono;
+    e.Score = lu.Score;
+    e.PieceX = lu.PieceX;
+    e.PieceY = lu.PieceY;
+    e.PieceSens = lu.PieceSens;
+    e.PieceCase1 = lu.PieceCase1;
+    e.PieceCase2 = lu.PieceCase2;
+    e.SuivanteCase1 = lu.SuivanteCase1;
+    e.SuivanteCase2 = lu.SuivanteCase2;
+    e.NiveauDemarre = lu.NiveauDemarre;
+    e.MeilleurScore = lu.MeilleurScore;
+    return true;
+}
+
+void Jeu::Endommagee() {
+    // Erase first: a host that ends the process inside its message must not leave the damaged
+    // text behind. Everything stops before the host is told, so that no event it still handles
+    // can run a rule or write the saved game again.
+    ordo_.ArreterTout();
+    termine_ = true;
+    hote_.EffacerSauvegarde();
+    hote_.SauvegardeEndommagee();
+}
+
+} // namespace joyfall

@@ -1,0 +1,138 @@
+// Dealing pieces, moving and rotating the current one, and the fall timer.
+#include "rules/Jeu.h"
+
+namespace joyfall {
+
+namespace {
+
+// Rotation changes the shape digit of capsule halves only; smiley-pair codes keep their value.
+CodeCase ChangerForme(CodeCase code, int delta) {
+    return code >= 1 && code <= 59 && code % 10 != 0 ? code + delta : code;
+}
+
+} // namespace
+
+void Jeu::NouvelleSuivante(bool pairePossible) {
+    const int c1 = 1 + alea_.Tirer(3);
+    const int c2 = 1 + alea_.Tirer(3);
+    etat_.SuivanteCase1 = c1 * 10 + FormeGauche;
+    etat_.SuivanteCase2 = c2 * 10 + FormeDroite;
+    if (!pairePossible) return;
+    // The draw is made even when the level's allowance is used up.
+    const bool paire = alea_.Tirer(15) == 0;
+    if (paire && etat_.PairesSmileysSorties < etat_.PairesSmileysPermises) {
+        etat_.SuivanteCase1 = -etat_.SuivanteCase1;
+        etat_.SuivanteCase2 = -etat_.SuivanteCase2;
+        ++etat_.PairesSmileysSorties;
+    }
+}
+
+// The current piece waits above the well, not drawn. A vertical piece whose top half was
+// rotated into row 0 also has PieceY 0, but it is in the well.
+bool Jeu::PieceEnAttente() const {
+    return etat_.PieceY == 0 && etat_.PieceSens == SensHorizontal;
+}
+
+void Jeu::InitPiece() {
+    EtatJeu& e = etat_;
+    ordo_.DefinirIntervalle(Minuterie::Jeu, e.IntervalleChute); // ends a fast drop
+    e.PieceSens = SensHorizontal;
+    e.PieceX = LargeurGrille / 2;
+    e.PieceY = 0;
+    e.PieceCase1 = e.SuivanteCase1;
+    e.PieceCase2 = e.SuivanteCase2;
+    // The preview keeps the piece just made current until it enters row 1.
+    NouvelleSuivante(true);
+}
+
+void Jeu::Mouvement(char commande) {
+    EtatJeu& e = etat_;
+    const Grille& g = e.Grille;
+    const int x = e.PieceX, y = e.PieceY;
+    const bool horizontal = e.PieceSens == SensHorizontal;
+    const auto vide = [&g](int cx, int cy) { return g(cx, cy) == CaseVide; };
+
+    bool libre = true;
+    bool rotationADroite = true;
+    switch (commande) {
+    case 'G':
+        libre = horizontal ? vide(x - 1, y) : vide(x - 1, y) && vide(x - 1, y + 1);
+        break;
+    case 'D':
+        libre = horizontal ? vide(x + 2, y) : vide(x + 1, y) && vide(x + 1, y + 1);
+        break;
+    case 'B':
+        libre = horizontal ? vide(x, y + 1) && vide(x + 1, y + 1) : vide(x, y + 2);
+        break;
+    case 'H':
+        if (horizontal) {
+            libre = vide(x, y - 1);
+        } else {
+            rotationADroite = vide(x + 1, y + 1);
+            libre = rotationADroite || vide(x - 1, y + 1);
+        }
+        break;
+    default:
+        break;
+    }
+    if (!libre) {
+        if (commande == 'B') { // the piece lands where it is
+            FinPiece();
+            InitPiece();
+        }
+        return;
+    }
+
+    // Erase, row 0 included: the first move down leaves the border cells above the entry empty.
+    InitImg(x, y, CaseVide);
+    InitImg(horizontal ? x + 1 : x, horizontal ? y : y + 1, CaseVide);
+
+    switch (commande) {
+    case 'G':
+        --e.PieceX;
+        break;
+    case 'D':
+        ++e.PieceX;
+        break;
+    case 'B':
+        ++e.PieceY;
+        break;
+    case 'H':
+        // A quarter turn counter-clockwise as seen on screen.
+        if (horizontal) {
+            e.PieceSens = SensVertical;
+            --e.PieceY;
+            const CodeCase gauche = e.PieceCase1;
+            e.PieceCase1 = ChangerForme(e.PieceCase2, FormeHaut - FormeDroite);
+            e.PieceCase2 = ChangerForme(gauche, FormeBas - FormeGauche);
+        } else {
+            e.PieceSens = SensHorizontal;
+            ++e.PieceY;
+            if (!rotationADroite) --e.PieceX;
+            e.PieceCase1 = ChangerForme(e.PieceCase1, FormeGauche - FormeHaut);
+            e.PieceCase2 = ChangerForme(e.PieceCase2, FormeDroite - FormeBas);
+        }
+        break;
+    default:
+        break;
+    }
+
+    const bool h = e.PieceSens == SensHorizontal;
+    InitImg(e.PieceX, e.PieceY, e.PieceCase1);
+    InitImg(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1, e.PieceCase2);
+
+    if (e.PieceY == 1) {
+        InitImg(1, LigneApercu, e.SuivanteCase1);
+        InitImg(2, LigneApercu, e.SuivanteCase2);
+    }
+}
+
+void Jeu::TimerJeuTimer() {
+    EtatJeu& e = etat_;
+    if (e.PieceY < 1) ordo_.DefinirIntervalle(Minuterie::Jeu, e.IntervalleChute);
+    // A new piece waits in row 0 until clearing and falling are over.
+    if (e.EnPause || ordo_.Actif(Minuterie::Effacement) || ordo_.Actif(Minuterie::Descente)) return;
+    Mouvement('B');
+}
+
+} // namespace joyfall

@@ -1,0 +1,22 @@
+// Checks of what must hold between events, and of a save-and-restore round trip.
+#pragma once
+
+#include "rules/Jeu.h"
+
+#include <string>
+
+namespace joyfall {
+
+// Smileys (negative codes) in columns 1..8, rows 1..18.
+int CompterSmileys(const Grille& g);
+
+// Only legal codes in the well; every half of shape 1..4 has its partner of the matching shape
+// at the neighbour its shape names; columns 0 and 9 and row 19 are walls, and so is row 0
+// outside the entry columns. Returns an empty text when all hold, else what broke.
+std::string VerifierInvariants(const Jeu& jeu);
+
+// The game is saved as text, restored into a fresh engine, and every saved field must come
+// back equal. Only meaningful while no clearing or falling runs. Empty text when it does.
+std::string VerifierAllerRetour(const Jeu& jeu);
+
+} // namespace joyfall

@@ -1,0 +1,248 @@
+// The board and its codes, dealing pieces, moving and rotating them, the fall timer.
+#include "Outils.h"
+
+#include <gtest/gtest.h>
+
+namespace joyfall::test {
+namespace {
+
+TEST(Grille, ColourRule) {
+    struct Cas {
+        CodeCase a, b;
+        int couleurA;
+        bool meme;
+    } const cas[] = {
+        {-21, 22, 2, true},  {71, 21, 7, true},  {71, -24, 7, true}, {71, 31, 7, false},
+        {-11, 20, 1, false}, {86, 33, 8, true},  {98, 98, 9, true},  {99, 34, 9, false},
+        {13, 10, 1, true},   {-39, 84, 3, true},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Couleur(c.a), c.couleurA) << c.a;
+        EXPECT_EQ(MemeCouleur(c.a, c.b), c.meme) << c.a << " " << c.b;
+    }
+}
+
+TEST(Grille, InitImgStoresThenDrawsThatCellOnly) {
+    Banc b;
+    b.jeu.InitImg(3, 7, -27);
+    b.jeu.InitImg(2, LigneApercu, 33);
+    b.jeu.InitImg(3, LigneApercu, 11); // not a preview cell
+    b.jeu.InitImg(10, 5, 11);          // outside the board
+    b.jeu.InitImg(4, -1, 11);
+    EXPECT_EQ(b.g(3, 7), -27);
+    EXPECT_EQ(b.g(2, LigneApercu), 33);
+    EXPECT_EQ(b.g(3, LigneApercu), CaseMur); // unused cells read as walls
+    ASSERT_EQ(b.hote.dessins.size(), 2u);
+    EXPECT_EQ(b.hote.dessins[0].x, 3);
+    EXPECT_EQ(b.hote.dessins[0].code, -27);
+    EXPECT_EQ(b.hote.dessins[1].y, LigneApercu);
+}
+
+// The next piece drawn from a copy of the generator, as InitPiece draws it.
+struct Tirage {
+    CodeCase s1, s2;
+    bool paire;
+};
+Tirage Tirer(Aleatoire a) {
+    const int c1 = 1 + a.Tirer(3), c2 = 1 + a.Tirer(3);
+    return {c1 * 10 + 1, c2 * 10 + 3, a.Tirer(15) == 0};
+}
+
+TEST(Pieces, InitPieceDealsTheNextPieceAndDrawsANewOne) {
+    // A seed whose first deal would be a smiley pair.
+    std::uint64_t graine = 1;
+    while (!Tirer(Aleatoire(graine)).paire) ++graine;
+
+    for (const bool permise : {true, false}) {
+        Banc b(graine);
+        b.PuitsVide();
+        b.e().PairesSmileysPermises = 2;
+        b.e().PairesSmileysSorties = permise ? 1 : 2;
+        b.jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 60);
+        const Tirage t = Tirer(b.alea);
+        b.jeu.InitPiece();
+
+        const EtatJeu& e = b.jeu.Etat();
+        EXPECT_EQ(e.PieceCase1, 21);
+        EXPECT_EQ(e.PieceCase2, 33);
+        EXPECT_EQ(e.PieceX, 4);
+        EXPECT_EQ(e.PieceY, 0);
+        EXPECT_EQ(e.PieceSens, SensHorizontal);
+        EXPECT_EQ(b.jeu.Minuteries().Intervalle(Minuterie::Jeu), 650); // fast drop ended
+        EXPECT_EQ(e.SuivanteCase1, permise ? -t.s1 : t.s1);
+        EXPECT_EQ(e.SuivanteCase2, permise ? -t.s2 : t.s2);
+        EXPECT_EQ(e.PairesSmileysSorties, 2);
+        // The pair draw is made even when the allowance is used up: the same three draws.
+        Aleatoire apres(graine);
+        for (int i = 0; i < 3; ++i) apres.Suivant();
+        EXPECT_EQ(b.alea.Suivant(), apres.Suivant());
+        EXPECT_TRUE(b.hote.dessins.empty()); // nothing drawn: the piece waits, preview kept
+    }
+}
+
+TEST(Pieces, MovesAreBlockedByWallsAndCells) {
+    struct Cas {
+        const char* nom;
+        int x, y, sens;
+        char commande;
+        int xApres, yApres;
+    } const cas[] = {
+        {"left wall", 1, 5, SensHorizontal, 'G', 1, 5},
+        {"right wall", 7, 5, SensHorizontal, 'D', 7, 5},
+        {"left", 3, 5, SensHorizontal, 'G', 2, 5},
+        {"right", 3, 5, SensHorizontal, 'D', 4, 5},
+        {"down", 3, 5, SensHorizontal, 'B', 3, 6},
+        {"vertical right wall", 8, 5, SensVertical, 'D', 8, 5},
+        {"vertical left", 8, 5, SensVertical, 'G', 7, 5},
+        // Blocked down: the piece lands and the next one waits above the entry.
+        {"vertical on a cell", 2, 10, SensVertical, 'B', 4, 0},
+        {"horizontal, one half on a cell", 2, 11, SensHorizontal, 'B', 4, 0},
+        {"vertical beside a cell", 3, 10, SensVertical, 'B', 3, 11},
+        {"unknown command", 3, 5, SensHorizontal, 'Z', 3, 5},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.PuitsVide();
+        b.Dessiner(12, {"ab......"});
+        b.PlacerPiece(c.x, c.y, c.sens, c.sens == SensHorizontal ? 11 : 12,
+                      c.sens == SensHorizontal ? 23 : 24);
+        b.jeu.Mouvement(c.commande);
+        EXPECT_EQ(b.e().PieceX, c.xApres) << c.nom;
+        EXPECT_EQ(b.e().PieceY, c.yApres) << c.nom;
+    }
+}
+
+TEST(Pieces, RotationTurnsCodesAndPositions) {
+    Banc b;
+    b.PuitsVide();
+    b.PlacerPiece(3, 5, SensHorizontal, 11, 23);
+    b.jeu.Mouvement('H');
+    EXPECT_EQ(b.e().PieceSens, SensVertical);
+    EXPECT_EQ(b.e().PieceY, 4);
+    EXPECT_EQ(b.g(3, 4), 22); // old right half on top
+    EXPECT_EQ(b.g(3, 5), 14);
+    EXPECT_EQ(b.g(4, 5), CaseVide);
+    b.jeu.Mouvement('H');
+    EXPECT_EQ(b.e().PieceSens, SensHorizontal);
+    EXPECT_EQ(b.e().PieceY, 5);
+    EXPECT_EQ(b.g(3, 5), 21);
+    EXPECT_EQ(b.g(4, 5), 13);
+    EXPECT_EQ(b.g(3, 4), CaseVide);
+}
+
+TEST(Pieces, SmileyPairKeepsItsCodesThroughRotations) {
+    Banc b;
+    b.PuitsVide();
+    b.PlacerPiece(3, 5, SensHorizontal, -11, -33);
+    for (int i = 0; i < 5; ++i) b.jeu.Mouvement('H');
+    EXPECT_EQ(b.e().PieceSens, SensVertical);
+    EXPECT_EQ(b.e().PieceCase1, -33);
+    EXPECT_EQ(b.e().PieceCase2, -11);
+    EXPECT_EQ(b.g(3, 4), -33);
+    EXPECT_EQ(b.g(3, 5), -11);
+}
+
+TEST(Pieces, VerticalPieceRotatesRightElseLeftElseNot) {
+    struct Cas {
+        const char* nom;
+        int x;
+        const char* ligneDuBas; // row 6, beside the bottom half at (x, 6)
+        bool tourne;
+        int xApres;
+    } const cas[] = {
+        {"free", 3, "........", true, 3},
+        {"right wall", 8, "........", true, 7},
+        {"right blocked", 3, "...a....", true, 2},
+        {"both blocked", 3, ".a.a....", false, 3},
+        {"left wall, right blocked", 1, ".a......", false, 1},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.PuitsVide();
+        b.Dessiner(6, {c.ligneDuBas});
+        b.PlacerPiece(c.x, 5, SensVertical, 22, 14);
+        b.jeu.Mouvement('H');
+        EXPECT_EQ(b.e().PieceSens, c.tourne ? SensHorizontal : SensVertical) << c.nom;
+        EXPECT_EQ(b.e().PieceX, c.xApres) << c.nom;
+        if (c.tourne) {
+            EXPECT_EQ(b.g(c.xApres, 6), 21) << c.nom;
+            EXPECT_EQ(b.g(c.xApres + 1, 6), 13) << c.nom;
+        }
+    }
+}
+
+TEST(Pieces, EntryRowRotation) {
+    // The first move down empties the border cells above the entry.
+    Banc b;
+    b.PuitsVide();
+    b.jeu.Mouvement('B');
+    EXPECT_EQ(b.g(4, 0), CaseVide);
+    EXPECT_EQ(b.g(5, 0), CaseVide);
+    EXPECT_EQ(b.e().PieceY, 1);
+    // Above column 4 it turns into row 0, outside the visible well.
+    b.jeu.Mouvement('H');
+    EXPECT_EQ(b.e().PieceSens, SensVertical);
+    EXPECT_EQ(b.e().PieceY, 0);
+    EXPECT_EQ(b.g(4, 0), 22);
+    // Elsewhere in row 1 the wall above blocks the turn.
+    Banc c;
+    c.PuitsVide();
+    c.PlacerPiece(2, 1, SensHorizontal, 11, 23);
+    c.jeu.Mouvement('H');
+    EXPECT_EQ(c.e().PieceSens, SensHorizontal);
+    EXPECT_EQ(c.g(2, 1), 11);
+}
+
+TEST(Pieces, PreviewShowsTheNextPieceWhenThePieceEntersRowOne) {
+    Banc b;
+    b.PuitsVide();
+    b.jeu.InitImg(1, LigneApercu, 11);
+    b.jeu.InitImg(2, LigneApercu, 23);
+    b.jeu.Mouvement('B');
+    EXPECT_EQ(b.g(4, 1), 11);
+    EXPECT_EQ(b.g(5, 1), 23);
+    EXPECT_EQ(b.g(1, LigneApercu), 21);
+    EXPECT_EQ(b.g(2, LigneApercu), 33);
+}
+
+TEST(Pieces, BlockedMoveDownLandsThePieceAndDealsTheNext) {
+    Banc b;
+    b.PuitsVide();
+    b.Dessiner(18, {".......a"});
+    b.PlacerPiece(2, 18, SensHorizontal, 11, 23);
+    b.jeu.Mouvement('B');
+    EXPECT_EQ(b.g(2, 18), 11); // stays as it is
+    EXPECT_EQ(b.g(3, 18), 23);
+    EXPECT_EQ(b.Sons(Son::Pose), 1);
+    EXPECT_EQ(b.jeu.NombrePassages(), 1u);
+    EXPECT_EQ(b.e().PieceY, 0);
+    EXPECT_EQ(b.e().PieceCase1, 21);
+}
+
+TEST(Pieces, FallTimerWaitsWhilePausedClearingOrFalling) {
+    struct Cas {
+        const char* nom;
+        bool pause;
+        Minuterie occupee;
+        bool bouge;
+    } const cas[] = {
+        {"playing", false, Minuterie::Anim, true},
+        {"paused", true, Minuterie::Anim, false},
+        {"clearing", false, Minuterie::Effacement, false},
+        {"falling", false, Minuterie::Descente, false},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.PuitsVide();
+        b.e().EnPause = c.pause;
+        b.jeu.Minuteries().Activer(c.occupee);
+        b.jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 60);
+        b.jeu.TimerJeuTimer();
+        EXPECT_EQ(b.e().PieceY, c.bouge ? 1 : 0) << c.nom;
+        // A waiting piece always gets the level's interval back.
+        EXPECT_EQ(b.jeu.Minuteries().Intervalle(Minuterie::Jeu), 650) << c.nom;
+    }
+}
+
+} // namespace
+} // namespace joyfall::test

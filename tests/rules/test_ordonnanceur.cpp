@@ -1,0 +1,137 @@
+// The timer scheduler: restarts, intervals of 0, firing order and ticks that never overlap.
+#include "rules/Ordonnanceur.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace joyfall {
+namespace {
+
+struct Journal : Ordonnanceur::Recepteur {
+    Ordonnanceur o{*this};
+    std::vector<std::pair<Minuterie, std::int64_t>> ticks;
+    std::function<void(Minuterie)> action;
+
+    void Tick(Minuterie m) override {
+        ticks.emplace_back(m, o.Maintenant());
+        if (action) action(m);
+    }
+    std::vector<std::int64_t> Instants(Minuterie m) const {
+        std::vector<std::int64_t> v;
+        for (const auto& [mm, t] : ticks)
+            if (mm == m) v.push_back(t);
+        return v;
+    }
+};
+
+using V = std::vector<std::int64_t>;
+
+TEST(Ordonnanceur, RestartsOnlyWhenStartedOrGivenADifferentInterval) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Ordonnanceur&)> a50; // done at t = 50 on a 100 ms timer started at 0
+        V attendu;
+    };
+    const Cas cas[] = {
+        {"enable again", [](Ordonnanceur& o) { o.Activer(Minuterie::Jeu); }, {100, 200}},
+        {"same interval",
+         [](Ordonnanceur& o) { o.DefinirIntervalle(Minuterie::Jeu, 100); },
+         {100, 200}},
+        {"new interval",
+         [](Ordonnanceur& o) { o.DefinirIntervalle(Minuterie::Jeu, 80); },
+         {130, 210}},
+        {"stop and start",
+         [](Ordonnanceur& o) {
+             o.Arreter(Minuterie::Jeu);
+             o.Activer(Minuterie::Jeu);
+         },
+         {150}},
+        {"interval 0", [](Ordonnanceur& o) { o.DefinirIntervalle(Minuterie::Jeu, 0); }, {}},
+    };
+    for (const Cas& c : cas) {
+        Journal j;
+        j.o.DefinirIntervalle(Minuterie::Jeu, 100);
+        j.o.Activer(Minuterie::Jeu);
+        j.o.Avancer(50);
+        c.a50(j.o);
+        j.o.Avancer(c.attendu.empty() ? 1000 : 219);
+        EXPECT_EQ(j.Instants(Minuterie::Jeu), c.attendu) << c.nom;
+    }
+}
+
+TEST(Ordonnanceur, IntervalSetWhileStoppedCountsFromTheStart) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Anim, 0);
+    j.o.Activer(Minuterie::Anim);
+    j.o.Avancer(500);
+    EXPECT_EQ(j.o.ProchaineEcheance(), Ordonnanceur::Jamais);
+    j.o.DefinirIntervalle(Minuterie::Anim, 40); // running with 0: now counts from 500
+    j.o.Avancer(620);
+    EXPECT_EQ(j.Instants(Minuterie::Anim), (V{540, 580, 620}));
+}
+
+TEST(Ordonnanceur, FiresInTimeOrderWithTiesInTimerOrder) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Chrono, 100);
+    j.o.DefinirIntervalle(Minuterie::Jeu, 50);
+    j.o.Activer(Minuterie::Chrono);
+    j.o.Activer(Minuterie::Jeu);
+    EXPECT_EQ(j.o.ProchaineEcheance(), 50);
+    j.o.Avancer(100);
+    ASSERT_EQ(j.ticks.size(), 3u);
+    EXPECT_EQ(j.ticks[0], std::make_pair(Minuterie::Jeu, std::int64_t{50}));
+    EXPECT_EQ(j.ticks[1], std::make_pair(Minuterie::Jeu, std::int64_t{100}));
+    EXPECT_EQ(j.ticks[2], std::make_pair(Minuterie::Chrono, std::int64_t{100}));
+    EXPECT_EQ(j.o.Maintenant(), 100);
+}
+
+TEST(Ordonnanceur, AHandlerThatWaitsIsNotReentered) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Descente, 100);
+    j.o.DefinirIntervalle(Minuterie::Chrono, 100);
+    j.o.Activer(Minuterie::Descente);
+    j.o.Activer(Minuterie::Chrono);
+    bool attendu = false;
+    j.action = [&](Minuterie m) {
+        if (m != Minuterie::Descente || attendu) return;
+        attendu = true;
+        j.o.Avancer(j.o.Maintenant() + 450); // a Delay inside the first tick's handler
+    };
+    j.o.Avancer(600);
+    // Descente fired at 100 and waited until 550; the clock ticked meanwhile; Descente's next
+    // tick, due at 200, came once the handler was over.
+    EXPECT_EQ(j.Instants(Minuterie::Descente), (V{100, 550}));
+    EXPECT_EQ(j.Instants(Minuterie::Chrono), (V{100, 200, 300, 400, 500, 600}));
+}
+
+TEST(Ordonnanceur, HandlerChangingItsOwnIntervalRestartsFromTheTick) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Descente, 100);
+    j.o.Activer(Minuterie::Descente);
+    j.action = [&](Minuterie) {
+        const int i = j.o.Intervalle(Minuterie::Descente);
+        j.o.DefinirIntervalle(Minuterie::Descente, i >= 21 ? i - 20 : 1);
+    };
+    j.o.Avancer(303);
+    EXPECT_EQ(j.Instants(Minuterie::Descente), (V{100, 180, 240, 280, 300, 301, 302, 303}));
+}
+
+TEST(Ordonnanceur, RealClockFiresEachDueTimerOnceWithoutCatchingUp) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Anim, 10);
+    j.o.DefinirIntervalle(Minuterie::Chrono, 1000);
+    j.o.Activer(Minuterie::Anim);
+    j.o.Activer(Minuterie::Chrono);
+    j.o.DeclencherEchus(95); // the loop was late: one Anim tick, not nine
+    EXPECT_EQ(j.Instants(Minuterie::Anim), (V{95}));
+    EXPECT_EQ(j.o.Echeance(Minuterie::Anim), 105);
+    EXPECT_EQ(j.o.ProchaineEcheance(), 105);
+    j.o.DeclencherEchus(50); // time never goes back
+    EXPECT_EQ(j.o.Maintenant(), 95);
+    EXPECT_EQ(j.ticks.size(), 1u);
+}
+
+} // namespace
+} // namespace joyfall

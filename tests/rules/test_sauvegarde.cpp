@@ -1,0 +1,311 @@
+// The saved game: number format, checked reading, scrambler, layout, restore and damage.
+#include "Outils.h"
+#include "rules/Sauvegarde.h"
+#include "rules/testing/Invariants.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace joyfall::test {
+namespace {
+
+TEST(Format, CompleterZeros) {
+    struct Cas {
+        std::int64_t v;
+        int largeur;
+        const char* texte;
+    } const cas[] = {
+        {98, 3, "098"},        {99, 3, "099"}, {13, 3, "013"},    {-27, 3, "-27"},
+        {-7, 3, "-07"},        {0, 3, "000"},  {1234, 3, "1234"}, {5, 6, "000005"},
+        {-127, 3, "-27"}, // a negative as wide as its field loses its first digit
+        {999995, 6, "999995"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(CompleterZeros(c.v, c.largeur), c.texte) << c.v;
+    EXPECT_EQ(MaximumChamp(6), 999999);
+    EXPECT_EQ(MinimumChamp(3), -99);
+}
+
+TEST(Format, VerifierNombre) {
+    struct Cas {
+        const char* champ;
+        std::optional<std::int32_t> v;
+    } const cas[] = {
+        {"098", 98},
+        {"-27", -27},
+        {"000", 0},
+        {"999999", 999999},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"0a1", std::nullopt},
+        {"1-2", std::nullopt},
+        {" 12", std::nullopt},
+        {"+12", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(VerifierNombre(c.champ), c.v) << '"' << c.champ << '"';
+}
+
+TEST(Format, ScramblerIsExactForLengthsMultipleOfFive) {
+    Aleatoire a(99);
+    for (int n : {0, 5, 20, 100, 660, 1000}) {
+        std::string texte;
+        for (int i = 0; i < n; ++i) texte += static_cast<char>(a.Tirer(256));
+        const std::string code = Coder_v16(texte);
+        EXPECT_EQ(code.size(), static_cast<std::size_t>((3 * n + 4) / 5 * 6));
+        EXPECT_EQ(Decoder_v16(code), texte) << n;
+    }
+    // The mailed score line: 20 characters.
+    const std::string ligne = "18012345007000754   ";
+    EXPECT_EQ(Decoder_v16(Coder_v16(ligne)), ligne);
+}
+
+TEST(Format, ScramblerAlphabetAndTolerance) {
+    const std::string code = Coder_v16("Joyfall2 keeps its secrets");
+    std::set<char> alphabet(code.begin(), code.end());
+    EXPECT_LE(alphabet.size(), 10u);
+    for (char c : alphabet) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'));
+    // Characters outside the alphabet are skipped.
+    std::string bruite;
+    for (char c : code) (bruite += c) += " \n";
+    EXPECT_EQ(Decoder_v16(bruite), Decoder_v16(code));
+    // A length that is not a multiple of 5 only spoils the end.
+    const std::string texte = "abcdefg";
+    EXPECT_EQ(Decoder_v16(Coder_v16(texte)).substr(0, 5), "abcde");
+}
+
+std::unique_ptr<Banc> Restaurer(const std::string& texte, std::int32_t meilleur = 0) {
+    auto b = std::make_unique<Banc>(5);
+    b->hote.visible = false;
+    b->hote.sauvegarde = Coder_v16(texte);
+    b->e().MeilleurScore = meilleur;
+    b->jeu.InitJeu(true, 0, 0);
+    return b;
+}
+
+// A level under way: a few cells, the piece in the well.
+void PartieEnCours(Banc& b) {
+    b.PuitsVide();
+    b.Dessiner(17, {"..b.....", "a2c....3"});
+    b.PlacerPiece(2, 6, SensVertical, 12, 34);
+    EtatJeu& e = b.e();
+    e.Niveau = 7;
+    e.SmileysRestants = 3;
+    e.PairesSmileysSorties = 2;
+    e.Chrono = 754;
+    e.Score = 12345;
+    e.SuivanteCase1 = -21;
+    e.SuivanteCase2 = -13;
+    e.MeilleurScore = 4321;
+    e.NiveauDemarre = true;
+}
+
+TEST(Sauvegarde, FieldsAndWidths) {
+    Banc b;
+    PartieEnCours(b);
+    const std::string t = b.jeu.TexteSauvegarde();
+    ASSERT_EQ(t.size(), 659u);
+    const auto cellule = [&t](int x, int y) { return t.substr((x * 20 + y) * 3, 3); };
+    EXPECT_EQ(cellule(0, 0), "099");
+    EXPECT_EQ(cellule(1, 18), "-11");
+    EXPECT_EQ(cellule(2, 18), "020");
+    EXPECT_EQ(cellule(3, 17), "-21");
+    EXPECT_EQ(cellule(2, 6), "012");
+    EXPECT_EQ(cellule(2, 7), "034");
+    EXPECT_EQ(cellule(5, 5), "098");
+    EXPECT_EQ(t.substr(600), "007003002000754012345002006001012034-21-13True021605FINI!!!");
+
+    b.e().NiveauDemarre = false;
+    const std::string f = b.jeu.TexteSauvegarde();
+    ASSERT_EQ(f.size(), 660u);
+    EXPECT_EQ(f.substr(642), "False021605FINI!!!");
+}
+
+TEST(Sauvegarde, RestoresEverySavedField) {
+    Banc b;
+    PartieEnCours(b);
+    EXPECT_EQ(VerifierAllerRetour(b.jeu), "");
+    auto r = Restaurer(b.jeu.TexteSauvegarde());
+    const EtatJeu& e = r->jeu.Etat();
+    EXPECT_EQ(e.Niveau, 7);
+    EXPECT_EQ(e.PairesSmileysPermises, 7); // a restored level allows as many pairs as its number
+    EXPECT_EQ(e.MeilleurScore, 4321);
+    EXPECT_TRUE(e.PartieRestauree);
+    EXPECT_FALSE(e.PartiePerdue);
+    // The piece had entered: the preview shows the next one.
+    EXPECT_EQ(e.Grille(1, LigneApercu), -21);
+    EXPECT_EQ(e.Grille(2, LigneApercu), -13);
+    // A level under way reopens paused with the menu.
+    EXPECT_TRUE(e.EnPause);
+    EXPECT_TRUE(r->hote.menu);
+}
+
+TEST(Sauvegarde, AFreshLevelReopensWithoutTheMenuShowingTheWaitingPiece) {
+    Banc b;
+    b.hote.visible = false;
+    b.jeu.InitJeu(false, 4, 100);
+    const std::string t = b.jeu.TexteSauvegarde();
+    EXPECT_NE(t.find("False"), std::string::npos);
+    auto r = Restaurer(t);
+    EXPECT_EQ(VerifierAllerRetour(b.jeu), "");
+    EXPECT_TRUE(r->e().EnPause);
+    EXPECT_FALSE(r->hote.menu);
+    EXPECT_EQ(r->g(1, LigneApercu), b.e().PieceCase1);
+    EXPECT_EQ(r->g(2, LigneApercu), b.e().PieceCase2);
+    // Starting it deals from the restored next piece.
+    r->hote.Appuyer('A');
+    r->hote.CourirPendant(590);
+    EXPECT_EQ(r->g(4, 1), b.e().PieceCase1);
+}
+
+TEST(Sauvegarde, ALostGameReopensLost) {
+    Banc b;
+    b.hote.visible = false;
+    b.PuitsVide();
+    b.Dessiner(1, {"....c..."});
+    b.Dessiner(18, {"a......."});
+    b.jeu.FinPiece();
+    b.jeu.InitPiece();
+    ASSERT_TRUE(b.e().PartiePerdue);
+    auto r = Restaurer(b.jeu.TexteSauvegarde());
+    EXPECT_TRUE(r->e().PartiePerdue);
+    EXPECT_EQ(r->e().EtatMessage, EtatMessage::Perdu);
+    EXPECT_FALSE(r->hote.menu);
+}
+
+TEST(Sauvegarde, APieceTurnedIntoRowZeroDoesNotReopenLost) {
+    Banc b;
+    b.PuitsVide();
+    b.Dessiner(18, {"a......."});
+    b.jeu.Mouvement('B');
+    b.jeu.Mouvement('H');
+    ASSERT_EQ(b.e().PieceY, 0);
+    ASSERT_EQ(b.g(4, 1), 14); // its bottom half sits in an entry cell
+    auto r = Restaurer(b.jeu.TexteSauvegarde());
+    EXPECT_FALSE(r->e().PartiePerdue);
+    EXPECT_EQ(r->e().EtatMessage, EtatMessage::Pause);
+    EXPECT_EQ(r->g(1, LigneApercu), b.e().SuivanteCase1);
+    // Resumed, it falls on as before.
+    r->hote.Appuyer(VK_RETURN);
+    r->hote.CourirPendant(650);
+    EXPECT_EQ(r->e().PieceY, 1);
+    EXPECT_EQ(r->g(4, 2), 14);
+}
+
+TEST(Sauvegarde, ATextWithoutTheBestScoreFieldIsRead) {
+    Banc b;
+    PartieEnCours(b);
+    std::string t = b.jeu.TexteSauvegarde();
+    t.erase(t.size() - 7 - 6, 6);
+    auto r = Restaurer(t, 77);
+    EXPECT_FALSE(r->jeu.Termine());
+    EXPECT_EQ(r->e().MeilleurScore, 77);
+    EXPECT_EQ(r->e().Score, 12345);
+}
+
+TEST(Sauvegarde, ValuesTooWideForTheirFieldAreSavedAtTheLimitAndStayReadable) {
+    Banc b;
+    PartieEnCours(b);
+    b.e().Score = 1234567;
+    b.e().Chrono = 2000000;
+    b.e().MeilleurScore = 250000;
+    const std::string t = b.jeu.TexteSauvegarde();
+    ASSERT_EQ(t.size(), 659u);
+    EXPECT_EQ(t.substr(609, 12), "999999999999");
+    EXPECT_EQ(t.substr(646, 6), "999995");
+    auto r = Restaurer(t);
+    ASSERT_FALSE(r->jeu.Termine());
+    EXPECT_EQ(r->e().Score, 999999);
+    EXPECT_EQ(r->e().Chrono, 999999);
+    EXPECT_EQ(r->e().MeilleurScore, 199999);
+    EXPECT_EQ(r->e().Niveau, 7);
+}
+
+TEST(Sauvegarde, ShutDownWaitsForTheBoardToSettle) {
+    Banc b;
+    b.PuitsVide();
+    b.Dessiner(15, {"....1...", "........", "........", "aaaa...b"});
+    b.jeu.FinPiece();
+    b.jeu.SauvegarderPartie();
+    EXPECT_EQ(b.hote.ecrituresSauvegarde, 1);
+    EXPECT_FALSE(b.jeu.Minuteries().Actif(Minuterie::Effacement));
+    EXPECT_FALSE(b.jeu.Minuteries().Actif(Minuterie::Descente));
+    EXPECT_EQ(b.jeu.NombrePassages(), 2u);
+    for (int ms : b.hote.delais) EXPECT_EQ(ms, 100);
+    const std::string t = Decoder_v16(b.hote.sauvegarde);
+    // 659 characters do not split into whole groups: only the terminator's end may suffer.
+    EXPECT_EQ(t.substr(0, 658), b.jeu.TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(t.substr((5 * 20 + 18) * 3, 3), "010"); // the half fell after the clearing
+}
+
+// What must hold once a damaged saved game has been met.
+void AttendreArret(Banc& b) {
+    EXPECT_TRUE(b.jeu.Termine());
+    EXPECT_EQ(b.hote.endommagee, 1);
+    EXPECT_EQ(b.hote.effacementsSauvegarde, 1);
+    EXPECT_TRUE(b.hote.sauvegarde.empty());
+    EXPECT_EQ(b.jeu.Minuteries().ProchaineEcheance(), Ordonnanceur::Jamais);
+    EXPECT_EQ(b.hote.affichagesNiveau, 0); // the game was not started
+    const auto sons = b.hote.sons.size();
+    EXPECT_FALSE(b.hote.Appuyer(VK_RETURN));
+    b.jeu.InitJeu(false, 0, 0);
+    b.jeu.PauseDesactiver();
+    b.jeu.SauvegarderPartie();
+    b.hote.CourirPendant(10000);
+    EXPECT_EQ(b.hote.sons.size(), sons);
+    EXPECT_EQ(b.hote.ecrituresSauvegarde, 0);
+    EXPECT_EQ(b.hote.affichagesNiveau, 0);
+}
+
+TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
+    Banc modele;
+    PartieEnCours(modele);
+    const std::string bon = modele.jeu.TexteSauvegarde();
+    struct Cas {
+        const char* nom;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"a letter in the board", bon.substr(0, 100) + "x" + bon.substr(101)},
+        {"a letter in the score", bon.substr(0, 612) + "O" + bon.substr(613)},
+        {"cut inside the board", bon.substr(0, 300)},
+        {"cut before the best score", bon.substr(0, 643)},
+        {"a code play never stores", bon.substr(0, 60) + "555" + bon.substr(63)},
+        {"a piece code play never stores", bon.substr(0, 630) + "-45" + bon.substr(633)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.hote.visible = false;
+        b.hote.sauvegarde = Coder_v16(c.texte);
+        bool verifie = false;
+        b.hote.SurEndommagee = [&] {
+            // Told last: the text is already erased and every timer stopped.
+            EXPECT_TRUE(b.hote.sauvegarde.empty());
+            EXPECT_TRUE(b.jeu.Termine());
+            EXPECT_EQ(b.jeu.Minuteries().ProchaineEcheance(), Ordonnanceur::Jamais);
+            verifie = true;
+        };
+        b.jeu.InitJeu(true, 0, 0);
+        EXPECT_TRUE(verifie);
+        AttendreArret(b);
+    }
+    // Text that does not even decode.
+    Banc b;
+    b.hote.sauvegarde = "not a saved game";
+    b.jeu.InitJeu(true, 0, 0);
+    AttendreArret(b);
+}
+
+TEST(Sauvegarde, NoSavedGameStartsLevelOne) {
+    Banc b;
+    b.hote.visible = false;
+    b.jeu.InitJeu(true, 0, 0);
+    EXPECT_FALSE(b.jeu.Termine());
+    EXPECT_EQ(b.e().Niveau, 1);
+    EXPECT_EQ(b.e().SmileysRestants, 5);
+    EXPECT_FALSE(b.e().PartieRestauree);
+}
+
+} // namespace
+} // namespace joyfall::test

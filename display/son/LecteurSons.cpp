@@ -11,21 +11,9 @@ namespace joyfall {
 
 namespace {
 
-struct DescriptionCue {
-    const char* nom;
-    const char* cleSkin;
-};
-
-constexpr std::array<DescriptionCue, NombreSons> Cues{{
-    {"pose", "Path_Snd_Click"},
-    {"pause", "Path_Snd_PauseStart"},
-    {"letsgo", "Path_Snd_PauseEnd"},
-    {"ohno", "Path_Snd_Failed"},
-    {"suppr1", "Path_Snd_Suppr"},
-    {"suppr2", "Path_Snd_SupprSmilies"},
-    {"suppr3", "Path_Snd_SupprMultiSmilies"},
-    {"yippee", "Path_Snd_Record"},
-}};
+// Resource names of the cues, in Son order: the built-in file is ":/sons/<name>.wav".
+constexpr std::array<const char*, NombreSons> NomsCues = {"pose",   "pause",  "letsgo", "ohno",
+                                                          "suppr1", "suppr2", "suppr3", "yippee"};
 
 // Every cue goes to this channel: starting one halts whatever it was playing.
 constexpr int CanalCues = 0;
@@ -58,14 +46,6 @@ std::size_t indice(Son cue) {
 
 } // namespace
 
-const char* nomSon(Son cue) {
-    return Cues[indice(cue)].nom;
-}
-
-const char* cleSkinSon(Son cue) {
-    return Cues[indice(cue)].cleSkin;
-}
-
 LecteurSons::LecteurSons(const DonneesSons& sonsIntegres) {
     // The window owns SIGINT and SIGTERM; SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -91,19 +71,10 @@ LecteurSons::~LecteurSons() {
 LecteurSons::DonneesSons LecteurSons::lireSonsIntegres() {
     DonneesSons sons;
     for (std::size_t i = 0; i < NombreSons; ++i) {
-        QFile fichier(QStringLiteral(":/sons/%1.wav").arg(QLatin1String(Cues[i].nom)));
+        QFile fichier(QStringLiteral(":/sons/%1.wav").arg(QLatin1String(NomsCues[i])));
         if (fichier.open(QIODevice::ReadOnly)) sons[i] = fichier.readAll();
     }
     return sons;
-}
-
-QString LecteurSons::cheminSonSkin(const QString& fichierSkin, const QString& valeur) {
-    if (valeur.isEmpty()) return {};
-    const qsizetype fin = fichierSkin.lastIndexOf(QLatin1Char('/'));
-    const QString dossier = fin < 0 ? QString() : fichierSkin.left(fin + 1);
-    QString relatif = valeur;
-    relatif.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return dossier + relatif;
 }
 
 void LecteurSons::definirFichiersSkin(const CheminsSons& chemins) {

@@ -16,11 +16,6 @@ namespace joyfall {
 inline constexpr std::size_t NombreSons = 8;
 static_assert(static_cast<std::size_t>(Son::Yippee) + 1 == NombreSons);
 
-// Resource name of a cue ("pose", "letsgo" …); the built-in file is ":/sons/<name>.wav".
-const char* nomSon(Son cue);
-// Key of the skin's "Sound" section that replaces the cue ("Path_Snd_Click" …).
-const char* cleSkinSon(Son cue);
-
 // Plays the cues through SDL2_mixer on a single channel, so a new cue cuts the one before.
 // The audio device is opened once; without a usable device every cue is silent and nothing
 // fails. All calls return at once: sounds play in the background.
@@ -37,11 +32,6 @@ public:
 
     // The built-in sounds as packaged in the resources ":/sons/<cue>.wav".
     static DonneesSons lireSonsIntegres();
-
-    // Full path of a skin sound: the folder of the skin bitmap, then the key's value, even
-    // when the value looks like a full path. Backslashes of skins made on Windows separate
-    // folders here too. An empty value gives an empty path (the built-in cue).
-    static QString cheminSonSkin(const QString& fichierSkin, const QString& valeur);
 
     // Replaces the skin's sounds (at each skin installation). Each file is decoded now; a
     // missing or unplayable file leaves the built-in cue in its place.

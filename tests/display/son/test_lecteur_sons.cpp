@@ -286,19 +286,4 @@ TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
     }
 }
 
-TEST(LecteurSons, CheminSonSkinToujoursDansLeDossierDuSkin) {
-    const QString skin = QStringLiteral("/home/j/skins/bleu.bmp");
-    const std::vector<std::pair<QString, QString>> cas{
-        {QStringLiteral("clic.wav"), QStringLiteral("/home/j/skins/clic.wav")},
-        {QStringLiteral("/usr/share/clic.wav"),
-         QStringLiteral("/home/j/skins//usr/share/clic.wav")},
-        {QStringLiteral("sons\\clic.wav"), QStringLiteral("/home/j/skins/sons/clic.wav")},
-        {QString(), QString()},
-    };
-    for (const auto& [valeur, chemin] : cas)
-        EXPECT_EQ(LecteurSons::cheminSonSkin(skin, valeur), chemin) << valeur.toStdString();
-    EXPECT_EQ(LecteurSons::cheminSonSkin(QStringLiteral("bleu.bmp"), QStringLiteral("clic.wav")),
-              QStringLiteral("clic.wav"));
-}
-
 } // namespace

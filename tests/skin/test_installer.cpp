@@ -340,3 +340,22 @@ TEST_F(InstallationFichiers, SkinChoisiAvecSaDescription) {
     EXPECT_EQ(lireFichier(dossier.filePath("Bleu/Bleu.ini")), ini); // never changed
     EXPECT_FALSE(QFile::exists(fichierDefaut()));
 }
+
+// The bitmap the program ships, with no description file, gives the default window.
+TEST(InstallationSkin, SkinIntegre) {
+    QFile fichier(QStringLiteral(SKIN_INTEGRE));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    QTemporaryDir dossier;
+    const ResultatInstallation r = InstallerSkin(QString(), dossier.path(), fichier.readAll());
+    EXPECT_FALSE(r.defautDepuisMemoire);
+    const SkinInstalle& s = r.skin;
+    EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
+    EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));
+    const QRgb couleurs[9] = {0x8098AE, 0xA4A4A4, 0x8098AE, 0xA4A4A4, 0xBBBBBB,
+                              0xBFBFBF, 0xFFFFFF, 0x8C8C8C, 0x8098AE}; // as 0x00BBGGRR
+    for (int i = 0; i < 9; ++i) {
+        const QRgb bgr = couleurs[i];
+        EXPECT_EQ(s.couleursTexte[i], QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16))
+            << "TextColor" << i + 1;
+    }
+}

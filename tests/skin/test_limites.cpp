@@ -67,6 +67,7 @@ TEST(LimitesSkin, DescriptionsHostiles) {
          "IconMenuNormal_Left_OnSkin=-2147483648\nIconMenu_Left_OnGame=2147483647\n",
          [](const SkinInstalle& s) {
              EXPECT_EQ(s.imagesIcones[0].size(), QSize(512, 512));
+             EXPECT_EQ(s.imagesIcones[0].pixel(0, 0), qRgb(0, 0, 0)); // off the bitmap: black
              EXPECT_EQ(s.icones[IconeMenu].left(), LimitesSkin::CoordonneeMax);
          }},
         {"[Game]\nLeft=2147483647\nTop=-2147483648\n[Level]\nWidth=2147483647\n"

@@ -1,0 +1,161 @@
+// The new-game questions on the platform's message box: buttons, picture, title and placing.
+#include "DialogueNouveauJeu.h"
+
+#include "textes/Textes.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace joyfall {
+
+namespace {
+
+constexpr int LargeurBoutonNiveau = 40;
+constexpr int LargeurBoutonAnnuler = 80;
+
+QRect zoneEcran(const QWidget* fenetre) {
+    const QScreen* ecran = fenetre ? fenetre->screen() : nullptr;
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect();
+}
+
+} // namespace
+
+QPoint placerDialogue(const QRect& fenetre, const QSize& taille, const QRect& ecran) {
+    // Integer division truncates toward zero, as the placing rule wants.
+    int gauche = fenetre.left() + (fenetre.width() - taille.width()) / 2;
+    int haut = fenetre.top() + (fenetre.height() - taille.height()) / 2;
+    if (ecran.isEmpty()) return {gauche, haut};
+    if (gauche < ecran.left()) gauche = ecran.left();
+    if (haut < ecran.top()) haut = ecran.top();
+    if (gauche + taille.width() > ecran.left() + ecran.width())
+        gauche = ecran.left() + ecran.width() - taille.width();
+    if (haut + taille.height() > ecran.top() + ecran.height())
+        haut = ecran.top() + ecran.height() - taille.height();
+    return {gauche, haut};
+}
+
+QPixmap imageDialogueTransparente(const QPixmap& smiley) {
+    if (smiley.isNull()) return {};
+    QPixmap image = smiley;
+    image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    return image;
+}
+
+DialogueNouveauJeu::DialogueNouveauJeu(const ContexteNouveauJeu& contexte, const QString& message)
+    : QMessageBox(contexte.fenetre), fenetre_(contexte.fenetre) {
+    setObjectName(QStringLiteral("DialogueNouveauJeu"));
+    setWindowModality(Qt::ApplicationModal);
+    // A title, but no system menu and no close box.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setWindowTitle(contexte.titre);
+    setTextFormat(Qt::PlainText);
+    setText(message);
+    const QPixmap image =
+        imageDialogueTransparente(QPixmap(QStringLiteral(":/dialogue/smiley.bmp")));
+    if (!image.isNull()) setIconPixmap(image);
+}
+
+QPushButton* DialogueNouveauJeu::ajouterBouton(const QString& libelle, int largeur) {
+    // One role for every button: the button box then keeps them in the order they are added.
+    QPushButton* bouton = addButton(libelle, QMessageBox::ActionRole);
+    if (largeur > 0) bouton->setFixedWidth(largeur);
+    return bouton;
+}
+
+std::unique_ptr<DialogueNouveauJeu>
+DialogueNouveauJeu::Confirmation(const ContexteNouveauJeu& contexte) {
+    std::unique_ptr<DialogueNouveauJeu> d(
+        new DialogueNouveauJeu(contexte, textesLangue(contexte.langue).texteAbandon));
+    d->ok_ = d->ajouterBouton(QStringLiteral("OK"), 0);
+    d->annuler_ = d->ajouterBouton(
+        contexte.langue == 1 ? QStringLiteral("Annuler") : QStringLiteral("Cancel"), 0);
+    d->setDefaultButton(d->ok_);
+    d->setEscapeButton(d->annuler_);
+    setTabOrder(d->ok_, d->annuler_);
+    return d;
+}
+
+std::unique_ptr<DialogueNouveauJeu>
+DialogueNouveauJeu::QuestionNiveau(const ContexteNouveauJeu& contexte) {
+    std::unique_ptr<DialogueNouveauJeu> d(
+        new DialogueNouveauJeu(contexte, textesLangue(contexte.langue).texteNiveauDepart));
+    for (std::size_t k = 0; k < NiveauxDepart.size(); ++k) {
+        d->niveaux_[k] =
+            d->ajouterBouton(QString::fromLatin1(NiveauxDepart[k].libelle), LargeurBoutonNiveau);
+        d->niveaux_[k]->setEnabled(contexte.meilleurScore >= NiveauxDepart[k].meilleurScoreMin);
+    }
+    d->annuler_ = d->ajouterBouton(contexte.langue == 1 ? QStringLiteral("Annuler")
+                                                        : QStringLiteral("Cancel"),
+                                   LargeurBoutonAnnuler);
+    // The first level has the focus, so Enter starts at level 1.
+    d->setDefaultButton(d->niveaux_[0]);
+    d->setEscapeButton(d->annuler_);
+    QWidget* precedent = d->niveaux_[0];
+    for (QWidget* suivant :
+         {static_cast<QWidget*>(d->niveaux_[1]), static_cast<QWidget*>(d->niveaux_[2]),
+          static_cast<QWidget*>(d->niveaux_[3]), static_cast<QWidget*>(d->niveaux_[4]),
+          static_cast<QWidget*>(d->annuler_)}) {
+        setTabOrder(precedent, suivant);
+        precedent = suivant;
+    }
+    return d;
+}
+
+std::optional<ArgumentsInitJeu> DialogueNouveauJeu::niveauChoisi() const {
+    const QAbstractButton* clique = clickedButton();
+    for (std::size_t k = 0; k < niveaux_.size(); ++k)
+        if (niveaux_[k] && clique == niveaux_[k] && niveaux_[k]->isEnabled())
+            return NiveauxDepart[k].arguments;
+    return std::nullopt;
+}
+
+void DialogueNouveauJeu::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event); // settles the size
+    const QRect fenetre = fenetre_ ? fenetre_->window()->frameGeometry() : zoneEcran(nullptr);
+    move(placerDialogue(fenetre, size(), zoneEcran(fenetre_)));
+}
+
+namespace {
+
+// Shows a question modally, reads the answer and frees the dialog. A dialog destroyed while it
+// was open (its window went away) reads as Cancel.
+template <typename Lecture>
+auto poser(std::unique_ptr<DialogueNouveauJeu> dialogue, Lecture lecture)
+    -> decltype(lecture(*dialogue)) {
+    QPointer<DialogueNouveauJeu> garde(dialogue.release());
+    garde->exec();
+    if (!garde) return {};
+    auto reponse = lecture(*garde);
+    delete garde.data();
+    return reponse;
+}
+
+} // namespace
+
+std::optional<ArgumentsInitJeu> DialogueNouveauJeu::Demander(const ContexteNouveauJeu& contexte) {
+    if (!contexte.partiePerdue) {
+        const bool confirme = poser(Confirmation(contexte), [](const DialogueNouveauJeu& d) {
+            return d.clickedButton() != nullptr && d.clickedButton() == d.boutonOK();
+        });
+        if (!confirme) return std::nullopt;
+    }
+    if (contexte.meilleurScore < MeilleurScoreQuestionNiveau) return ArgumentsInitJeu{};
+    return poser(QuestionNiveau(contexte),
+                 [](const DialogueNouveauJeu& d) { return d.niveauChoisi(); });
+}
+
+void LienNouveauJeuClick(const ContexteNouveauJeu& contexte,
+                         const std::function<void()>& masquerMenu,
+                         const std::function<void(const ArgumentsInitJeu&)>& initJeu) {
+    const std::optional<ArgumentsInitJeu> arguments = DialogueNouveauJeu::Demander(contexte);
+    if (!arguments) return;
+    if (masquerMenu) masquerMenu();
+    if (initJeu) initJeu(*arguments);
+}
+
+} // namespace joyfall

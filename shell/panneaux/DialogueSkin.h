@@ -1,0 +1,20 @@
+// The open-picture dialog of the skin command.
+#pragma once
+
+#include <optional>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace joyfall {
+
+// Configures a dialog for choosing a skin bitmap: "Bitmaps (*.bmp)", an existing file only,
+// resizable (Qt's own dialog has no read-only box to hide).
+void preparerDialogueSkin(QFileDialog& dialogue);
+
+// Asks for a skin bitmap, starting in `dossier`; the chosen file's full path, or nothing when
+// the player cancels.
+std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier = {});
+
+} // namespace joyfall

@@ -1,0 +1,176 @@
+// The record panel: layout, opening, confirming and sending a new record.
+#include "PanneauSaisieRecord.h"
+
+#include "PanneauMenu.h"
+#include "rules/Sauvegarde.h"
+#include "textes/MailRecord.h"
+#include "textes/Textes.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+namespace joyfall {
+
+namespace {
+
+const QColor FondPanneau(0x34, 0x35, 0x41);
+
+constexpr int LargeurEdit = 112;
+constexpr int HauteurEdit = 19;
+constexpr int HautEdit = 174;
+
+Etiquette* creerEtiquette(const char* nom, QWidget* parent, int pixels = 11, bool gras = false) {
+    auto* e = new Etiquette(QString::fromLatin1(nom), parent);
+    e->setFont(policeVerdana(pixels, gras));
+    return e;
+}
+
+} // namespace
+
+PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord rappels,
+                                         const QCursor& curseurLien)
+    : QWidget(parent), rappels_(std::move(rappels)) {
+    setObjectName(QStringLiteral("PanelSaisieRecord"));
+    setMouseTracking(true);
+
+    label14_ = creerEtiquette("Label14", this, 16, true);
+    label10_ = creerEtiquette("Label10", this, 16, true);
+    labelSaisieRecord1_ = creerEtiquette("LabelSaisieRecord1", this, 16, true);
+    labelSaisieRecord2_ = creerEtiquette("LabelSaisieRecord2", this);
+    labelSaisieRecord2_->setWordWrap(true);
+
+    editRecordNom_ = new QLineEdit(this);
+    editRecordNom_->setObjectName(QStringLiteral("EditRecordNom"));
+    editRecordNom_->setFont(policeVerdana(11));
+    editRecordNom_->setFrame(false);
+    editRecordNom_->setMaxLength(32767); // QLineEdit's ceiling; the name has no limit of its own
+    editRecordNom_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #ffffff; color: #343541; border: 1px solid #000000; "
+        "padding: 0px 1px; }"));
+
+    const auto cue = [this] {
+        if (rappels_.jouerSon) rappels_.jouerSon(Son::Pose);
+    };
+    lienSaisieRecordEnvoyer_ =
+        new Lien(QStringLiteral("LienSaisieRecordEnvoyer"), Lien::Style::Normal, this);
+    lienSaisieRecordEnvoyer_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    lienSaisieRecordEnvoyer_->clic = [this] { LienSaisieRecordEnvoyerClick(); };
+    lienSaisieRecordEnvoyerTxt_ = creerEtiquette("LienSaisieRecordEnvoyerTxt", this);
+    lienSaisieRecordEnvoyerTxt_->setWordWrap(true);
+    label3_ = creerEtiquette("Label3", this);
+    lienSaisieRecordOK_ = new Lien(QStringLiteral("LienSaisieRecordOK"), Lien::Style::Normal, this);
+    lienSaisieRecordOK_->setText(QStringLiteral(":: OK ::"));
+    lienSaisieRecordOK_->clic = [this] { LienSaisieRecordOKClick(); };
+    for (Lien* l : {lienSaisieRecordEnvoyer_, lienSaisieRecordOK_}) {
+        l->survol = cue;
+        l->definirActif(true, curseurLien);
+    }
+    label2_ = creerEtiquette("Label2", this);
+    label5_ = creerEtiquette("Label5", this);
+
+    Disposer();
+    hide();
+}
+
+void PanneauSaisieRecord::Disposer() {
+    const int largeur = width();
+    int haut = 0;
+    for (auto [w, h] : {std::pair<QWidget*, int>{label14_, 18},
+                        {label10_, 18},
+                        {labelSaisieRecord1_, 18},
+                        {labelSaisieRecord2_, 85}}) {
+        w->setGeometry(0, haut, largeur, h);
+        haut += h;
+    }
+    int bas = height();
+    for (auto [w, h] : {std::pair<QWidget*, int>{label5_, 18},
+                        {label2_, 18},
+                        {lienSaisieRecordOK_, 13},
+                        {label3_, 18},
+                        {lienSaisieRecordEnvoyerTxt_, 39},
+                        {lienSaisieRecordEnvoyer_, 13}}) {
+        bas -= h;
+        w->setGeometry(0, bas, largeur, h);
+    }
+    const int gauche = gaucheEdit_ >= 0 ? gaucheEdit_ : gaucheCentree(largeur, LargeurEdit);
+    editRecordNom_->setGeometry(gauche, HautEdit, LargeurEdit, HauteurEdit);
+}
+
+void PanneauSaisieRecord::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Disposer();
+}
+
+void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
+    const auto couleur = [&](int n) { return skin.couleursTexte[n - 1]; };
+    gaucheEdit_ = skin.gaucheEditRecord;
+    setGeometry(skin.panneaux);
+    Disposer();
+    imgSaisieRecord_ = skin.fondSous(skin.panneaux);
+    definirCouleurTexte(labelSaisieRecord1_, couleur(1));
+    definirCouleurTexte(labelSaisieRecord2_, couleur(8));
+    definirCouleurTexte(lienSaisieRecordEnvoyerTxt_, couleur(8));
+    lienSaisieRecordOK_->definirCouleurs(couleur(6), couleur(7));
+    lienSaisieRecordEnvoyer_->definirCouleurs(couleur(6), couleur(7));
+    update();
+}
+
+void PanneauSaisieRecord::AppliquerLangue(int langue) {
+    if (langue < PremiereLangue || langue > DerniereLangue) langue = PremiereLangue;
+    langue_ = langue;
+    // The mail client is probed at every language change.
+    sansSautsLigne_ = incredimailInstalle();
+    const TextesLangue& t = textesLangue(langue);
+    labelSaisieRecord1_->setText(t.labelSaisieRecord1);
+    labelSaisieRecord2_->setText(t.labelSaisieRecord2);
+    lienSaisieRecordEnvoyer_->setText(t.lienSaisieRecordEnvoyer);
+    lienSaisieRecordEnvoyerTxt_->setText(t.lienSaisieRecordEnvoyerTxt);
+}
+
+void PanneauSaisieRecord::Ouvrir(const QString& nomRecord) {
+    editRecordNom_->setText(nomRecord.isEmpty() ? textesLangue(langue_).texteVotreNom : nomRecord);
+    show();
+    raise();
+    editRecordNom_->setFocus(Qt::OtherFocusReason);
+}
+
+QString PanneauSaisieRecord::NomSaisi() const {
+    return editRecordNom_->text();
+}
+
+void PanneauSaisieRecord::LienSaisieRecordOKClick() {
+    const std::int32_t score = rappels_.etatJeu ? rappels_.etatJeu().Score : 0;
+    const QString nom = NomSaisi();
+    if (rappels_.definirMeilleurScore) rappels_.definirMeilleurScore(score);
+    if (rappels_.enregistrerRecord) rappels_.enregistrerRecord(nom, score);
+    if (rappels_.afficherRecord) rappels_.afficherRecord(nom, score);
+    hide();
+}
+
+void PanneauSaisieRecord::LienSaisieRecordEnvoyerClick() {
+    EtatJeu vide;
+    const EtatJeu& etat = rappels_.etatJeu ? rappels_.etatJeu() : vide;
+    const QString code = CodeScore(etat.Score, etat.Niveau, etat.Chrono,
+                                   [](const std::string& clair) { return Coder_v16(clair); });
+    const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, sansSautsLigne_);
+    if (rappels_.ouvrirAdresse)
+        rappels_.ouvrirAdresse(adresse);
+    else
+        ouvrirAdresseSysteme(adresse);
+}
+
+Lien* PanneauSaisieRecord::lien(const char* nom) const {
+    return findChild<Lien*>(QString::fromLatin1(nom));
+}
+
+QLabel* PanneauSaisieRecord::etiquette(const char* nom) const {
+    return findChild<QLabel*>(QString::fromLatin1(nom));
+}
+
+void PanneauSaisieRecord::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), FondPanneau);
+    p.drawImage(0, 0, imgSaisieRecord_);
+}
+
+} // namespace joyfall

@@ -1,0 +1,306 @@
+// The new-game questions: which appear, their buttons, answers, cancelling and placing.
+#include "FixturePanneaux.h"
+#include "panneaux/DialogueNouveauJeu.h"
+#include "panneaux/DialogueSkin.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace joyfall {
+namespace {
+
+// What a message box showed when it came up.
+struct VueDialogue {
+    QString titre;
+    QString texte;
+    QStringList boutons; // left to right
+    std::vector<bool> actifs;
+    std::vector<int> largeurs;
+    QStringList ordreTab; // from the first button on
+    Qt::WindowFlags drapeaux;
+    QPoint place;
+    QSize taille;
+    bool image = false;
+};
+
+// Answers the modal message boxes as they come up, one answer each: a button caption, or
+// "Escape". A box with no answer left is cancelled with Escape, and shows in `vues` all the same.
+class Repondeur : public QObject {
+public:
+    explicit Repondeur(QStringList reponses) : reponses_(std::move(reponses)) {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { regarder(); });
+        minuterie_.start(5);
+    }
+    std::vector<VueDialogue> vues;
+
+private:
+    void regarder() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || boite == vue_ || !boite->isVisible()) return;
+        vue_ = boite;
+        VueDialogue v;
+        v.titre = boite->windowTitle();
+        v.texte = boite->text();
+        v.drapeaux = boite->windowFlags();
+        v.place = boite->pos();
+        v.taille = boite->size();
+        v.image = !boite->iconPixmap().isNull();
+        QList<QPushButton*> boutons = boite->findChildren<QPushButton*>();
+        std::sort(boutons.begin(), boutons.end(), [](QPushButton* a, QPushButton* b) {
+            return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        });
+        for (QPushButton* b : boutons) {
+            v.boutons << b->text();
+            v.actifs.push_back(b->isEnabled());
+            v.largeurs.push_back(b->width());
+        }
+        if (!boutons.isEmpty()) {
+            QWidget* w = boutons.front();
+            for (int i = 0; i < boutons.size(); ++i, w = w->nextInFocusChain())
+                v.ordreTab << (qobject_cast<QPushButton*>(w) ? static_cast<QPushButton*>(w)->text()
+                                                             : QString("?"));
+        }
+        vues.push_back(v);
+
+        const QString reponse = reponses_.isEmpty() ? QString("Escape") : reponses_.takeFirst();
+        if (reponse == "Escape") {
+            QTest::keyClick(boite, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton* b : boutons)
+            if (b->text() == reponse) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << reponse.toStdString();
+        QTest::keyClick(boite, Qt::Key_Escape);
+    }
+
+    QStringList reponses_;
+    QTimer minuterie_;
+    QPointer<QMessageBox> vue_;
+};
+
+struct NouveauJeuTest : ::testing::Test {
+    NouveauJeuTest() {
+        fenetre.move(100, 50);
+        fenetre.show();
+    }
+    ContexteNouveauJeu contexte(bool perdue, int meilleur, int langue = 1) {
+        return {perdue, meilleur, langue, QString::fromUtf8("Nouvelle partie • F2"), &fenetre};
+    }
+    test::AvecApplication application_;
+    test::FenetreTest fenetre;
+};
+
+const QStringList BoutonsNiveau = {"1", "5", "10", "15", "20", "Annuler"};
+
+TEST_F(NouveauJeuTest, QuestionsAndAnswersByBestScoreAndGameState) {
+    using Args = std::optional<ArgumentsInitJeu>;
+    struct Cas {
+        const char* nom;
+        bool perdue;
+        int meilleur;
+        QStringList reponses;
+        std::vector<QStringList> boutons; // per dialog shown
+        std::vector<bool> niveauxActifs;  // the level question's five levels
+        Args resultat;
+    };
+    const Cas cas[] = {
+        {"no record, game running: confirm only",
+         false,
+         0,
+         {"OK"},
+         {{"OK", "Annuler"}},
+         {},
+         ArgumentsInitJeu{false, 0, 0}},
+        {"499, game lost: no question", true, 499, {}, {}, {}, ArgumentsInitJeu{false, 0, 0}},
+        {"1200, game lost: level 10",
+         true,
+         1200,
+         {"10"},
+         {BoutonsNiveau},
+         {true, true, true, false, false},
+         ArgumentsInitJeu{false, 9, 500}},
+        {"5000, running: level 20",
+         false,
+         5000,
+         {"OK", "20"},
+         {{"OK", "Annuler"}, BoutonsNiveau},
+         {true, true, true, true, true},
+         ArgumentsInitJeu{false, 19, 2500}},
+        {"2500, lost: level 15",
+         true,
+         2500,
+         {"15"},
+         {BoutonsNiveau},
+         {true, true, true, true, false},
+         ArgumentsInitJeu{false, 14, 1000}},
+        {"500, lost: level 5",
+         true,
+         500,
+         {"5"},
+         {BoutonsNiveau},
+         {true, true, false, false, false},
+         ArgumentsInitJeu{false, 4, 100}},
+        {"level question cancelled after OK",
+         false,
+         5000,
+         {"OK", "Annuler"},
+         {{"OK", "Annuler"}, BoutonsNiveau},
+         {true, true, true, true, true},
+         std::nullopt},
+        {"confirmation cancelled", false, 5000, {"Annuler"}, {{"OK", "Annuler"}}, {}, std::nullopt},
+        {"Escape on the confirmation", false, 0, {"Escape"}, {{"OK", "Annuler"}}, {}, std::nullopt},
+        {"Escape on the level question",
+         true,
+         1200,
+         {"Escape"},
+         {BoutonsNiveau},
+         {true, true, true, false, false},
+         std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Repondeur repondeur(c.reponses);
+        const Args resultat = DialogueNouveauJeu::Demander(contexte(c.perdue, c.meilleur));
+        EXPECT_EQ(resultat, c.resultat);
+        ASSERT_EQ(repondeur.vues.size(), c.boutons.size());
+        for (std::size_t i = 0; i < c.boutons.size(); ++i) {
+            const VueDialogue& v = repondeur.vues[i];
+            EXPECT_EQ(v.boutons, c.boutons[i]);
+            EXPECT_EQ(v.titre, QString::fromUtf8("Nouvelle partie • F2"));
+            if (v.boutons.size() == 6) {
+                EXPECT_EQ(v.texte, QString::fromUtf8("A quel niveau souhaitez-vous démarrer ?"));
+                EXPECT_EQ(v.actifs, (std::vector<bool>{c.niveauxActifs[0], c.niveauxActifs[1],
+                                                       c.niveauxActifs[2], c.niveauxActifs[3],
+                                                       c.niveauxActifs[4], true}));
+                EXPECT_EQ(v.largeurs, (std::vector<int>{40, 40, 40, 40, 40, 80}));
+                EXPECT_EQ(v.ordreTab, BoutonsNiveau);
+            } else {
+                EXPECT_EQ(v.texte,
+                          QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
+                EXPECT_EQ(v.ordreTab, (QStringList{"OK", "Annuler"}));
+            }
+        }
+    }
+}
+
+TEST_F(NouveauJeuTest, DialogLooksAndCancelCaptionFollowTheLanguage) {
+    Repondeur repondeur({"Cancel"});
+    ContexteNouveauJeu c = contexte(false, 0, 2);
+    c.titre = "New game • F2";
+    EXPECT_EQ(DialogueNouveauJeu::Demander(c), std::nullopt);
+    ASSERT_EQ(repondeur.vues.size(), 1u);
+    const VueDialogue& v = repondeur.vues[0];
+    EXPECT_EQ(v.boutons, (QStringList{"OK", "Cancel"}));
+    EXPECT_EQ(v.texte, "Do you want to stop the play in progress ?");
+    EXPECT_EQ(v.titre, "New game • F2");
+    EXPECT_TRUE(v.drapeaux & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(v.drapeaux & Qt::WindowTitleHint);
+    EXPECT_FALSE(v.drapeaux & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(v.drapeaux & Qt::WindowSystemMenuHint);
+    // Centred over the window, which stands well inside the screen.
+    const QRect f = fenetre.frameGeometry();
+    EXPECT_EQ(v.place, QPoint(f.left() + (f.width() - v.taille.width()) / 2,
+                              f.top() + (f.height() - v.taille.height()) / 2));
+}
+
+TEST_F(NouveauJeuTest, DialogStaysOnScreenBesideTheRightEdge) {
+    const QRect ecran = fenetre.screen()->availableGeometry();
+    fenetre.move(ecran.right() - 60, ecran.top() + 10);
+    Repondeur repondeur({"Annuler"});
+    DialogueNouveauJeu::Demander(contexte(false, 0));
+    ASSERT_EQ(repondeur.vues.size(), 1u);
+    const VueDialogue& v = repondeur.vues[0];
+    EXPECT_EQ(v.place.x() + v.taille.width(), ecran.left() + ecran.width());
+}
+
+TEST(PlacerDialogue, CentresThenKeepsOnScreen) {
+    const QRect ecran(0, 0, 1024, 768);
+    const QSize d(330, 121);
+    struct Cas {
+        QRect fenetre;
+        QPoint attendu;
+    };
+    for (const Cas& c : {
+             Cas{{100, 100, 178, 438}, {24, 258}},  // centred
+             Cas{{-300, -400, 178, 438}, {0, 0}},   // off the top-left corner
+             Cas{{950, 700, 178, 438}, {694, 647}}, // beyond the right and bottom edges
+             Cas{{200, 0, 179, 438}, {125, 158}},   // (179 - 330) / 2 is -75, toward zero
+         })
+        EXPECT_EQ(placerDialogue(c.fenetre, d, ecran), c.attendu) << c.fenetre.x();
+    // A work area that does not start at 0 (a panel on the left).
+    EXPECT_EQ(placerDialogue({-50, 100, 178, 438}, d, QRect(40, 0, 1000, 768)).x(), 40);
+}
+
+TEST(ImageDialogue, MagentaBecomesTransparent) {
+    test::application();
+    QImage smiley(32, 32, QImage::Format_RGB32);
+    smiley.fill(QColor(255, 0, 255));
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x) smiley.setPixel(x, y, qRgb(255, 220, 0));
+    const QImage image = imageDialogueTransparente(QPixmap::fromImage(smiley))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0);
+    EXPECT_EQ(image.pixel(16, 16), qRgba(255, 220, 0, 255));
+    EXPECT_TRUE(imageDialogueTransparente(QPixmap()).isNull());
+}
+
+TEST_F(NouveauJeuTest, HandlerHidesTheMenuThenStartsOnlyWhenAnswered) {
+    std::vector<std::string> journal;
+    const auto masquer = [&] { journal.push_back("masquer"); };
+    const auto init = [&](const ArgumentsInitJeu& a) {
+        journal.push_back("init " + std::to_string(a.niveauAtteint) + " " +
+                          std::to_string(a.scoreDepart));
+    };
+    {
+        Repondeur repondeur({"Annuler"});
+        LienNouveauJeuClick(contexte(false, 1200), masquer, init);
+    }
+    EXPECT_TRUE(journal.empty());
+    {
+        Repondeur repondeur({"OK", "5"});
+        LienNouveauJeuClick(contexte(false, 1200), masquer, init);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"masquer", "init 4 100"}));
+}
+
+TEST(DialogueSkin, ReturnsTheFullPathOfAnExistingBitmapOrNothing) {
+    test::application();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = QDir(dossier.path()).filePath("peau.bmp");
+    QImage(4, 4, QImage::Format_RGB32).save(chemin, "BMP");
+
+    const auto repondre = [&](bool accepter) {
+        QTimer::singleShot(0, [&, accepter] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(d->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+            if (accepter) {
+                d->selectFile(chemin);
+                static_cast<QDialog*>(d)->accept();
+            } else {
+                d->reject();
+            }
+        });
+    };
+    repondre(false);
+    EXPECT_EQ(DemanderFichierSkin(nullptr, dossier.path()), std::nullopt);
+    repondre(true);
+    EXPECT_EQ(DemanderFichierSkin(nullptr, dossier.path()), QFileInfo(chemin).absoluteFilePath());
+}
+
+} // namespace
+} // namespace joyfall

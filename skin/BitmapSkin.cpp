@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace joyfall {
@@ -41,6 +42,8 @@ void copierIntersection(const QImage& bitmap, const QRect& zone, QImage& cible) 
 } // namespace
 
 QImage chargerBitmapSkin(const QString& chemin) {
+    // Only a regular file: reading a pipe or a device could block or never end.
+    if (!QFileInfo(chemin).isFile()) return {};
     QImageReader lecteur(chemin, "bmp");
     return lire(lecteur);
 }

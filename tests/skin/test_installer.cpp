@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace joyfall;
 using joyfall::test::SkinSynthetique;
@@ -276,6 +277,12 @@ TEST_F(InstallationFichiers, RepliSurLeSkinParDefaut) {
              return dossier.filePath("geant.bmp");
          }},
         {"a folder", [&] { return dossier.path(); }},
+        {"a named pipe",
+         [&] {
+             const QString tube = dossier.filePath("tube.bmp");
+             EXPECT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+             return tube;
+         }},
         {"deleted since, stale default files",
          [&] {
              // An earlier default skin whose files were since spoiled: both are rewritten.

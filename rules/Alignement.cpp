@@ -3,34 +3,42 @@
 
 namespace joyfall {
 
-// Marks the run that starts at (x, y) in direction (dx, dy) when it holds at least four cells
-// of one colour. Returns the run's length when it was marked, else 0.
-int Jeu::MarquerAlignement(int x, int y, int dx, int dy) {
+namespace {
+
+constexpr int HauteurClasses = Grille::HauteurClasses;
+constexpr int IndexClasse(int x, int y) {
+    return Grille::IndexClasse(x, y);
+}
+
+} // namespace
+
+// Measures the run of one colour that starts at (x, y) in direction (dx, dy) and marks it when
+// it holds at least four cells. Returns its length (1 for an empty or wall start).
+int Jeu::MarquerAlignement(const std::int8_t* classes, int x, int y, int dx, int dy, bool& trouve) {
     EtatJeu& e = etat_;
     const Grille& g = e.Grille;
-    const CodeCase depart = g(x, y);
-    if (depart == CaseVide || depart == CaseMur) return 0;
+    const int debut = IndexClasse(x, y);
+    const int pas = dx * HauteurClasses + dy;
+    const std::int8_t couleur = classes[debut];
+    if (couleur == 0) return 1;
     int n = 1;
-    for (;;) {
-        const CodeCase c = g(x + n * dx, y + n * dy);
-        if (c == CaseVide || c == CaseMur || !MemeCouleur(c, depart)) break;
-        ++n;
-    }
-    if (n < LongueurAlignement) return 0;
+    while (classes[debut + n * pas] == couleur) ++n;
+    if (n < LongueurAlignement) return n;
+    trouve = true;
 
-    int couleur = Couleur(depart);
-    if (couleur >= 6 && couleur <= 8) couleur -= 5;
     const CodeCase marque = (couleur + 5) * 10 + 1;
 
     // A marked cell no longer counts as a smiley, so a run found again scores nothing twice.
+    // The margin of the classes matches nothing, so every cell of a run is on the board.
     for (int i = 0; i < n; ++i) {
         const int cx = x + i * dx, cy = y + i * dy;
-        if (EstSmiley(g(cx, cy))) {
+        const CodeCase code = g.Brut(cx, cy);
+        if (EstSmiley(code)) {
             ++e.SmileysEffaces;
             e.Score += e.SmileysEffaces;
             hote_.AfficherScore();
         }
-        InitImg(cx, cy, marque);
+        if (code != marque) InitImg(cx, cy, marque);
     }
 
     // Halves outside the run whose partner is in it become lone halves. Halves inside the run
@@ -40,7 +48,8 @@ int Jeu::MarquerAlignement(int x, int y, int dx, int dy) {
         const int cx = x + i * dx, cy = y + i * dy;
         for (const auto& v : Voisins) {
             const int nx = cx + v[0], ny = cy + v[1];
-            const CodeCase q = g(nx, ny);
+            if (classes[IndexClasse(nx, ny)] == 0) continue; // nothing there, or off the board
+            const CodeCase q = g.Brut(nx, ny);
             if (!EstDemiLie(q)) continue;
             int px = 0, py = 0;
             PositionPartenaire(q % 10, nx, ny, px, py);
@@ -56,21 +65,37 @@ void Jeu::FinPiece() {
     e.SmileysEffaces = 0;
     hote_.JouerSon(Son::Pose);
 
-    // Every start from which a run of four fits is tried, including starts inside runs already
-    // found: the marked cells and the score do not depend on the order of the scans.
+    // Every start from which a run of four fits is tried: columns 1..8 from rows 0..15
+    // downwards, rows 0..18 from columns 1..5 rightwards, and the diagonals from columns 1..5
+    // (rows 0..15 down-right, rows 0..18 up-right). A start inside a run met before on the same
+    // line only finds that run's tail, of the same colour and already marked or too short, so
+    // each line is scanned on from the end of the run: the result is the same, as it is
+    // whatever the order of the scans.
+    // Matching changes no colour class (a marked cell keeps its colour, so does a lone half):
+    // the classes read here stay right for the whole pass.
+    const std::int8_t* classes = e.Grille.Classes();
     bool trouve = false;
-    for (int x = 1; x <= LargeurGrille; ++x)
-        for (int y = 0; y <= HauteurGrille - 3; ++y) trouve |= MarquerAlignement(x, y, 0, 1) > 0;
-    for (int y = 0; y <= HauteurGrille; ++y)
-        for (int x = 1; x <= LargeurGrille - 3; ++x) trouve |= MarquerAlignement(x, y, 1, 0) > 0;
-    for (int x = 1; x <= LargeurGrille - 3; ++x)
-        for (int y = 0; y <= HauteurGrille - 3; ++y) trouve |= MarquerAlignement(x, y, 1, 1) > 0;
-    for (int x = 1; x <= LargeurGrille - 3; ++x)
-        for (int y = 0; y <= HauteurGrille; ++y) trouve |= MarquerAlignement(x, y, 1, -1) > 0;
+    constexpr int DernierDepartX = LargeurGrille - LongueurAlignement + 1;
+    constexpr int DernierDepartY = HauteurGrille - LongueurAlignement + 1;
+    const auto ligne = [&](int x, int y, int dx, int dy) {
+        const int xMax = dx != 0 ? DernierDepartX : LargeurGrille;
+        const int yMax = dy > 0 ? DernierDepartY : HauteurGrille;
+        while (x <= xMax && y >= 0 && y <= yMax) {
+            const int n = MarquerAlignement(classes, x, y, dx, dy, trouve);
+            x += n * dx;
+            y += n * dy;
+        }
+    };
+    for (int x = 1; x <= LargeurGrille; ++x) ligne(x, 0, 0, 1);
+    for (int y = 0; y <= HauteurGrille; ++y) ligne(1, y, 1, 0);
+    for (int y = 0; y <= DernierDepartY; ++y) ligne(1, y, 1, 1);
+    for (int x = 2; x <= DernierDepartX; ++x) ligne(x, 0, 1, 1);
+    for (int y = 0; y <= HauteurGrille; ++y) ligne(1, y, 1, -1);
+    for (int x = 2; x <= DernierDepartX; ++x) ligne(x, HauteurGrille, 1, -1);
 
     int smileys = 0;
     for (int x = 1; x <= LargeurGrille; ++x)
-        for (int y = 1; y <= HauteurGrille; ++y) smileys += EstSmiley(e.Grille(x, y));
+        for (int y = 1; y <= HauteurGrille; ++y) smileys += EstSmiley(e.Grille.Brut(x, y));
     e.SmileysRestants = smileys;
     hote_.AfficherSmileys();
 

@@ -74,6 +74,27 @@ constexpr bool EstCodeLegal(CodeCase code) {
     return c >= 1 && c <= 3 && k >= 1;
 }
 
+// Colour class for matching: 1..3, or 0 for what matches nothing (empty, wall, any code play
+// never stores). Two cells match exactly when their classes are equal and not 0.
+constexpr int ClasseCouleur(CodeCase code) {
+    if (code == CaseVide || code == CaseMur || !EstCodeLegal(code)) return 0;
+    const int c = Couleur(code);
+    return c > 5 ? c - 5 : c;
+}
+
+// ClasseCouleur for the codes that can be on the board, looked up.
+inline constexpr int CodeMinClasses = -64;
+inline constexpr auto TableClasses = [] {
+    std::array<std::int8_t, 192> t{};
+    for (int i = 0; i < static_cast<int>(t.size()); ++i)
+        t[i] = static_cast<std::int8_t>(ClasseCouleur(i + CodeMinClasses));
+    return t;
+}();
+inline std::int8_t ClasseRapide(CodeCase code) {
+    const auto i = static_cast<std::uint32_t>(code - CodeMinClasses);
+    return i < TableClasses.size() ? TableClasses[i] : 0; // beyond: not a legal code
+}
+
 // Where the partner of a half of shape 1..4 at (x, y) lies.
 constexpr void PositionPartenaire(int forme, int x, int y, int& px, int& py) {
     px = x + (forme == FormeGauche) - (forme == FormeDroite);
@@ -91,6 +112,7 @@ public:
     Grille() {
         cases_.fill(0);
         apercu_.fill(0);
+        classes_.fill(0);
     }
 
     static constexpr bool DansPuits(int x, int y) {
@@ -104,10 +126,14 @@ public:
         return CaseMur;
     }
 
+    // The well and border only (0 <= x < Colonnes, 0 <= y < Lignes), unchecked.
+    CodeCase Brut(int x, int y) const { return cases_[x * Lignes + y]; }
+
     // Returns false when the cell is not part of the board.
     bool Placer(int x, int y, CodeCase code) {
         if (DansPuits(x, y)) {
             cases_[x * Lignes + y] = code;
+            classes_[IndexClasse(x, y)] = ClasseRapide(code);
             return true;
         }
         if (EstApercu(x, y)) {
@@ -117,11 +143,19 @@ public:
         return false;
     }
 
+    // The colour class of every cell of the well and its border, kept with the codes for the
+    // matching pass, with a margin of one cell all around that matches nothing: a run can be
+    // followed without bounds checks.
+    static constexpr int HauteurClasses = Lignes + 2;
+    static constexpr int IndexClasse(int x, int y) { return (x + 1) * HauteurClasses + y + 1; }
+    const std::int8_t* Classes() const { return classes_.data(); }
+
     bool operator==(const Grille&) const = default;
 
 private:
     std::array<CodeCase, Colonnes * Lignes> cases_;
     std::array<CodeCase, 2> apercu_;
+    std::array<std::int8_t, (Colonnes + 2) * HauteurClasses> classes_;
 };
 
 } // namespace joyfall

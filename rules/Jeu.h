@@ -110,7 +110,7 @@ private:
 
     void NouvelleSuivante(bool pairePossible);
     bool PieceEnAttente() const;
-    int MarquerAlignement(int x, int y, int dx, int dy);
+    int MarquerAlignement(const std::int8_t* classes, int x, int y, int dx, int dy, bool& trouve);
     void PerdrePartie();
     void PlacerSmileys();
     bool RestaurerPartie(const std::string& texteCode);

@@ -47,6 +47,49 @@ private:
     bool ok_ = true;
 };
 
+// The two codes of a piece as dealing and turning make them: capsule halves of the direction's
+// shapes, or a smiley pair (faces 1 and 3, in either order once turned).
+bool CodesPiece(CodeCase a, CodeCase b, bool vertical) {
+    if (a < 0 && b < 0) {
+        const auto smileyPaire = [](CodeCase c) {
+            const int couleur = -c / 10, face = -c % 10;
+            return couleur >= 1 && couleur <= 3 && (face == FormeGauche || face == FormeDroite);
+        };
+        return smileyPaire(a) && smileyPaire(b);
+    }
+    return EstDemi(a) && EstDemi(b) && a % 10 == (vertical ? FormeHaut : FormeGauche) &&
+           b % 10 == (vertical ? FormeBas : FormeDroite);
+}
+
+// What play always leaves behind: walls all round (open above the entry once a piece went
+// down), no wall in the well, every bound half beside its partner, and the current piece either
+// waiting above the well or standing on the cells that hold it.
+bool PartieJouable(const Grille& g, const EtatJeu& e) {
+    for (int y = 0; y < Grille::Lignes; ++y)
+        if (g(0, y) != CaseMur || g(LargeurGrille + 1, y) != CaseMur) return false;
+    for (int x = 1; x <= LargeurGrille; ++x) {
+        const bool entree = x == EntreeX1 || x == EntreeX2;
+        if (g(x, HauteurGrille + 1) != CaseMur || (!entree && g(x, 0) != CaseMur)) return false;
+        for (int y = entree ? 0 : 1; y <= HauteurGrille; ++y) {
+            const CodeCase c = g(x, y);
+            if (c == CaseMur && y > 0) return false;
+            if (!EstDemiLie(c)) continue;
+            int px = 0, py = 0;
+            PositionPartenaire(c % 10, x, y, px, py);
+            const CodeCase p = g(px, py);
+            if (!EstDemiLie(p) || p % 10 != (c % 10 + 1) % 4 + 1) return false;
+        }
+    }
+
+    if (!CodesPiece(e.SuivanteCase1, e.SuivanteCase2, false)) return false;
+    if (e.PieceSens != SensHorizontal && e.PieceSens != SensVertical) return false;
+    const bool h = e.PieceSens == SensHorizontal;
+    if (!CodesPiece(e.PieceCase1, e.PieceCase2, !h)) return false;
+    if (e.PieceY == 0 && h) return true;
+    return g(e.PieceX, e.PieceY) == e.PieceCase1 &&
+           g(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1) == e.PieceCase2;
+}
+
 } // namespace
 
 std::string Jeu::TexteSauvegarde() const {
@@ -134,6 +177,13 @@ bool Jeu::RestaurerPartie(const std::string& texteCode) {
         if (!EstCodeLegal(c)) return false;
     for (CodeCase c : {lu.PieceCase1, lu.PieceCase2, lu.SuivanteCase1, lu.SuivanteCase2})
         if (!EstCodeLegal(c)) return false;
+    // Nor did a board that play cannot leave: a gap in the wall lets a piece out of the well, a
+    // half without its partner or a piece that is not where it says breaks the next move.
+    Grille lue;
+    std::size_t n = 0;
+    for (int x = 0; x < Grille::Colonnes; ++x)
+        for (int y = 0; y < Grille::Lignes; ++y) lue.Placer(x, y, cases[n++]);
+    if (!PartieJouable(lue, lu)) return false;
 
     std::size_t i = 0;
     for (int x = 0; x < Grille::Colonnes; ++x)

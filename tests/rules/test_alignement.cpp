@@ -1,7 +1,9 @@
 // The matching pass: runs in four directions, scoring, lone halves, level end and loss.
 #include "Outils.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace joyfall::test {
@@ -44,6 +46,94 @@ TEST(Alignement, RunsOfFourInEveryDirection) {
         EXPECT_EQ(Marquees(b), c.marquees) << c.nom;
         EXPECT_EQ(b.e().Score, c.score) << c.nom;
         EXPECT_EQ(b.jeu.Minuteries().Actif(Minuterie::Effacement), c.marquees > 0) << c.nom;
+    }
+}
+
+// Every start of every scan tried in turn, straight from the rules of the pass, on a copy of
+// the board: marked cells, lone halves and score.
+struct Reference {
+    std::array<std::array<CodeCase, 20>, 10> c{};
+    int score = 0, effaces = 0;
+
+    void Depuis(int x, int y, int dx, int dy) {
+        const CodeCase d = c[x][y];
+        if (d == CaseVide || d == CaseMur) return;
+        int n = 1;
+        while (true) {
+            const int cx = x + n * dx, cy = y + n * dy;
+            if (cy < 0 || cy > 19 || cx > 9) break;
+            const CodeCase v = c[cx][cy];
+            if (v == CaseVide || v == CaseMur || !MemeCouleur(v, d)) break;
+            ++n;
+        }
+        if (n < 4) return;
+        const int coul = Couleur(d) > 5 ? Couleur(d) - 5 : Couleur(d);
+        for (int i = 0; i < n; ++i) {
+            CodeCase& v = c[x + i * dx][y + i * dy];
+            if (v < 0) score += ++effaces;
+            v = (coul + 5) * 10 + 1;
+        }
+        for (int i = 0; i < n; ++i) {
+            const int cx = x + i * dx, cy = y + i * dy;
+            for (auto [nx, ny] :
+                 {std::pair{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}) {
+                if (ny < 0 || ny > 19) continue;
+                CodeCase& q = c[nx][ny];
+                if (!EstDemiLie(q)) continue;
+                int px = 0, py = 0;
+                PositionPartenaire(q % 10, nx, ny, px, py);
+                if (px == cx && py == cy) q -= q % 10;
+            }
+        }
+    }
+    void Passage() {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 0; y <= 15; ++y) Depuis(x, y, 0, 1);
+        for (int y = 0; y <= 18; ++y)
+            for (int x = 1; x <= 5; ++x) Depuis(x, y, 1, 0);
+        for (int x = 1; x <= 5; ++x)
+            for (int y = 0; y <= 15; ++y) Depuis(x, y, 1, 1);
+        for (int x = 1; x <= 5; ++x)
+            for (int y = 0; y <= 18; ++y) Depuis(x, y, 1, -1);
+    }
+};
+
+TEST(Alignement, SameResultAsTryingEveryStart) {
+    Aleatoire a(11);
+    for (int essai = 0; essai < 300; ++essai) {
+        Banc b;
+        b.PuitsVide();
+        // Dense boards of two colours, with capsules, smileys and cells marked earlier.
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1 + a.Tirer(6); y <= 18; ++y) {
+                const int c = 1 + a.Tirer(2);
+                switch (a.Tirer(6)) {
+                case 0:
+                    b.jeu.InitImg(x, y, -(c * 10 + 1 + a.Tirer(9)));
+                    break;
+                case 1:
+                    b.jeu.InitImg(x, y, (c + 5) * 10 + 1);
+                    break;
+                case 2:
+                    if (x < 8 && b.g(x + 1, y) == CaseVide) {
+                        b.jeu.InitImg(x, y, c * 10 + 1);
+                        b.jeu.InitImg(x + 1, y, (1 + a.Tirer(2)) * 10 + 3);
+                        break;
+                    }
+                    [[fallthrough]];
+                default:
+                    if (b.g(x, y) == CaseVide) b.jeu.InitImg(x, y, c * 10);
+                }
+            }
+        }
+        Reference r;
+        for (int x = 0; x <= 9; ++x)
+            for (int y = 0; y <= 19; ++y) r.c[x][y] = b.g(x, y);
+        r.Passage();
+        b.jeu.FinPiece();
+        for (int x = 0; x <= 9; ++x)
+            for (int y = 0; y <= 19; ++y) ASSERT_EQ(b.g(x, y), r.c[x][y]) << x << "," << y;
+        ASSERT_EQ(b.e().Score, r.score);
     }
 }
 

@@ -1,0 +1,95 @@
+// Speed of the headless rules: simulated play per wall-clock second, and one matching pass.
+#include "rules/testing/JoueurAleatoire.h"
+
+#include <benchmark/benchmark.h>
+
+namespace joyfall {
+namespace {
+
+// The random player on the virtual clock, ten simulated minutes per iteration, game after
+// game. "x_temps_reel" is simulated seconds per second of measured time.
+void BM_PartieAleatoire(benchmark::State& state) {
+    HoteTest hote;
+    hote.journal = false;
+    Aleatoire alea(2024);
+    Jeu jeu(hote, alea);
+    hote.Attacher(jeu);
+    JoueurAleatoire joueur(77);
+    hote.DefinirAgent(&joueur);
+    jeu.InitJeu(false, 0, 0);
+    constexpr std::int64_t Tranche = 10 * 60 * 1000;
+    for (auto _ : state) hote.CourirPendant(Tranche);
+    const double secondes = static_cast<double>(state.iterations()) * Tranche / 1000.0;
+    state.counters["x_temps_reel"] = benchmark::Counter(secondes, benchmark::Counter::kIsRate);
+    state.counters["niveaux"] = hote.affichagesNiveau;
+    state.counters["passages"] = static_cast<double>(jeu.NombrePassages());
+}
+BENCHMARK(BM_PartieAleatoire)->Unit(benchmark::kMillisecond);
+
+// A full well: columns of one colour at the bottom (vertical runs), rows of one colour above
+// (horizontal runs), stairs at the top (diagonals), a third of the cells smileys.
+Grille PuitsEncombre(bool avecAlignements) {
+    Grille g;
+    Aleatoire a(5);
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 19; ++y)
+            g.Placer(x, y, x == 0 || x == 9 || y == 0 || y == 19 ? CaseMur : CaseVide);
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 18; ++y) {
+            int c;
+            if (!avecAlignements)
+                c = (x + 2 * (y % 3) + y / 3) % 3 + 1; // no four of one colour in any line
+            else if (y >= 13)
+                c = x % 3 + 1;
+            else if (y >= 7)
+                c = y % 3 + 1;
+            else
+                c = (x + y) % 3 + 1;
+            g.Placer(x, y, a.Tirer(3) == 0 ? -(c * 10 + 1 + a.Tirer(9)) : c * 10);
+        }
+    }
+    return g;
+}
+
+void FinPieceSur(benchmark::State& state, bool avecAlignements) {
+    HoteTest hote;
+    hote.journal = false;
+    Aleatoire alea(1);
+    Jeu jeu(hote, alea);
+    hote.Attacher(jeu);
+    const Grille modele = PuitsEncombre(avecAlignements);
+    for (auto _ : state) {
+        jeu.EtatModifiable().Grille = modele;
+        jeu.EtatModifiable().Score = 0;
+        jeu.FinPiece();
+        benchmark::DoNotOptimize(jeu.Etat().Score);
+    }
+    state.counters["marquees"] = static_cast<double>(hote.nombreDessins) / state.iterations();
+    state.counters["score"] = jeu.Etat().Score;
+}
+
+void BM_FinPiece_PuitsPleinAvecAlignements(benchmark::State& state) {
+    FinPieceSur(state, true);
+}
+BENCHMARK(BM_FinPiece_PuitsPleinAvecAlignements);
+
+void BM_FinPiece_PuitsPleinSansAlignement(benchmark::State& state) {
+    FinPieceSur(state, false);
+}
+BENCHMARK(BM_FinPiece_PuitsPleinSansAlignement);
+
+// What the two above spend restoring the board before each pass.
+void BM_CopieGrille(benchmark::State& state) {
+    const Grille modele = PuitsEncombre(true);
+    Grille g;
+    for (auto _ : state) {
+        g = modele;
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(BM_CopieGrille);
+
+} // namespace
+} // namespace joyfall
+
+BENCHMARK_MAIN();

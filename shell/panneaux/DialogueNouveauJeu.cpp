@@ -1,6 +1,7 @@
 // The new-game questions on the platform's message box: buttons, picture, title and placing.
 #include "DialogueNouveauJeu.h"
 
+#include "Ressources.h"
 #include "textes/Textes.h"
 
 #include <QBitmap>
@@ -41,7 +42,8 @@ QPoint placerDialogue(const QRect& fenetre, const QSize& taille, const QRect& ec
 QPixmap imageDialogueTransparente(const QPixmap& smiley) {
     if (smiley.isNull()) return {};
     QPixmap image = smiley;
-    image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    image.setMask(
+        image.createMaskFromColor(QColor::fromRgb(ressources::CleImgDialogue), Qt::MaskInColor));
     return image;
 }
 
@@ -56,7 +58,7 @@ DialogueNouveauJeu::DialogueNouveauJeu(const ContexteNouveauJeu& contexte, const
     setTextFormat(Qt::PlainText);
     setText(message);
     const QPixmap image =
-        imageDialogueTransparente(QPixmap(QStringLiteral(":/dialogue/smiley.bmp")));
+        imageDialogueTransparente(QPixmap(QString::fromLatin1(ressources::ImgDialogue)));
     if (!image.isNull()) setIconPixmap(image);
 }
 

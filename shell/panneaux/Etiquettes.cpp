@@ -1,6 +1,8 @@
 // The panels' building blocks: static texts, the spacer, links and flags.
 #include "Etiquettes.h"
 
+#include "Ressources.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -26,9 +28,9 @@ QColor couleurTexte(const QWidget* controle) {
 }
 
 QCursor curseurMain() {
-    const QPixmap main(QStringLiteral(":/curseurs/main.png"));
+    const QPixmap main(QString::fromLatin1(ressources::CurseurMain));
     if (main.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(main, 6, 0); // the fingertip
+    return QCursor(main, ressources::CurseurMainX, ressources::CurseurMainY);
 }
 
 Etiquette::Etiquette(const QString& nom, QWidget* parent) : QLabel(parent) {
@@ -128,7 +130,7 @@ Drapeau::Drapeau(int langue, bool gris, const QCursor& curseur, QWidget* parent)
     : QLabel(parent), langue_(langue) {
     const QString nom = QStringLiteral("Langue%1%2").arg(langue).arg(gris ? "gris" : "");
     setObjectName(nom);
-    const QPixmap image(QStringLiteral(":/drapeaux/%1.png").arg(nom.toLower()));
+    const QPixmap image(QString::fromLatin1(ressources::cheminDrapeau(langue, gris)));
     setPixmap(image);
     resize(image.isNull() ? QSize(18, 12) : image.size());
     setCursor(curseur);

@@ -1,6 +1,7 @@
 // Shared set-up of the panel tests: the application, a stand-in main window and a default skin.
 #pragma once
 
+#include "Ressources.h"
 #include "skin/DescriptionSkin.h"
 #include "skin/SkinInstalle.h"
 
@@ -17,6 +18,8 @@ inline QApplication& application() {
     static char nom[] = "test_panneaux";
     static char* argv[] = {nom, nullptr};
     static QApplication app(argc, argv);
+    static const bool ressources = (initialiserRessources(), true);
+    (void)ressources;
     return app;
 }
 

@@ -119,6 +119,8 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
             const QWidget* d = menu->findChild<QWidget*>(nom);
             ASSERT_NE(d, nullptr) << nom.toStdString();
             EXPECT_EQ(d->geometry(), QRect(gauches[n - 1], 1, 18, 12)) << nom.toStdString();
+            EXPECT_FALSE(static_cast<const QLabel*>(d)->pixmap().isNull()) << nom.toStdString();
+            EXPECT_EQ(d->cursor().shape(), Qt::BitmapCursor) << "the built-in hand";
         }
 
     // The background is the skin's board area, pixel for pixel.
@@ -301,7 +303,7 @@ TEST_F(MenuTest, NormalLinksHoverBoldWithTheCueAndBackOnLeave) {
         EXPECT_FALSE(gras(l));
         EXPECT_EQ(couleurTexte(l), couleurTexteTest(6));
         EXPECT_EQ(l->font().pixelSize(), 11) << "only the style changes";
-        EXPECT_NE(l->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(l->cursor().shape(), Qt::BitmapCursor) << "the built-in hand";
     }
 }
 

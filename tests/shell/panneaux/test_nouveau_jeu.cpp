@@ -207,6 +207,7 @@ TEST_F(NouveauJeuTest, DialogLooksAndCancelCaptionFollowTheLanguage) {
     EXPECT_TRUE(v.drapeaux & Qt::WindowTitleHint);
     EXPECT_FALSE(v.drapeaux & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(v.drapeaux & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(v.image) << "the smiley replaces the question icon";
     // Centred over the window, which stands well inside the screen.
     const QRect f = fenetre.frameGeometry();
     EXPECT_EQ(v.place, QPoint(f.left() + (f.width() - v.taille.width()) / 2,
@@ -254,6 +255,13 @@ TEST(ImageDialogue, MagentaBecomesTransparent) {
     EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0);
     EXPECT_EQ(image.pixel(16, 16), qRgba(255, 220, 0, 255));
     EXPECT_TRUE(imageDialogueTransparente(QPixmap()).isNull());
+    // The built-in picture: its magenta corner goes, its smiley stays.
+    const QImage integree = imageDialogueTransparente(QPixmap(ressources::ImgDialogue))
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(integree.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(integree.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(integree.pixel(16, 16)), 255);
 }
 
 TEST_F(NouveauJeuTest, HandlerHidesTheMenuThenStartsOnlyWhenAnswered) {

@@ -5,6 +5,8 @@
 #include "skin/DescriptionSkin.h"
 #include "skin/SkinInstalle.h"
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -13,14 +15,28 @@
 
 namespace joyfall::test {
 
+// The application lives from before the first test to after the last one, and is gone before
+// Qt's own globals are torn down at exit.
+class EnvironnementQt : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char nom[] = "test_panneaux";
+        static char* argv[] = {nom, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+        initialiserRessources();
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+inline ::testing::Environment* const environnementQt =
+    ::testing::AddGlobalTestEnvironment(new EnvironnementQt);
+
 inline QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_panneaux";
-    static char* argv[] = {nom, nullptr};
-    static QApplication app(argc, argv);
-    static const bool ressources = (initialiserRessources(), true);
-    (void)ressources;
-    return app;
+    return *static_cast<QApplication*>(QApplication::instance());
 }
 
 // First member of a fixture, so the application exists before any widget.

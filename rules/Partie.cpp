@@ -86,8 +86,14 @@ bool PartieJouable(const Grille& g, const EtatJeu& e) {
     const bool h = e.PieceSens == SensHorizontal;
     if (!CodesPiece(e.PieceCase1, e.PieceCase2, !h)) return false;
     if (e.PieceY == 0 && h) return true;
-    return g(e.PieceX, e.PieceY) == e.PieceCase1 &&
-           g(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1) == e.PieceCase2;
+    // The smiley animation changes the faces of a falling smiley pair on the board too; only
+    // its colours must match.
+    const auto porte = [&g](int x, int y, CodeCase code) {
+        const CodeCase c = g(x, y);
+        return c == code || (c < 0 && code < 0 && -c / 10 == -code / 10);
+    };
+    return porte(e.PieceX, e.PieceY, e.PieceCase1) &&
+           porte(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1, e.PieceCase2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Outils.h"
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"
+#include "rules/testing/JoueurAleatoire.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +88,8 @@ std::unique_ptr<Banc> Restaurer(const std::string& texte, std::int32_t meilleur 
 void PartieEnCours(Banc& b) {
     b.PuitsVide();
     b.Dessiner(17, {"..b.....", "a2c....3"});
+    b.jeu.InitImg(6, 18, 21);
+    b.jeu.InitImg(7, 18, 13);
     b.PlacerPiece(2, 6, SensVertical, 12, 34);
     EtatJeu& e = b.e();
     e.Niveau = 7;
@@ -272,6 +275,11 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
         {"cut before the best score", bon.substr(0, 643)},
         {"a code play never stores", bon.substr(0, 60) + "555" + bon.substr(63)},
         {"a piece code play never stores", bon.substr(0, 630) + "-45" + bon.substr(633)},
+        {"a gap in the wall", bon.substr(0, 15) + "098" + bon.substr(18)},
+        {"a wall in the well", bon.substr(0, 66) + "099" + bon.substr(69)},
+        {"a half without its partner", bon.substr(0, 158 * 3) + "098" + bon.substr(159 * 3)},
+        {"a piece that is not where it says", bon.substr(0, 621) + "005" + bon.substr(624)},
+        {"an orientation of 3", bon.substr(0, 627) + "003" + bon.substr(630)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -295,6 +303,49 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
     b.hote.sauvegarde = "not a saved game";
     b.jeu.InitJeu(true, 0, 0);
     AttendreArret(b);
+}
+
+TEST(Sauvegarde, CountersPlayNeverMakesDoNotBreakTheGame) {
+    // Digits pass every check, whatever they say: a level of 0 or 999, a thousand smileys left,
+    // more smiley pairs dealt than allowed...
+    Banc modele;
+    PartieEnCours(modele);
+    const std::string bon = modele.jeu.TexteSauvegarde();
+    Aleatoire a(2);
+    for (int essai = 0; essai < 60; ++essai) {
+        std::string t = bon;
+        for (int k = 0; k < 6; ++k) t[600 + a.Tirer(21)] = static_cast<char>('0' + a.Tirer(10));
+        HoteTest hote;
+        hote.journal = false;
+        hote.sauvegarde = Coder_v16(t);
+        Aleatoire alea(essai);
+        Jeu jeu(hote, alea);
+        hote.Attacher(jeu);
+        JoueurAleatoire joueur(essai);
+        hote.DefinirAgent(&joueur);
+        jeu.InitJeu(true, 0, 0);
+        ASSERT_FALSE(jeu.Termine()) << t.substr(600);
+        hote.CourirPendant(5 * 60 * 1000);
+        ASSERT_EQ(VerifierInvariants(jeu), "") << t.substr(600);
+        jeu.SauvegarderPartie();
+        ASSERT_EQ(hote.ecrituresSauvegarde, 1);
+    }
+}
+
+TEST(Sauvegarde, AFallingSmileyPairWithOtherFacesOnTheBoardIsRestored) {
+    // The smiley animation changes the faces on the board, not the pair's own codes.
+    Banc b;
+    b.PuitsVide();
+    b.Dessiner(18, {"a......."});
+    b.PlacerPiece(3, 5, SensHorizontal, -11, -33);
+    b.jeu.InitImg(3, 5, -17);
+    b.jeu.InitImg(4, 5, -38);
+    auto r = Restaurer(b.jeu.TexteSauvegarde());
+    ASSERT_FALSE(r->jeu.Termine());
+    r->hote.Appuyer(VK_RETURN);
+    r->hote.Appuyer(VK_LEFT);
+    EXPECT_EQ(r->g(2, 5), -11); // drawn again with the pair's codes
+    EXPECT_EQ(r->g(3, 5), -33);
 }
 
 TEST(Sauvegarde, NoSavedGameStartsLevelOne) {

@@ -597,10 +597,15 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
         auto* w = static_cast<QWidget*>(objet);
         if (w->window() == this) {
             auto* e = static_cast<QKeyEvent*>(event);
-            // A key the focused control ignores travels up to its parents: treat it once.
+            // A key the focused control ignores travels up to its parents: treat it once. Only
+            // a parent of the control that first got it sees the same press again; a new press
+            // may reuse the address and timestamp (synthetic keys carry none).
             const DerniereTouche celleCi{e, e->timestamp(), e->key()};
-            if (celleCi == derniereTouche_) return false;
+            if (celleCi == derniereTouche_ && premierDestinataire_ && w != premierDestinataire_ &&
+                w->isAncestorOf(premierDestinataire_))
+                return false;
             derniereTouche_ = celleCi;
+            premierDestinataire_ = w;
             if (TraiterTouche(e)) return true;
         }
     }

@@ -202,6 +202,7 @@ private:
         bool operator==(const DerniereTouche&) const = default;
     };
     DerniereTouche derniereTouche_;
+    QPointer<QWidget> premierDestinataire_; // the control that got derniereTouche_ first
 };
 
 } // namespace joyfall

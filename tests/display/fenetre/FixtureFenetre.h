@@ -1,0 +1,141 @@
+// Shared set-up of the window tests: the application, the real default skin and pixel helpers.
+#pragma once
+
+#include "display/FenetreJeu.h"
+#include "Ressources.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/InstallerSkin.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace joyfall::test {
+
+// Never destroyed: at exit Qt's own statics are gone before a static application would be.
+inline QApplication& application() {
+    static int argc = 1;
+    static char nom[] = "test_fenetre_jeu";
+    static char* argv[] = {nom, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The built-in skin as the program installs it (written to a folder, read back), and the raw
+// bitmap the expectations are computed from.
+struct SkinDefaut {
+    QByteArray octets;
+    QImage brut; // RGB32
+    SkinInstalle installe;
+
+    static const SkinDefaut& instance() {
+        static const SkinDefaut s = [] {
+            application();
+            initialiserRessources();
+            SkinDefaut d;
+            QFile f(QString::fromLatin1(ressources::SkinDefaut));
+            if (f.open(QIODevice::ReadOnly)) d.octets = f.readAll();
+            d.brut = QImage::fromData(d.octets, "BMP").convertToFormat(QImage::Format_RGB32);
+            static QTemporaryDir dossier;
+            d.installe = InstallerSkin({}, dossier.path(), d.octets).skin;
+            return d;
+        }();
+        return s;
+    }
+};
+
+// A bare window whose "menu panel" is a flag, so the animation can be covered and uncovered.
+class FenetreEssai : public FenetreJeu {
+public:
+    explicit FenetreEssai(std::uint64_t graine = 1234) : FenetreJeu(graine) {}
+
+    bool panneau = false;
+    bool MenuVisible() const override { return panneau; }
+    void AfficherMenu() override { panneau = true; }
+    void MasquerMenu() override { panneau = false; }
+};
+
+// Top-left of cell (x, y) in the window with the default layout; row 50 is the next-piece box.
+inline QPoint coinCase(int x, int y) {
+    const DescriptionSkin d;
+    if (y == LigneApercu) return {d.next.left + (x - 1) * d.largeurCase, d.next.top};
+    return {d.game.left + (x - 1) * d.largeurCase, d.game.top + (y - 1) * d.hauteurCase};
+}
+
+inline QRect rectCase(int x, int y) {
+    const DescriptionSkin d;
+    return QRect(coinCase(x, y), QSize(d.largeurCase, d.hauteurCase));
+}
+
+// What a cell must show: the skin under it, with the sprite of (colour column, row) drawn over
+// it where the sprite is not pure red. ligne < 0: background only.
+inline QImage caseAttendue(int x, int y, int colonne, int ligne) {
+    const DescriptionSkin d;
+    const QImage& brut = SkinDefaut::instance().brut;
+    QImage attendu = brut.copy(rectCase(x, y));
+    if (ligne < 0) return attendu;
+    const QPoint origine(d.smilies.left + (colonne - 1) * d.largeurCase,
+                         d.smilies.top + ligne * d.hauteurCase);
+    for (int dy = 0; dy < d.hauteurCase; ++dy)
+        for (int dx = 0; dx < d.largeurCase; ++dx) {
+            const QRgb p = brut.pixel(origine + QPoint(dx, dy));
+            if ((p & 0xFFFFFF) != 0xFF0000) attendu.setPixel(dx, dy, p);
+        }
+    return attendu;
+}
+
+inline QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage zoneEcran(const FenetreJeu& f, const QRect& zone) {
+    return rgb(f.ecran().copy(zone));
+}
+
+// Pixels of `zone` in the screen picture that differ from the skin under them.
+inline QRect encreDans(const FenetreJeu& f, const QRect& zone) {
+    const QImage ecran = rgb(f.ecran());
+    const QImage& brut = SkinDefaut::instance().brut;
+    QRect encre;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (ecran.pixel(x, y) != brut.pixel(x, y)) encre |= QRect(x, y, 1, 1);
+    return encre;
+}
+
+// The screen picture with `zone` blanked, to see that nothing outside it changed.
+inline QImage horsZone(const QImage& image, const QRect& zone) {
+    QImage copie = rgb(image);
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) copie.setPixel(x, y, 0);
+    return copie;
+}
+
+class FixtureFenetre : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const SkinDefaut& skin = SkinDefaut::instance();
+        ASSERT_FALSE(skin.brut.isNull());
+        fenetre = std::make_unique<FenetreEssai>();
+        fenetre->AppliquerSkin(skin.installe);
+    }
+
+    // Empties the well (border cells stay walls) without going through a level set-up.
+    void viderPuits() {
+        for (int x = 0; x <= LargeurGrille + 1; ++x)
+            for (int y = 0; y <= HauteurGrille + 1; ++y) {
+                const bool bord =
+                    x == 0 || y == 0 || x == LargeurGrille + 1 || y == HauteurGrille + 1;
+                fenetre->jeu().InitImg(x, y, bord ? CaseMur : CaseVide);
+            }
+        fenetre->jeu().InitImg(1, LigneApercu, CaseVide);
+        fenetre->jeu().InitImg(2, LigneApercu, CaseVide);
+    }
+
+    std::unique_ptr<FenetreEssai> fenetre;
+};
+
+} // namespace joyfall::test

@@ -1,0 +1,208 @@
+// Tests of the smiley animation in both modes, and of hiding and restoring the game (panic).
+#include "FixtureFenetre.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace joyfall;
+using namespace joyfall::test;
+
+namespace {
+
+class Animation : public FixtureFenetre {
+protected:
+    void appliquerMode(bool aleatoire, int intervalle = 100) {
+        SkinInstalle skin = SkinDefaut::instance().installe;
+        skin.animAleatoire = aleatoire;
+        skin.intervalleAnim = intervalle;
+        fenetre->AppliquerSkin(skin);
+    }
+
+    // Every cell of the well a smiley; colours and faces vary with the place.
+    void remplirDeSmileys() {
+        for (int x = 1; x <= LargeurGrille; ++x)
+            for (int y = 1; y <= HauteurGrille; ++y)
+                fenetre->jeu().InitImg(x, y, -(10 * (1 + (x + y) % 3) + 1 + (x * y) % 9));
+    }
+
+    Grille grille() const { return fenetre->jeu().Etat().Grille; }
+};
+
+// With every cell a smiley each pick finds one, so a tick redraws exactly k cells.
+TEST_F(Animation, AuHasardLeNombreDeChangementsSuitLesSmileysRestants) {
+    appliquerMode(true);
+    remplirDeSmileys();
+    const std::vector<std::pair<int, int>> table{{0, 0},  {1, 1},  {2, 2},   {3, 2}, {4, 3},
+                                                 {5, 3},  {6, 4},  {7, 4},   {8, 5}, {9, 5},
+                                                 {10, 6}, {11, 6}, {144, 6}, {-3, 0}};
+    for (const auto& [restants, k] : table) {
+        SCOPED_TRACE(restants);
+        fenetre->jeu().EtatModifiable().SmileysRestants = restants;
+        QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
+        const Grille avant = grille();
+        fenetre->TimerAnimTimer();
+        EXPECT_EQ(zones.count(), k);
+        for (int x = 1; x <= LargeurGrille; ++x)
+            for (int y = 1; y <= HauteurGrille; ++y) {
+                const CodeCase a = avant(x, y), b = grille()(x, y);
+                ASSERT_LT(b, 0);
+                ASSERT_EQ(Couleur(a), Couleur(b)) << x << "," << y;
+                ASSERT_GE(-b % 10, 1);
+            }
+    }
+}
+
+// A lone smiley on an otherwise empty board: only that cell ever changes, and only its face.
+TEST_F(Animation, AuHasardUnSeulSmileyNeChangeQueSonVisage) {
+    appliquerMode(true);
+    viderPuits();
+    fenetre->jeu().InitImg(5, 14, -23);
+    fenetre->jeu().InitImg(6, 14, 12);
+    fenetre->jeu().EtatModifiable().SmileysRestants = 1;
+    QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
+    std::set<int> visages;
+    for (int tick = 0; tick < 200; ++tick) {
+        fenetre->TimerAnimTimer();
+        visages.insert(-grille()(5, 14) % 10);
+        ASSERT_EQ(Couleur(grille()(5, 14)), 2);
+        ASSERT_EQ(grille()(6, 14), 12);
+    }
+    EXPECT_LE(zones.count(), 200);
+    for (const QVariantList& z : zones) ASSERT_EQ(z.at(0).toRect(), rectCase(5, 14));
+    EXPECT_GT(visages.size(), 3u); // the faces do move
+    EXPECT_EQ(zoneEcran(*fenetre, rectCase(5, 14)),
+              caseAttendue(5, 14, 2, 13 + (-grille()(5, 14) % 10)));
+}
+
+// Stepping: every smiley moves to its next face together, 9 wrapping to 1; nothing else moves.
+TEST_F(Animation, EnPasAPasChaqueSmileyPasseAuVisageSuivant) {
+    appliquerMode(false);
+    viderPuits();
+    fenetre->jeu().InitImg(1, 18, -11);
+    fenetre->jeu().InitImg(2, 18, -29);
+    fenetre->jeu().InitImg(8, 1, -35);
+    fenetre->jeu().InitImg(3, 18, 30);
+    fenetre->jeu().InitImg(4, 18, 74);
+    fenetre->jeu().InitImg(1, LigneApercu, -12);         // the preview is not animated
+    fenetre->jeu().EtatModifiable().SmileysRestants = 0; // stepping ignores the count
+    QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
+    fenetre->TimerAnimTimer();
+    EXPECT_EQ(zones.count(), 3);
+    EXPECT_EQ(grille()(1, 18), -12);
+    EXPECT_EQ(grille()(2, 18), -21);
+    EXPECT_EQ(grille()(8, 1), -36);
+    EXPECT_EQ(grille()(3, 18), 30);
+    EXPECT_EQ(grille()(4, 18), 74);
+    EXPECT_EQ(grille()(1, LigneApercu), -12);
+    EXPECT_EQ(zoneEcran(*fenetre, rectCase(2, 18)), caseAttendue(2, 18, 2, 14));
+    for (int tick = 1; tick < 9; ++tick) fenetre->TimerAnimTimer();
+    EXPECT_EQ(grille()(1, 18), -11); // nine ticks: back to the first face
+}
+
+TEST_F(Animation, RienNeBougeSousUnPanneauNiSansSmiley) {
+    for (bool aleatoire : {true, false}) {
+        SCOPED_TRACE(aleatoire);
+        appliquerMode(aleatoire);
+        remplirDeSmileys();
+        fenetre->jeu().EtatModifiable().SmileysRestants = 144;
+        fenetre->panneau = true;
+        QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
+        const Grille avant = grille();
+        fenetre->TimerAnimTimer();
+        EXPECT_EQ(zones.count(), 0);
+        EXPECT_EQ(grille(), avant);
+        fenetre->panneau = false;
+        fenetre->TimerAnimTimer();
+        EXPECT_GT(zones.count(), 0); // moving again once the panel is gone
+
+        viderPuits();
+        fenetre->jeu().EtatModifiable().SmileysRestants = 0;
+        zones.clear();
+        fenetre->TimerAnimTimer();
+        EXPECT_EQ(zones.count(), 0);
+    }
+}
+
+// The skin's interval paces the animation timer; 0 stops it.
+TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
+    appliquerMode(true, 50);
+    const auto& ordo = fenetre->jeu().Minuteries();
+    EXPECT_EQ(ordo.Intervalle(Minuterie::Anim), 50);
+    EXPECT_TRUE(ordo.Actif(Minuterie::Anim));
+
+    remplirDeSmileys();
+    fenetre->jeu().EtatModifiable().SmileysRestants = 144;
+    appliquerMode(true, 0);
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    const Grille avant = grille();
+    QTest::qWait(250);
+    EXPECT_EQ(grille(), avant);
+
+    appliquerMode(true, 20);
+    QTRY_VERIFY_WITH_TIMEOUT(grille() != avant, 5000); // the event loop drives the ticks
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panic
+
+class Panique : public FixtureFenetre {
+protected:
+    void SetUp() override {
+        FixtureFenetre::SetUp();
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+    bool animationsArretees() const {
+        const auto& o = fenetre->jeu().Minuteries();
+        return !o.Actif(Minuterie::Anim) && !o.Actif(Minuterie::Clgt);
+    }
+};
+
+// Without a notification area the window goes to the taskbar instead of vanishing, and
+// coming back from it ends the panic.
+TEST_F(Panique, SansZoneDeNotificationLaFenetreEstReduite) {
+    fenetre->DefinirZoneNotificationDisponible(false);
+    EXPECT_FALSE(fenetre->ZoneNotificationDisponible());
+    const bool pauseAvant = fenetre->jeu().Etat().EnPause;
+
+    fenetre->PaintBoxIconReduceClick();
+    EXPECT_TRUE(fenetre->EnPanique());
+    EXPECT_TRUE(animationsArretees());
+    QTRY_VERIFY(fenetre->isMinimized());
+    EXPECT_EQ(fenetre->iconeNotification(), nullptr);
+
+    fenetre->showNormal(); // given back from the taskbar
+    QTRY_VERIFY(!fenetre->EnPanique());
+    EXPECT_FALSE(fenetre->isMinimized());
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_TRUE(fenetre->jeu().Minuteries().Actif(Minuterie::Anim));
+    EXPECT_TRUE(fenetre->jeu().Minuteries().Actif(Minuterie::Clgt));
+    EXPECT_EQ(fenetre->jeu().Etat().EnPause, pauseAvant); // restoring never resumes
+}
+
+TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
+    // offscreen has no notification area: the same path as above, ended by PanicDesactiver.
+    fenetre->jeu().InitJeu(false, 0, 0);
+    fenetre->PanicActiver();
+    EXPECT_TRUE(animationsArretees());
+    fenetre->PanicDesactiver();
+    EXPECT_FALSE(fenetre->EnPanique());
+    EXPECT_TRUE(fenetre->isVisible());
+    QTRY_VERIFY(!fenetre->isMinimized());
+    EXPECT_FALSE(animationsArretees());
+    EXPECT_TRUE(fenetre->jeu().Etat().EnPause); // the level's opening pause is kept
+
+    fenetre->PanicDesactiver(); // a second restore does nothing
+    EXPECT_FALSE(fenetre->EnPanique());
+}
+
+// The Escape key is the panic key.
+TEST_F(Panique, EchapCacheLeJeu) {
+    fenetre->DefinirZoneNotificationDisponible(false);
+    QTest::keyClick(fenetre.get(), Qt::Key_Escape);
+    EXPECT_TRUE(fenetre->EnPanique());
+    QTRY_VERIFY(fenetre->isMinimized());
+}
+
+} // namespace

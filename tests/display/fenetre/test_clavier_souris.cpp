@@ -1,0 +1,253 @@
+// Tests of the keyboard translation and dispatch, the title-bar icons and dragging the window.
+#include "FixtureFenetre.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace joyfall;
+using namespace joyfall::test;
+
+namespace {
+
+struct CasTouche {
+    int cle;
+    Qt::KeyboardModifiers mods;
+    int code;
+};
+
+TEST(CodeToucheVirtuelle, TraduitLesTouchesDuJeu) {
+    const Qt::KeyboardModifiers pave = Qt::KeypadModifier;
+    const std::vector<CasTouche> table{
+        {Qt::Key_Left, {}, VK_LEFT},
+        {Qt::Key_Right, {}, VK_RIGHT},
+        {Qt::Key_Up, {}, VK_UP},
+        {Qt::Key_Down, {}, VK_DOWN},
+        // The pad with Num Lock: its digits; without: the arrows and Clear, as Windows has them.
+        {Qt::Key_2, pave, VK_NUMPAD2},
+        {Qt::Key_4, pave, VK_NUMPAD4},
+        {Qt::Key_5, pave, VK_NUMPAD5},
+        {Qt::Key_6, pave, VK_NUMPAD6},
+        {Qt::Key_8, pave, VK_NUMPAD8},
+        {Qt::Key_Left, pave, VK_LEFT},
+        {Qt::Key_Down, pave, VK_DOWN},
+        {Qt::Key_Clear, pave, 12},
+        // The same digits on the main row are not movement keys.
+        {Qt::Key_2, {}, '2'},
+        {Qt::Key_4, {}, '4'},
+        {Qt::Key_8, Qt::ShiftModifier, '8'},
+        {Qt::Key_F1, {}, VK_F1},
+        {Qt::Key_F2, {}, VK_F2},
+        {Qt::Key_F3, {}, VK_F3},
+        {Qt::Key_F4, Qt::AltModifier, VK_F4},
+        {Qt::Key_F5, {}, VK_F5},
+        {Qt::Key_Escape, {}, VK_ESCAPE},
+        {Qt::Key_Return, {}, VK_RETURN},
+        {Qt::Key_Enter, pave, VK_RETURN},
+        {Qt::Key_CapsLock, {}, VK_CAPITAL},
+        {Qt::Key_NumLock, {}, VK_NUMLOCK},
+        {Qt::Key_ScrollLock, {}, VK_SCROLL},
+        {Qt::Key_A, {}, 'A'},
+        {Qt::Key_Space, {}, ' '},
+    };
+    for (const CasTouche& c : table)
+        EXPECT_EQ(FenetreJeu::CodeToucheVirtuelle(c.cle, c.mods), c.code)
+            << "key 0x" << std::hex << c.cle << " mods 0x" << c.mods.toInt();
+
+    // Keys without a code of their own still count as a key press (they start a level).
+    const int autre = FenetreJeu::CodeToucheVirtuelle(Qt::Key_Eacute, {});
+    EXPECT_NE(autre, 0);
+    for (int vk : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_NUMPAD2, VK_NUMPAD4, VK_NUMPAD5,
+                   VK_NUMPAD6, VK_NUMPAD8, VK_ESCAPE, VK_RETURN, VK_F1, VK_F2, VK_F3, VK_F4, VK_F5,
+                   VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
+        EXPECT_NE(autre, vk);
+}
+
+TEST(CodeToucheVirtuelle, ModificateursEtBoutons) {
+    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::ShiftModifier, Qt::NoButton), ModShift);
+    EXPECT_EQ(
+        FenetreJeu::ModificateursDepuisQt(Qt::ControlModifier | Qt::AltModifier, Qt::NoButton),
+        ModCtrl | ModAlt);
+    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::KeypadModifier, Qt::NoButton), 0u);
+    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::NoModifier, Qt::LeftButton | Qt::RightButton |
+                                                                    Qt::MiddleButton),
+              ModBoutonGauche | ModBoutonDroit | ModBoutonMilieu);
+}
+
+// Keys reach the game through the window: the first key starts the level, then the moves
+// follow the translation and the single-modifier filter.
+class ClavierEnJeu : public FixtureFenetre {
+protected:
+    void SetUp() override {
+        FixtureFenetre::SetUp();
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        fenetre->jeu().InitJeu(false, 0, 0);
+        ASSERT_TRUE(fenetre->jeu().Etat().EnPause);
+    }
+    void touche(int cle, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(fenetre.get(), Qt::Key(cle), mods);
+    }
+};
+
+TEST_F(ClavierEnJeu, LaPremiereToucheDemarreLeNiveauPuisLesFlechesDeplacent) {
+    const auto& etat = fenetre->jeu().Etat();
+    touche(Qt::Key_Left);
+    EXPECT_FALSE(etat.EnPause);
+    EXPECT_TRUE(etat.NiveauDemarre);
+    // The scheduler runs from the event loop: the piece enters the well by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(etat.PieceY >= 1, 5000);
+
+    struct Coup {
+        int cle;
+        Qt::KeyboardModifiers mods;
+        int dx;
+    };
+    const std::vector<Coup> coups{
+        {Qt::Key_Left, {}, -1},
+        {Qt::Key_Left, Qt::ShiftModifier, 0},
+        {Qt::Key_Right, Qt::ControlModifier, 0},
+        {Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier, -1},
+        {Qt::Key_6, Qt::KeypadModifier, +1},
+        {Qt::Key_6, {}, 0},
+        {Qt::Key_Right, Qt::KeypadModifier, +1},
+        {Qt::Key_4, Qt::KeypadModifier, -1},
+    };
+    for (const Coup& c : coups) {
+        const int avant = etat.PieceX;
+        touche(c.cle, c.mods);
+        EXPECT_EQ(etat.PieceX, avant + c.dx) << "key 0x" << std::hex << c.cle;
+    }
+
+    // Down drops the piece: one row now and the fast fall.
+    const int ligne = etat.PieceY;
+    touche(Qt::Key_Down);
+    EXPECT_EQ(etat.PieceY, ligne + 1);
+    EXPECT_EQ(fenetre->jeu().Minuteries().Intervalle(Minuterie::Jeu), IntervalleChuteRapide);
+
+    touche(Qt::Key_F1); // pause with the menu
+    EXPECT_TRUE(etat.EnPause);
+    EXPECT_TRUE(fenetre->panneau);
+    touche(Qt::Key_Return); // Enter resumes from the menu
+    EXPECT_FALSE(etat.EnPause);
+    EXPECT_FALSE(fenetre->panneau);
+}
+
+TEST_F(ClavierEnJeu, LesVerrousNeDemarrentPasLeNiveau) {
+    for (int cle : {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock}) touche(cle);
+    touche(Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_TRUE(fenetre->jeu().Etat().EnPause);
+    touche(Qt::Key_A);
+    EXPECT_FALSE(fenetre->jeu().Etat().EnPause);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse: icons and dragging
+
+void envoyer(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton bouton,
+             Qt::MouseButtons boutons) {
+    const QPointF local = w->mapFromGlobal(QPointF(global));
+    QMouseEvent e(type, local, QPointF(global), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class Souris : public FixtureFenetre {
+protected:
+    void SetUp() override {
+        FixtureFenetre::SetUp();
+        fenetre->move(300, 200);
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+        QTRY_COMPARE(fenetre->pos(), QPoint(300, 200));
+    }
+    QPoint global(QPoint local) const { return fenetre->mapToGlobal(local); }
+    QWidget* icone(int i) const { return fenetre->widgetIcone(i); }
+};
+
+// Any button drags from the window surface, by the mouse's offset; a move without a button,
+// or after the release, never moves it.
+TEST_F(Souris, GlisserDeplaceLaFenetreDuDecalageDeLaSouris) {
+    QPoint attendu(300, 200);
+    for (Qt::MouseButton bouton : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(bouton);
+        const QPoint depart = global(QPoint(60, 200)); // over the board
+        envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, bouton, bouton);
+        EXPECT_TRUE(fenetre->enDeplacement());
+        envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(30, -20), Qt::NoButton, bouton);
+        envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(-45, 25), Qt::NoButton, bouton);
+        attendu += QPoint(-45, 25);
+        QTRY_COMPARE(fenetre->pos(), attendu);
+        envoyer(fenetre.get(), QEvent::MouseButtonRelease, depart + QPoint(-45, 25), bouton,
+                Qt::NoButton);
+        EXPECT_FALSE(fenetre->enDeplacement());
+        envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(10, 10), Qt::NoButton,
+                Qt::NoButton);
+        QApplication::processEvents();
+        EXPECT_EQ(fenetre->pos(), attendu);
+    }
+}
+
+TEST_F(Souris, LaFenetrePeutSortirDeLEcran) {
+    const QPoint depart = global(QPoint(20, 30));
+    envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, Qt::RightButton, Qt::RightButton);
+    envoyer(fenetre.get(), QEvent::MouseMove, depart - QPoint(900, 700), Qt::NoButton,
+            Qt::RightButton);
+    QTRY_COMPARE(fenetre->pos(), QPoint(300 - 900, 200 - 700));
+}
+
+// A press on an icon shows it pressed and never drags; a right-button click does nothing more.
+TEST_F(Souris, UneIconeNeGlissePasEtLeBoutonDroitNAgitPas) {
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint centre = icone(i)->mapToGlobal(QPoint(7, 7));
+        envoyer(icone(i), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee);
+        envoyer(icone(i), QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
+        EXPECT_EQ(fenetre->etatIcone(i), IconeEnfoncee);
+        EXPECT_FALSE(fenetre->enDeplacement());
+        envoyer(icone(i), QEvent::MouseMove, centre + QPoint(40, 40), Qt::NoButton,
+                Qt::RightButton);
+        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee); // held: the icon keeps the mouse
+        envoyer(icone(i), QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);
+        QApplication::processEvents();
+        EXPECT_EQ(fenetre->pos(), QPoint(300, 200));
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_FALSE(fenetre->EnPanique());
+        EXPECT_FALSE(fenetre->panneau);
+    }
+}
+
+TEST_F(Souris, LeSurvolPasseDUneIconeALAutreEtLaSurfaceLesRemetALaNormale) {
+    envoyer(icone(IconeMenu), QEvent::MouseMove, icone(IconeMenu)->mapToGlobal(QPoint(3, 3)),
+            Qt::NoButton, Qt::NoButton);
+    envoyer(icone(IconeReduce), QEvent::MouseMove, icone(IconeReduce)->mapToGlobal(QPoint(3, 3)),
+            Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(fenetre->etatIcone(IconeMenu), IconeNormale);
+    EXPECT_EQ(fenetre->etatIcone(IconeReduce), IconeSurvolee);
+    envoyer(fenetre.get(), QEvent::MouseMove, global(QPoint(80, 300)), Qt::NoButton, Qt::NoButton);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fenetre->etatIcone(i), IconeNormale);
+}
+
+// A left click on an icon runs its command: menu, panic, quit.
+TEST_F(Souris, UnClicGaucheSurUneIconeLanceSaCommande) {
+    fenetre->DefinirZoneNotificationDisponible(false);
+    QTest::mouseClick(icone(IconeMenu), Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_TRUE(fenetre->panneau);
+    EXPECT_TRUE(fenetre->jeu().Etat().EnPause);
+    QTest::mouseClick(icone(IconeMenu), Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_FALSE(fenetre->panneau);
+
+    // Released outside the icon: no click.
+    QTest::mousePress(icone(IconeQuit), Qt::LeftButton, {}, QPoint(7, 7));
+    QTest::mouseRelease(icone(IconeQuit), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_TRUE(fenetre->isVisible());
+
+    QTest::mouseClick(icone(IconeReduce), Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_TRUE(fenetre->EnPanique());
+    fenetre->PanicDesactiver();
+
+    QTest::mouseClick(icone(IconeQuit), Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_FALSE(fenetre->isVisible());
+}
+
+} // namespace

@@ -165,7 +165,13 @@ FichierIni FichierIni::charger(const QString& chemin) {
     if (!info.isFile() || info.size() > TailleMaxFichier) return vide;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return vide;
-    const QByteArray octets = fichier.read(TailleMaxFichier + 1);
+    // In blocks up to the end: read(limit) would allocate the whole limit on every load.
+    QByteArray octets;
+    while (octets.size() <= TailleMaxFichier) {
+        const QByteArray bloc = fichier.read(64 * 1024);
+        if (bloc.isEmpty()) break;
+        octets += bloc;
+    }
     if (fichier.error() != QFileDevice::NoError || octets.size() > TailleMaxFichier) return vide;
     FichierIni doc = depuisOctets(octets);
     doc.existe_ = true;

@@ -1,7 +1,27 @@
 // Speed of the headless rules: simulated play per wall-clock second, and one matching pass.
 #include "rules/testing/JoueurAleatoire.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the process is counted, so that the benchmarks can show that play itself
+// allocates nothing.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace joyfall {
 namespace {
@@ -18,7 +38,9 @@ void BM_PartieAleatoire(benchmark::State& state) {
     hote.DefinirAgent(&joueur);
     jeu.InitJeu(false, 0, 0);
     constexpr std::int64_t Tranche = 10 * 60 * 1000;
+    const long avant = allocations;
     for (auto _ : state) hote.CourirPendant(Tranche);
+    state.counters["allocations"] = static_cast<double>(allocations - avant);
     const double secondes = static_cast<double>(state.iterations()) * Tranche / 1000.0;
     state.counters["x_temps_reel"] = benchmark::Counter(secondes, benchmark::Counter::kIsRate);
     state.counters["niveaux"] = hote.affichagesNiveau;
@@ -58,12 +80,14 @@ void FinPieceSur(benchmark::State& state, bool avecAlignements) {
     Jeu jeu(hote, alea);
     hote.Attacher(jeu);
     const Grille modele = PuitsEncombre(avecAlignements);
+    const long avant = allocations;
     for (auto _ : state) {
         jeu.EtatModifiable().Grille = modele;
         jeu.EtatModifiable().Score = 0;
         jeu.FinPiece();
         benchmark::DoNotOptimize(jeu.Etat().Score);
     }
+    state.counters["allocations"] = static_cast<double>(allocations - avant);
     state.counters["marquees"] = static_cast<double>(hote.nombreDessins) / state.iterations();
     state.counters["score"] = jeu.Etat().Score;
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -296,6 +298,9 @@ TEST(DialogueSkin, ReturnsTheFullPathOfAnExistingBitmapOrNothing) {
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(d->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+            // Selecting the bitmap shows its preview.
+            auto* apercu = d->findChild<QLabel*>("ApercuSkin");
+            EXPECT_NE(apercu, nullptr);
             if (accepter) {
                 d->selectFile(chemin);
                 static_cast<QDialog*>(d)->accept();
@@ -308,6 +313,28 @@ TEST(DialogueSkin, ReturnsTheFullPathOfAnExistingBitmapOrNothing) {
     EXPECT_EQ(DemanderFichierSkin(nullptr, dossier.path()), std::nullopt);
     repondre(true);
     EXPECT_EQ(DemanderFichierSkin(nullptr, dossier.path()), QFileInfo(chemin).absoluteFilePath());
+}
+
+TEST(DialogueSkin, PreviewShowsABitmapScaledDownAndNothingForOtherFiles) {
+    test::application();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString bmp = QDir(dossier.path()).filePath("grande.bmp");
+    QImage grande(400, 600, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    ASSERT_TRUE(grande.save(bmp, "BMP"));
+    const QString texte = QDir(dossier.path()).filePath("faux.bmp");
+    QFile f(texte);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a bitmap");
+    f.close();
+
+    const QPixmap apercu = apercuSkin(bmp);
+    ASSERT_FALSE(apercu.isNull());
+    EXPECT_EQ(apercu.size(), QSize(160, 240));
+    EXPECT_EQ(apercu.toImage().pixelColor(80, 120), QColor(Qt::blue));
+    EXPECT_TRUE(apercuSkin(texte).isNull());
+    EXPECT_TRUE(apercuSkin(dossier.path()).isNull());
 }
 
 } // namespace

@@ -22,7 +22,14 @@ namespace joyfall {
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
     : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)) {
+    const auto ouvrir = [this](const QUrl& adresse) {
+        if (ouvrirAdresse)
+            ouvrirAdresse(adresse);
+        else
+            ouvrirAdresseSysteme(adresse);
+    };
     RappelsMenu rm;
+    rm.ouvrirAdresse = ouvrir;
     rm.jouerSon = [this](Son s) { JouerSon(s); };
     rm.nouveauJeu = [this] { LienNouveauJeuClick(); };
     rm.choisirSkin = [this] { LienSkinClick(); };
@@ -48,6 +55,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
+    rs.ouvrirAdresse = ouvrir;
     saisieRecord_ = new PanneauSaisieRecord(this, std::move(rs));
     saisieRecord_->hide();
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <QString>
+#include <QUrl>
 
 namespace joyfall {
 
@@ -67,6 +68,8 @@ public:
     void Commande(int touche) override;
     void TickClignotement() override;
 
+    // Tests catch the addresses handed to the browser or mail program instead of opening them.
+    std::function<void(const QUrl&)> ouvrirAdresse;
     // Tests read the damaged-game message instead of answering a message box.
     std::function<void(const QString&)> montrerErreur;
 

@@ -1,0 +1,256 @@
+// The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
+#include "FenetrePrincipale.h"
+#include "MagasinReglages.h"
+#include "panneaux/PanneauMenu.h"
+#include "panneaux/PanneauSaisieRecord.h"
+#include "Ressources.h"
+#include "rules/Sauvegarde.h"
+#include "textes/Adresses.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace joyfall {
+namespace {
+
+QApplication& application() {
+    // Never destroyed: Qt's devices must not outlive their platform at static tear-down.
+    static int argc = 1;
+    static char nom[] = "test_fenetre_principale";
+    static char* argv[] = {nom, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        initialiserRessources();
+        return a;
+    }();
+    return *app;
+}
+
+QByteArray skinDefaut() {
+    QFile f(QString::fromLatin1(ressources::SkinDefaut));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// A fresh settings folder and data folder for each test, and a window on them.
+class FenetrePrincipaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        ASSERT_TRUE(dossier_.isValid());
+        emplacements_.nomConfiguration = QStringLiteral("Joyfall2.ini");
+        emplacements_.dossierReglages = dossier_.filePath("config");
+        emplacements_.dossierSkinDefaut = dossier_.filePath("data");
+        emplacements_.bitmapSkinDefaut = skinDefaut();
+    }
+
+    std::unique_ptr<FenetrePrincipale> creer() {
+        auto f = std::make_unique<FenetrePrincipale>(1234, nullptr, emplacements_);
+        f->montrerErreur = [this](const QString& m) { erreurs_ << m; };
+        f->ouvrirAdresse = [this](const QUrl& u) { adresses_ << u; };
+        return f;
+    }
+
+    MagasinReglages magasin() const {
+        return MagasinReglages::ouvrir(emplacements_.nomConfiguration,
+                                       emplacements_.dossierReglages);
+    }
+    QByteArray contenuMagasin() const {
+        QFile f(QDir(emplacements_.dossierReglages).filePath("Joyfall2.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void ecrire(QStringView section, QStringView cle, const QString& valeur) {
+        MagasinReglages m = magasin();
+        m.ecrireTexte(section, cle, valeur);
+        ASSERT_TRUE(m.fermer());
+    }
+    QString lire(QStringView section, QStringView cle) const {
+        return magasin().lireTexte(section, cle);
+    }
+
+    QTemporaryDir dossier_;
+    EmplacementsProgramme emplacements_;
+    QStringList erreurs_;
+    QList<QUrl> adresses_;
+};
+
+TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEverything) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    EXPECT_EQ(f->size(), QSize(178, 438));
+    const QString skin = QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp");
+    EXPECT_TRUE(QFile::exists(skin));
+    EXPECT_TRUE(
+        QFile::exists(QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.ini")));
+    EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), skin);
+    EXPECT_EQ(f->LangueCourante(), 1);
+    EXPECT_TRUE(f->SonActif());
+    EXPECT_EQ(f->jeu().Etat().Niveau, 1);
+    EXPECT_TRUE(f->jeu().Etat().EnPause);
+    EXPECT_FALSE(f->MenuVisible());
+
+    const std::string texte = f->jeu().TexteSauvegarde();
+    f->Arreter();
+    EXPECT_EQ(Decoder_v16(lire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).toStdString())
+                  .substr(0, texte.size() - 7),
+              texte.substr(0, texte.size() - 7));
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "1");
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
+
+    // The next start resumes the same game.
+    auto g = creer();
+    ASSERT_TRUE(g->Demarrer());
+    EXPECT_EQ(g->jeu().TexteSauvegarde(), texte);
+    EXPECT_TRUE(g->jeu().Etat().PartieRestauree);
+}
+
+TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCorrected) {
+    for (const char* stocke : {"0", "8", "-3", "9", "x"}) {
+        ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::fromLatin1(stocke));
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        EXPECT_EQ(f->LangueCourante(), 1) << stocke;
+        f->Arreter();
+        EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "1") << stocke;
+    }
+    ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QStringLiteral("3"));
+    ecrire(Reglages::SectionConfiguration, Reglages::CleSon, QStringLiteral("0"));
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    EXPECT_EQ(f->LangueCourante(), 3);
+    EXPECT_FALSE(f->SonActif());
+    EXPECT_EQ(f->labelNiveau()->text(), "NIVEAU");
+    EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
+}
+
+TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWritten) {
+    struct Cas {
+        int langue;
+        const char* message;
+    };
+    for (const Cas& c :
+         {Cas{1, "Erreur dans la base de registre !"}, Cas{2, "Error in the register base !"}}) {
+        // A game saved by a first run, then one letter in the board.
+        {
+            ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(c.langue));
+            auto f = creer();
+            ASSERT_TRUE(f->Demarrer());
+            f->Arreter();
+        }
+        std::string texte =
+            Decoder_v16(lire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).toStdString());
+        texte[100] = 'A';
+        ecrire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde,
+               QString::fromStdString(Coder_v16(texte)));
+        ecrire(Reglages::SectionRecord, Reglages::CleRecordNom, QStringLiteral("Ancien"));
+        QByteArray avant = contenuMagasin();
+
+        erreurs_.clear();
+        auto f = creer();
+        EXPECT_FALSE(f->Demarrer());
+        f->Arreter();
+        EXPECT_EQ(erreurs_, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(
+            magasin().lireTexte(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).size());
+        // Only the saved game went away.
+        MagasinReglages m = magasin();
+        EXPECT_EQ(m.lireEntier(Reglages::SectionConfiguration, Reglages::CleLangue, 0), c.langue);
+        EXPECT_EQ(m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom), "Ancien");
+        EXPECT_LT(contenuMagasin().size(), avant.size());
+    }
+}
+
+TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->show();
+    QLabel* son = f->panneauMenu()->lien("LienSon");
+
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    EXPECT_EQ(son->text(), QString::fromUtf8("Son|Off • F3"));
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    EXPECT_EQ(son->text(), QString::fromUtf8("Son|On • F3"));
+    EXPECT_EQ(contenuMagasin().count("Sound"), 0); // written only at shut-down
+
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    EXPECT_TRUE(f->MenuVisible());
+    EXPECT_TRUE(f->jeu().Etat().EnPause);
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    EXPECT_FALSE(f->MenuVisible());
+    EXPECT_FALSE(f->jeu().Etat().EnPause);
+
+    QTest::keyClick(f.get(), Qt::Key_F5);
+    ASSERT_EQ(adresses_.size(), 1);
+    EXPECT_EQ(adresses_.front(), QUrl(QString::fromUtf8(AdresseHallOfFame)));
+
+    // F2 in a game in progress asks first; Cancel changes nothing.
+    const std::string avant = f->jeu().TexteSauvegarde();
+    bool question = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        question = true;
+        EXPECT_EQ(boite->text(), QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
+        boite->reject();
+    });
+    QTest::keyClick(f.get(), Qt::Key_F2);
+    EXPECT_TRUE(question);
+    EXPECT_EQ(f->jeu().TexteSauvegarde(), avant);
+
+    // F4: the chosen bitmap is installed and stored at once.
+    const QString autre = dossier_.filePath("Autre.bmp");
+    ASSERT_TRUE(QFile::copy(
+        QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp"), autre));
+    f->demanderFichierSkin = [&] { return std::optional<QString>(autre); };
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    EXPECT_EQ(f->FichierSkin(), autre);
+    EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
+    EXPECT_TRUE(QFile::exists(dossier_.filePath("Autre.ini")));
+    f->demanderFichierSkin = [] { return std::optional<QString>(); };
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
+
+    // Escape: the panic. Offscreen there is no notification area, so the window is minimised.
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->EnPanique());
+    f->PanicDesactiver();
+    EXPECT_FALSE(f->EnPanique());
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(FenetrePrincipaleTest, BeatenRecordIsStoredByOkOrByShutDownWithTheNameBoxText) {
+    for (const bool parOk : {true, false}) {
+        ecrire(Reglages::SectionRecord, Reglages::CleRecordScore, QStringLiteral("10"));
+        ecrire(Reglages::SectionRecord, Reglages::CleRecordNom, QString());
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        f->jeu().EtatModifiable().Score = 25;
+        f->jeu().EtatModifiable().PartiePerdue = true;
+        f->OuvrirSaisieRecord();
+        ASSERT_TRUE(f->SaisieRecordVisible());
+        QLineEdit* nom = f->panneauSaisieRecord()->EditRecordNom();
+        EXPECT_EQ(nom->text(), "Votre nom");
+        nom->setText(QString::fromUtf8("Zoé & Co"));
+        if (parOk) {
+            f->panneauSaisieRecord()->LienSaisieRecordOKClick();
+            EXPECT_FALSE(f->SaisieRecordVisible());
+            EXPECT_EQ(f->ScoreRecordAffiche(), 25);
+        } else {
+            f->Arreter();
+        }
+        EXPECT_EQ(lire(Reglages::SectionRecord, Reglages::CleRecordNom),
+                  QString::fromUtf8("Zoé & Co"));
+        EXPECT_EQ(lire(Reglages::SectionRecord, Reglages::CleRecordScore), "25");
+    }
+}
+
+} // namespace
+} // namespace joyfall

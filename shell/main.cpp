@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     InstanceUnique instance;
     if (!instance.acquerir(InstanceUnique::nomExecutableCourant())) return 0;
 
+    // The skin is pixel art: scale it by whole factors only, so every pixel stays square.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop

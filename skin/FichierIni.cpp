@@ -2,11 +2,14 @@
 #include "FichierIni.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <unistd.h>
 
 namespace joyfall {
 
@@ -351,6 +354,13 @@ bool FichierIni::enregistrer(const QString& chemin, QString* erreur) const {
                                        .arg(ecrits)
                                        .arg(octets.size());
         }
+        fichier.cancelWriting();
+        return false;
+    }
+    // The data must be on disk before the rename makes it the file: after a power cut, a rename
+    // that outran its data would leave an empty file in place of the old one.
+    if (::fsync(fichier.handle()) != 0) {
+        if (erreur) *erreur = QString::fromLocal8Bit(std::strerror(errno));
         fichier.cancelWriting();
         return false;
     }

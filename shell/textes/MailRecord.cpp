@@ -2,6 +2,7 @@
 #include "MailRecord.h"
 
 #include "Adresses.h"
+#include "rules/Sauvegarde.h"
 #include "Textes.h"
 
 #include <QByteArray>
@@ -9,16 +10,6 @@
 namespace joyfall {
 
 namespace {
-
-// Fixed-width decimal: zeros in front up to the width, a longer number keeps every digit;
-// for a negative value the first character of that text becomes "-".
-QString zerosDevant(long long valeur, int largeur) {
-    const unsigned long long absolue = valeur < 0 ? 0ULL - static_cast<unsigned long long>(valeur)
-                                                  : static_cast<unsigned long long>(valeur);
-    QString t = QString::number(absolue).rightJustified(largeur, QLatin1Char('0'));
-    if (valeur < 0) t[0] = QLatin1Char('-');
-    return t;
-}
 
 const QLatin1String SautLigne("%0D%0A");
 
@@ -39,8 +30,8 @@ QByteArray encoderTexteMail(const QString& texte) {
 } // namespace
 
 QString CodeScoreClair(int score, int niveau, int chrono) {
-    return QLatin1String("18") + zerosDevant(score, 6) + zerosDevant(niveau, 3) +
-           zerosDevant(chrono, 6) + QLatin1String("   ");
+    return QString::fromStdString("18" + CompleterZeros(score, 6) + CompleterZeros(niveau, 3) +
+                                  CompleterZeros(chrono, 6) + "   ");
 }
 
 QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder) {

@@ -2,6 +2,7 @@
 #include "Textes.h"
 
 #include "Adresses.h"
+#include "rules/Grille.h"
 
 #include <array>
 #include <QStringView>
@@ -12,7 +13,6 @@ namespace {
 
 // Number of same-coloured cells that clear a line, as told by the help sentence. The rules
 // hold the same constant; this library does not depend on them for one number.
-constexpr int LongueurAlignementAide = 4;
 
 // One text per language, in language order: French, English, German, Dutch, Spanish,
 // Portuguese, Italian.
@@ -157,8 +157,8 @@ TextesLangue construire(int langue) {
     const QString halloffame = adresseSansSchema(QString::fromUtf8(AdresseHallOfFame));
 
     TextesLangue t;
-    t.labelAide1 = texte(LabelAide1Debut[i]) + QString::number(LongueurAlignementAide) +
-                   texte(LabelAide1Fin[i]);
+    t.labelAide1 =
+        texte(LabelAide1Debut[i]) + QString::number(LongueurAlignement) + texte(LabelAide1Fin[i]);
     t.labelNiveau = texte(LabelNiveau[i]);
     t.labelSmileys = texte(LabelSmileys[i]);
     t.labelRecord = texte(LabelRecord[i]);

@@ -1,0 +1,141 @@
+# Shared helpers of the end-to-end tests: private folders, starting the game, its window, pixels.
+# Sourced by each test, which runs inside its own X server (xvfb-run -a).
+# Environment: JOYFALL2 (the program), OUTIL_SAUVEGARDE (the scrambler tool), SKIN_DEFAUT (the
+# built-in skin bitmap of the sources).
+set -u
+
+: "${JOYFALL2:?}" "${OUTIL_SAUVEGARDE:?}" "${SKIN_DEFAUT:?}"
+export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER # no session manager may end the game behind the test's back
+
+# A fresh home, config, data and runtime folder: nothing touches the real user's files.
+RACINE=$(mktemp -d "${TMPDIR:-/tmp}/joyfall2-e2e.XXXXXX")
+export HOME=$RACINE/home XDG_CONFIG_HOME=$RACINE/config XDG_DATA_HOME=$RACINE/data
+export XDG_RUNTIME_DIR=$RACINE/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+INI=$XDG_CONFIG_HOME/Joyfall2/Joyfall2.ini
+DOSSIER_SKIN_DEFAUT=$XDG_DATA_HOME/Joyfall2
+
+PID=
+WIN=
+CODE=
+# The board of the default layout: 8 x 18 cells of 19 pixels from (13, 81).
+PLATEAU=152x342+13+81
+
+nettoyer() {
+    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID"; fi
+    rm -rf "$RACINE"
+}
+trap nettoyer EXIT
+
+echec() {
+    echo "FAIL: $*" >&2
+    if [ -s "$RACINE/sortie.log" ]; then
+        echo "--- program output:" >&2
+        cat "$RACINE/sortie.log" >&2
+    fi
+    exit 1
+}
+
+# Repeats a command every 0.1 s until it succeeds, for at most $1 seconds.
+attendre() {
+    local limite=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$limite" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Started as from a terminal: a script's background job would otherwise inherit SIGINT
+# ignored, and the game rightly keeps a signal ignored that it was given ignored.
+lancer() {
+    env --default-signal=INT,QUIT "$JOYFALL2" "$@" >>"$RACINE/sortie.log" 2>&1 &
+    PID=$!
+}
+
+# The visible top-level window of our process named Joyfall2 (the game or its message box).
+attendre_fenetre() {
+    WIN=$(timeout 30 xdotool search --sync --onlyvisible --pid "$PID" --name '^Joyfall2$' |
+        head -1)
+    [ -n "$WIN" ] || echec "no Joyfall2 window within 30 s"
+}
+
+focaliser() {
+    timeout 10 xdotool windowfocus --sync "$WIN" || echec "the window does not take the focus"
+}
+
+# Waits for the process to end (at most $1 seconds, 30 by default); its exit status in CODE.
+attendre_fin() {
+    attendre "${1:-30}" eval '! kill -0 "$PID" 2>/dev/null' || echec "the program did not end"
+    wait "$PID"
+    CODE=$?
+    PID=
+}
+
+# A left click on the quit icon at (140, 0), 15 x 14.
+cliquer_quitter() {
+    xdotool mousemove --window "$WIN" 147 7 click 1
+}
+
+geometrie() { # prints X Y WIDTH HEIGHT of the window
+    xwininfo -id "$WIN" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# A screenshot of the window, cropped to a region (WxH+X+Y) when one is given.
+capturer() { # capturer FILE [REGION]
+    import -window "$WIN" "png:$RACINE/brut.png" || return 1
+    if [ $# -ge 2 ]; then
+        convert "$RACINE/brut.png" -crop "$2" +repage "png:$1"
+    else
+        mv "$RACINE/brut.png" "$1"
+    fi
+}
+
+# Number of pixels that differ between two images of the same size.
+ecart() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+differentes() { [ "$(ecart "$1" "$2")" != 0 ]; }
+
+# The region of the skin bitmap itself, as the window would show it with nothing drawn on it.
+region_skin() { # region_skin BITMAP REGION FILE
+    convert "$1" -crop "$2" +repage "png:$3"
+}
+
+# The scrambled saved game of the store, and its plain text.
+sauvegarde() {
+    sed -n 's/^Sauvegarde=//p' "$INI" 2>/dev/null | tr -d '\r'
+}
+sauvegarde_claire() {
+    "$OUTIL_SAUVEGARDE" decoder "$(sauvegarde)"
+}
+
+# Fields of a plain saved game: the board is 200 cells of 3 characters, column by column.
+champ_case() { # champ_case TEXT X Y
+    echo "${1:$((($2 * 20 + $3) * 3)):3}"
+}
+champ_niveau() { echo "${1:600:3}"; }
+champ_score() { echo "${1:615:6}"; }
+champ_niveau_demarre() { [ "${1:642:4}" = True ] && echo True || echo False; }
+
+# Writes a skin into $RACINE/skins: the default bitmap, or the one given, with a description
+# file holding the given lines (keys missing from it take their defaults).
+ecrire_skin() { # ecrire_skin NAME BITMAP [INI LINES...]
+    local nom=$1 bitmap=$2
+    shift 2
+    mkdir -p "$RACINE/skins"
+    cp "$bitmap" "$RACINE/skins/$nom.bmp"
+    printf '%s\n' "[Game]" "Left=13" "Top=81" "$@" >"$RACINE/skins/$nom.ini"
+    echo "$RACINE/skins/$nom.bmp"
+}
+
+# Points the store at a skin before the program starts.
+choisir_skin() {
+    mkdir -p "$(dirname "$INI")"
+    printf '[Skin]\nFileName=%s\n' "$1" >>"$INI"
+}

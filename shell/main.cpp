@@ -8,6 +8,7 @@
 #include <chrono>
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QStandardPaths>
 #include <random>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
     initialiserRessources();
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(ressources::IconePanic)));
 
     SignauxArret signaux;
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
 
     if (!fenetre.Demarrer()) return 0;
     fenetre.show();
+    fenetre.raise();
+    fenetre.activateWindow();
     app.exec();
     fenetre.Arreter();
     return 0;

@@ -2,6 +2,8 @@
 #include "display/FenetreJeu.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -182,7 +184,7 @@ void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
     if (!transparentHorsContour_) {
         if (skin_.contourFenetre.isEmpty())
             setMask(QRegion(-2, -2, 1, 1)); // nothing of the window is inside
-        else if (skin_.contourFenetre == QRegion(rect()))
+        else if (skin_.contourFenetre.xored(QRegion(rect())).isEmpty())
             clearMask();
         else
             setMask(skin_.contourFenetre);
@@ -345,10 +347,25 @@ QString FenetreJeu::TexteChrono(std::int64_t s) {
 void FenetreJeu::paintEvent(QPaintEvent* event) {
     // A repaint of the whole window shows every icon in its normal state.
     if (event->rect().contains(rect())) NormaliserIcones();
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (transparentHorsContour_) p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region()) p.drawImage(r, ecran_, r);
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (transparentHorsContour_) p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : event->region()) p.drawImage(r, ecran_, r);
+    }
+    TracerPremiereImage();
+}
+
+void FenetreJeu::TracerPremiereImage() {
+    // The start-up benchmark reads when the first picture was painted, on the monotonic clock.
+    static bool demande = qEnvironmentVariableIsSet("JOYFALL2_TRACE_PREMIERE_IMAGE");
+    if (!demande) return;
+    demande = false;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::printf("premiere-image %lld\n",
+                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+    std::fflush(stdout);
 }
 
 void FenetreJeu::showEvent(QShowEvent* event) {

@@ -34,6 +34,13 @@ QApplication& application() {
     return *app;
 }
 
+// The saved-game text with the smileys' faces blanked: the animation changes them at any time.
+std::string sansVisages(std::string texte) {
+    for (std::size_t i = 0; i + 3 <= 600 && i + 3 <= texte.size(); i += 3)
+        if (texte[i] == '-') texte[i + 2] = '?';
+    return texte;
+}
+
 QByteArray skinDefaut() {
     QFile f(QString::fromLatin1(ressources::SkinDefaut));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -192,7 +199,7 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     EXPECT_EQ(adresses_.front(), QUrl(QString::fromUtf8(AdresseHallOfFame)));
 
     // F2 in a game in progress asks first; Cancel changes nothing.
-    const std::string avant = f->jeu().TexteSauvegarde();
+    const std::string avant = sansVisages(f->jeu().TexteSauvegarde());
     bool question = false;
     QTimer::singleShot(0, [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -203,7 +210,7 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     });
     QTest::keyClick(f.get(), Qt::Key_F2);
     EXPECT_TRUE(question);
-    EXPECT_EQ(f->jeu().TexteSauvegarde(), avant);
+    EXPECT_EQ(sansVisages(f->jeu().TexteSauvegarde()), avant);
 
     // F4: the chosen bitmap is installed and stored at once.
     const QString autre = dossier_.filePath("Autre.bmp");

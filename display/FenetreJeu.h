@@ -164,6 +164,7 @@ private:
                           const QColor& couleur);
     void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
+    static void TracerPremiereImage();
     void PlacerIcones();
 
     Aleatoire alea_;

@@ -4,7 +4,7 @@ GENERATOR ?= Ninja
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench rules-only format clean
+.PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak
 
 all: build
 
@@ -36,8 +36,34 @@ rules-only:
 	@cmake --build build-rules -j $(JOBS)
 	@cd build-rules && ctest --output-on-failure -j $(JOBS)
 
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, with 500 levels of
+# checked random play and 40 kills of each kind. Leaks of third-party libraries only are
+# suppressed (tests/hardening/lsan.supp).
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	JOYFALL_NIVEAUX=500 JOYFALL_KILLS=40
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DJOYFALL_SANITIZE=ON -DJOYFALL_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# Each fuzz target for FUZZ_SECONDS (60 by default), clang and libFuzzer; see fuzz/run.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DJOYFALL_FUZZ=ON \
+		-DJOYFALL_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# One hour of the real window under Xvfb with random keys, RSS each minute (SOAK_MINUTES).
+soak: build
+	@scripts/soak $(BUILD)/shell/joyfall2
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-bench build-rules
+	rm -rf build build-bench build-rules build-asan build-fuzz

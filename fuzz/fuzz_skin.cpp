@@ -49,6 +49,8 @@ void Verifier(const SkinInstalle& s) {
         if (!DansLimites(sprite, CoteCaseMax)) Echec("sprite larger than a cell may be");
     for (const QImage& icone : s.imagesIcones)
         if (!DansLimites(icone, CoteIconeMax)) Echec("icon larger than an icon may be");
+    if (s.contourFenetre.rectCount() > RectanglesContourMax)
+        Echec("an outline too intricate for the window system");
     if (!s.contourFenetre.boundingRect().isEmpty() &&
         !QRect(QPoint(0, 0), s.tailleFenetre).contains(s.contourFenetre.boundingRect()))
         Echec("the outline leaves the window");

@@ -20,6 +20,10 @@ inline constexpr int CoteFenetreMax = 4096; // window and counter boxes
 inline constexpr int CoteCaseMax = 256;     // one cell: 69 sprites of at most 256 KiB each
 inline constexpr int CoteIconeMax = 512;    // one icon image
 inline constexpr int CoordonneeMax = 1000000;
+// An outline of more rectangles than this cannot go to the window system in one request (X11
+// drops the connection): the window then keeps its whole rectangle. Shaped skins need a few
+// thousand at most.
+inline constexpr int RectanglesContourMax = 16384;
 } // namespace LimitesSkin
 
 // Pure red, RGB 255, 0, 0: transparent in sprites, outside the window in the window area.

@@ -31,6 +31,8 @@ QRegion construireContourFenetre(const QImage& bitmap, QSize tailleFenetre) {
         // Columns right of the bitmap are inside too, so they extend or start the last run.
         if (colonnes < largeur && debut < 0) debut = colonnes;
         if (debut >= 0) contour += QRect(debut, y, largeur - debut, 1);
+        if (contour.rectCount() > LimitesSkin::RectanglesContourMax)
+            return QRegion(0, 0, largeur, hauteur);
     }
     return contour;
 }

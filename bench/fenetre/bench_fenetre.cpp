@@ -1,0 +1,110 @@
+// Benchmarks of the window's drawing on the offscreen platform: one cell, and the full repaint.
+#include "display/FenetreJeu.h"
+#include "Ressources.h"
+#include "skin/InstallerSkin.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace joyfall;
+
+namespace {
+
+// Counts the paint events that reach the window, to show each round really repaints.
+class CompteurImages : public QObject {
+public:
+    long images = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++images;
+        return false;
+    }
+};
+
+// A shown window with the built-in skin and a level on its board; its timers are stopped so
+// nothing but the measured work paints.
+struct Banc {
+    QTemporaryDir dossier;
+    FenetreJeu fenetre{42};
+    CompteurImages compteur;
+
+    Banc() {
+        QFile f(QString::fromLatin1(ressources::SkinDefaut));
+        f.open(QIODevice::ReadOnly);
+        fenetre.AppliquerSkin(InstallerSkin({}, dossier.path(), f.readAll()).skin);
+        fenetre.jeu().InitJeu(false, 5, 0);
+        fenetre.show();
+        fenetre.jeu().Minuteries().ArreterTout();
+        QApplication::processEvents();
+        fenetre.installEventFilter(&compteur);
+    }
+};
+
+// One cell stored and drawn, and the window repainting that cell.
+void InitImgAvecRepeint(benchmark::State& etat) {
+    Banc banc;
+    constexpr std::array<CodeCase, 6> codes{11, CaseVide, -23, 34, 65, -17};
+    long n = 0;
+    for (auto _ : etat) {
+        banc.fenetre.jeu().InitImg(1 + n % 8, 1 + (n / 8) % 18, codes[n % codes.size()]);
+        QApplication::processEvents();
+        ++n;
+    }
+    etat.counters["images_par_tour"] = double(banc.compteur.images) / double(n);
+}
+BENCHMARK(InitImgAvecRepeint)->Unit(benchmark::kMicrosecond);
+
+// The same without the window's repaint: the cost of storing and composing one cell.
+void InitImgSeul(benchmark::State& etat) {
+    Banc banc;
+    long n = 0;
+    for (auto _ : etat) {
+        banc.fenetre.jeu().InitImg(1 + n % 8, 1 + (n / 8) % 18, n % 2 ? 22 : -31);
+        ++n;
+    }
+}
+BENCHMARK(InitImgSeul)->Unit(benchmark::kMicrosecond);
+
+// FormPaint: skin, 146 cells, five displays, icons; then the whole window repainted.
+void RepeintComplet(benchmark::State& etat) {
+    Banc banc;
+    long n = 0;
+    for (auto _ : etat) {
+        banc.fenetre.FormPaint();
+        QApplication::processEvents();
+        ++n;
+    }
+    etat.counters["images_par_tour"] = double(banc.compteur.images) / double(n);
+}
+BENCHMARK(RepeintComplet)->Unit(benchmark::kMicrosecond);
+
+// One random animation tick with a full board of smileys: six cells redrawn and repainted.
+void TickAnimation(benchmark::State& etat) {
+    Banc banc;
+    for (int x = 1; x <= LargeurGrille; ++x)
+        for (int y = 1; y <= HauteurGrille; ++y) banc.fenetre.jeu().InitImg(x, y, -21);
+    banc.fenetre.jeu().EtatModifiable().SmileysRestants = 144;
+    QApplication::processEvents();
+    for (auto _ : etat) {
+        banc.fenetre.TimerAnimTimer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(TickAnimation)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initialiserRessources();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,117 @@
+// Starts a program, times exec to its first painted picture, then its idle CPU and peak memory.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+long long maintenantNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// utime + stime of a process, in clock ticks; -1 when it cannot be read.
+long long tempsCpu(pid_t pid) {
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "/proc/%d/stat", static_cast<int>(pid));
+    FILE* f = std::fopen(chemin, "r");
+    if (!f) return -1;
+    char ligne[4096];
+    const bool lu = std::fgets(ligne, sizeof ligne, f) != nullptr;
+    std::fclose(f);
+    if (!lu) return -1;
+    const char* p = std::strrchr(ligne, ')'); // the command name may hold spaces
+    if (!p) return -1;
+    unsigned long long utime = 0, stime = 0;
+    // Fields after the name: state(3) ... utime(14) stime(15).
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                    &stime) != 2)
+        return -1;
+    return static_cast<long long>(utime + stime);
+}
+
+// Reads the child's output until the trace line; its timestamp, or -1 after `attenteMs`.
+long long attendreTrace(int fd, int attenteMs) {
+    std::string tampon;
+    const long long limite = maintenantNs() + attenteMs * 1000000LL;
+    while (maintenantNs() < limite) {
+        pollfd p{fd, POLLIN, 0};
+        const int restant = static_cast<int>((limite - maintenantNs()) / 1000000) + 1;
+        if (poll(&p, 1, restant) <= 0) continue;
+        char bloc[512];
+        const ssize_t n = read(fd, bloc, sizeof bloc);
+        if (n <= 0) return -1;
+        tampon.append(bloc, static_cast<std::size_t>(n));
+        const auto debut = tampon.find("premiere-image ");
+        if (debut != std::string::npos && tampon.find('\n', debut) != std::string::npos)
+            return std::atoll(tampon.c_str() + debut + 15);
+    }
+    return -1;
+}
+
+} // namespace
+
+// lanceur_mesure [--repos SECONDES] PROGRAMME [ARGUMENTS...]
+// Prints "demarrage_ms=… cpu_repos_pct=… rss_max_ko=…" (cpu_repos_pct only with --repos).
+int main(int argc, char** argv) {
+    int repos = 0;
+    int i = 1;
+    if (i + 1 < argc && std::strcmp(argv[i], "--repos") == 0) {
+        repos = std::atoi(argv[i + 1]);
+        i += 2;
+    }
+    if (i >= argc) {
+        std::fprintf(stderr, "usage: %s [--repos SECONDS] PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    int tube[2];
+    if (pipe2(tube, O_CLOEXEC) != 0) return 1;
+    setenv("JOYFALL2_TRACE_PREMIERE_IMAGE", "1", 1);
+
+    const long long depart = maintenantNs();
+    const pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+        dup2(tube[1], STDOUT_FILENO);
+        execvp(argv[i], argv + i);
+        _exit(127);
+    }
+    close(tube[1]);
+
+    const long long image = attendreTrace(tube[0], 60000);
+    double cpu = -1;
+    if (image >= 0 && repos > 0) {
+        // Let start-up finish its tail (fonts, first timers), then measure the rest.
+        usleep(1000000);
+        const long long t0 = tempsCpu(pid);
+        const long long m0 = maintenantNs();
+        sleep(static_cast<unsigned>(repos));
+        const long long t1 = tempsCpu(pid);
+        const double secondes = (maintenantNs() - m0) / 1e9;
+        if (t0 >= 0 && t1 >= 0) cpu = 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / secondes;
+    }
+
+    kill(pid, SIGTERM);
+    int statut = 0;
+    rusage usage{};
+    while (wait4(pid, &statut, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (image < 0) {
+        std::fprintf(stderr, "%s: no first picture\n", argv[i]);
+        return 1;
+    }
+    std::printf("demarrage_ms=%.2f", (image - depart) / 1e6);
+    if (repos > 0) std::printf(" cpu_repos_pct=%.3f", cpu);
+    std::printf(" rss_max_ko=%ld\n", usage.ru_maxrss);
+    return 0;
+}

@@ -44,8 +44,10 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	JOYFALL_NIVEAUX=500 JOYFALL_KILLS=40
+# -O1 and line tables only keep the build short enough for CI; asserts stay on.
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DJOYFALL_SANITIZE=ON -DJOYFALL_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DJOYFALL_SANITIZE=ON -DJOYFALL_BENCH=OFF \
+		-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
 

@@ -101,10 +101,19 @@ int main(int argc, char** argv) {
         if (t0 >= 0 && t1 >= 0) cpu = 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / secondes;
     }
 
+    // Ended as a session would end it; a program that ignores that is killed after 20 s.
     kill(pid, SIGTERM);
     int statut = 0;
     rusage usage{};
-    while (wait4(pid, &statut, 0, &usage) < 0 && errno == EINTR) {
+    bool fini = false;
+    for (int essai = 0; essai < 200 && !fini; ++essai) {
+        fini = wait4(pid, &statut, WNOHANG, &usage) == pid;
+        if (!fini) usleep(100000);
+    }
+    if (!fini) {
+        kill(pid, SIGKILL);
+        while (wait4(pid, &statut, 0, &usage) < 0 && errno == EINTR) {
+        }
     }
     if (image < 0) {
         std::fprintf(stderr, "%s: no first picture\n", argv[i]);

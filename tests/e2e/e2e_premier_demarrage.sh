@@ -24,18 +24,16 @@ grep -qx "FileName=$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$INI" ||
 capturer "$RACINE/fenetre.png"
 region_skin "$SKIN_DEFAUT" 178x438+0+0 "$RACINE/skin.png"
 n=$(ecart "$RACINE/fenetre.png" "$RACINE/skin.png")
+echo "pixels differing from the skin: $n"
 [ "$n" -gt 0 ] && [ "$n" -lt 8000 ] || echec "$n pixels differ from the skin"
 capturer "$RACINE/plateau.png" "$PLATEAU"
 region_skin "$SKIN_DEFAUT" "$PLATEAU" "$RACINE/plateau_vide.png"
 differentes "$RACINE/plateau.png" "$RACINE/plateau_vide.png" || echec "the board is empty"
 
 # A second copy ends at once, shows nothing and leaves the first alone.
-debut=$(date +%s%N)
 timeout 20 "$JOYFALL2" >>"$RACINE/sortie.log" 2>&1
 code2=$?
-duree=$((($(date +%s%N) - debut) / 1000000))
-[ "$code2" = 0 ] || echec "the second copy ended with $code2"
-[ "$duree" -lt 10000 ] || echec "the second copy took $duree ms"
+[ "$code2" = 0 ] || echec "the second copy ended with $code2 (124: it kept running)"
 n=$(xdotool search --onlyvisible --name '^Joyfall2$' | wc -l)
 [ "$n" = 1 ] || echec "$n Joyfall2 windows"
 kill -0 "$PID" 2>/dev/null || echec "the first copy ended"

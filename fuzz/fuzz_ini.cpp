@@ -1,5 +1,5 @@
-// Fuzzing the INI reader and writer: any bytes parse, save back unchanged, and an edit touches
-// only the value it writes.
+// Fuzzing the INI reader and writer with any bytes.
+// They parse and save back unchanged, and an edit touches only the value it writes.
 #include "FichierIni.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// Fuzzing the settings store: any file content and any profile argument are read without harm,
-// and the shut-down writes land and read back whatever the file held before.
+// Fuzzing the settings store with any file content and any profile argument.
+// Both are read without harm, and the shut-down writes land and read back whatever the file
+// held before.
 #include "MagasinReglages.h"
 #include "rules/Sauvegarde.h"
 

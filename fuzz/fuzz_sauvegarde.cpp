@@ -1,5 +1,6 @@
-// Fuzzing the saved game: whatever the store holds, the start either restores a legal game or
-// takes the damaged path, and a restored game plays on and saves a text that restores again.
+// Fuzzing the saved game with any stored value.
+// The start either restores a legal game or takes the damaged path, and a restored game plays
+// on and saves a text that restores again.
 #include "rules/Sauvegarde.h"
 #include "rules/testing/HoteTest.h"
 #include "rules/testing/Invariants.h"

@@ -1,5 +1,6 @@
-// Fuzzing skin installation: any description file with the built-in bitmap, or any BMP bytes with
-// any description file, installs in bounded time and memory or is refused; nothing crashes.
+// Fuzzing skin installation with any description file and any BMP bytes.
+// A description over the built-in bitmap, or any bitmap with any description, installs in
+// bounded time and memory or is refused; nothing crashes.
 #include "BitmapSkin.h"
 #include "DescriptionSkin.h"
 #include "FichierIni.h"

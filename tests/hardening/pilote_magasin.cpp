@@ -1,5 +1,4 @@
-// Helper for the kill test: writes the store in the batches of a record confirmation and of a
-// skin choice, over and over, until it is killed.
+// Helper for the kill test: record and skin writes of the store, over and over, until killed.
 #include "MagasinReglages.h"
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
-// Kills the game and the store's writers at random moments: the store is always whole, either as
-// it was or as it was being written, and the next start works.
+// Kills the game and the store's writers at random moments around their writes.
+// The store is always whole, either as it was or as it was being written, and the next start
+// works.
 #include "FichierIni.h"
 #include "MagasinReglages.h"
 #include "Processus.h"

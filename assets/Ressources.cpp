@@ -2,6 +2,8 @@
 #include "Ressources.h"
 
 #include <mutex>
+#include <QFile>
+#include <QResource>
 #include <QtCore/qglobal.h>
 
 // Q_INIT_RESOURCE must be expanded outside any namespace.
@@ -14,6 +16,23 @@ namespace joyfall {
 void initialiserRessources() {
     static std::once_flag fait;
     std::call_once(fait, enregistrerRessourcesJoyfall);
+}
+
+QByteArray lireRessource(const char* chemin) {
+    const QString nom = QString::fromLatin1(chemin);
+    const QResource ressource(nom);
+    if (ressource.isValid() && ressource.compressionAlgorithm() == QResource::NoCompression &&
+        ressource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(ressource.data()),
+                                       qsizetype(ressource.size()));
+    QFile fichier(nom);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+std::array<QByteArray, 8> lireSonsIntegres() {
+    std::array<QByteArray, 8> sons;
+    for (std::size_t i = 0; i < sons.size(); ++i) sons[i] = lireRessource(ressources::Sons[i]);
+    return sons;
 }
 
 namespace ressources {

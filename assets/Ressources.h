@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <QByteArray>
 #include <string_view>
 
 namespace joyfall {
@@ -10,6 +11,13 @@ namespace joyfall {
 // the program must call this once (after creating its Q(Gui)Application, before opening any of the
 // paths below); calling it again does nothing.
 void initialiserRessources();
+
+// The bytes of an embedded file. A file stored uncompressed is read in place, without a copy:
+// its pages are loaded only when the bytes are used. Empty when there is no such file.
+QByteArray lireRessource(const char* chemin);
+
+// The eight built-in cues of ressources::Sons, read in place, in that order.
+std::array<QByteArray, 8> lireSonsIntegres();
 
 namespace ressources {
 

@@ -354,6 +354,9 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
         for (const QRect& r : event->region()) p.drawImage(r, ecran_, r);
     }
     TracerPremiereImage();
+    // The sound library loads in the background once the window is on screen, so it never
+    // delays the first picture; a cue asked for before then plays as soon as it is ready.
+    if (sons_) sons_->demarrer();
 }
 
 void FenetreJeu::TracerPremiereImage() {

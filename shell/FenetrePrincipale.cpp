@@ -7,6 +7,7 @@
 #include "panneaux/DialogueSkin.h"
 #include "panneaux/PanneauMenu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "Ressources.h"
 #include "textes/Textes.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 
 namespace joyfall {
@@ -61,7 +63,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
-    DefinirIconePanic(QIcon(QStringLiteral(":/icones/panic.png")));
+    DefinirIconePanic(QIcon(QPixmap(QString::fromLatin1(ressources::IconePanic), "PNG")));
 }
 
 FenetrePrincipale::~FenetrePrincipale() = default;

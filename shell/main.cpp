@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <random>
 
@@ -26,11 +26,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
     initialiserRessources();
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(ressources::IconePanic)));
+    // Read with its format named: an icon read from a bare path makes Qt load every image
+    // plugin to sniff the file.
+    QApplication::setWindowIcon(QIcon(QPixmap(QString::fromLatin1(ressources::IconePanic), "PNG")));
 
     SignauxArret signaux;
 
-    LecteurSons sons(LecteurSons::lireSonsIntegres());
+    LecteurSons sons(lireSonsIntegres());
 
     const QStringList arguments = QCoreApplication::arguments();
     EmplacementsProgramme emplacements;
@@ -40,8 +42,7 @@ int main(int argc, char** argv) {
     emplacements.dossierSkinDefaut =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Joyfall2");
-    QFile skinDefaut(QString::fromLatin1(ressources::SkinDefaut));
-    if (skinDefaut.open(QIODevice::ReadOnly)) emplacements.bitmapSkinDefaut = skinDefaut.readAll();
+    emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
 
     std::random_device hasard;
     const std::uint64_t graine =

@@ -61,17 +61,25 @@ long long attendreTrace(int fd, int attenteMs) {
 
 } // namespace
 
-// lanceur_mesure [--repos SECONDES] PROGRAMME [ARGUMENTS...]
+// lanceur_mesure [--repos SECONDES] [--attente MS] PROGRAMME [ARGUMENTS...]
 // Prints "demarrage_ms=… cpu_repos_pct=… rss_max_ko=…" (cpu_repos_pct only with --repos).
+// --attente keeps the program running that long after its first picture before ending it, so
+// the peak memory includes what it loads once it is on screen.
 int main(int argc, char** argv) {
     int repos = 0;
+    int attente = 0;
     int i = 1;
-    if (i + 1 < argc && std::strcmp(argv[i], "--repos") == 0) {
-        repos = std::atoi(argv[i + 1]);
-        i += 2;
+    for (; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--repos") == 0)
+            repos = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--attente") == 0)
+            attente = std::atoi(argv[i + 1]);
+        else
+            break;
     }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: %s [--repos SECONDS] PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--repos SECONDS] [--attente MS] PROGRAM [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
     int tube[2];
@@ -100,6 +108,7 @@ int main(int argc, char** argv) {
         const double secondes = (maintenantNs() - m0) / 1e9;
         if (t0 >= 0 && t1 >= 0) cpu = 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / secondes;
     }
+    if (image >= 0 && attente > 0) usleep(static_cast<useconds_t>(attente) * 1000);
 
     // Ended as a session would end it; a program that ignores that is killed after 20 s.
     kill(pid, SIGTERM);

@@ -204,7 +204,7 @@ void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
     setGeometry(skin.panneaux);
     Disposer();
-    imgMenu_ = skin.fondSous(skin.panneaux);
+    imgMenu_ = skin.fondPanneaux; // shared, not copied
 
     const DispositionDrapeaux& d = skin.drapeaux;
     for (int k = 0; k < 7; ++k) {

@@ -106,7 +106,7 @@ void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
     gaucheEdit_ = skin.gaucheEditRecord;
     setGeometry(skin.panneaux);
     Disposer();
-    imgSaisieRecord_ = skin.fondSous(skin.panneaux);
+    imgSaisieRecord_ = skin.fondPanneaux; // shared, not copied
     definirCouleurTexte(labelSaisieRecord1_, couleur(1));
     definirCouleurTexte(labelSaisieRecord2_, couleur(8));
     definirCouleurTexte(lienSaisieRecordEnvoyerTxt_, couleur(8));

@@ -10,13 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <SDL_mixer.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
 
 using namespace joyfall;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -111,21 +111,25 @@ protected:
                1);
     }
 
-    std::vector<int> entendre(const std::function<void(LecteurSons&)>& scenario) {
+    // Plays the scenario on a started player whose device stays open throughout (SDL's disk
+    // driver starts a new file each time the device opens), then reads what came out.
+    std::vector<int> entendre(const std::function<void(LecteurSons&)>& scenario,
+                              std::chrono::milliseconds delaiFermeture = std::chrono::seconds(30)) {
         {
-            LecteurSons lecteur(sonsIntegres());
-            EXPECT_TRUE(lecteur.sortieOuverte());
-            int frequence = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&frequence, &format, &canaux);
-            EXPECT_EQ(frequence, Frequence);
-            EXPECT_EQ(format, AUDIO_S16LSB);
+            LecteurSons lecteur(sonsIntegres(), delaiFermeture);
+            lecteur.demarrer();
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Pret);
             scenario(lecteur);
             attendre(250);
         }
+        return lireSortie();
+    }
+
+    // No file: the device was never opened, so nothing came out.
+    std::vector<int> lireSortie() {
         QFile f(dossier.filePath("sortie.raw"));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        sortie = f.readAll();
+        sortie = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         return niveauxEntendus(sortie);
     }
 
@@ -135,14 +139,14 @@ protected:
         for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
             n += std::abs(int(std::int16_t(std::uint8_t(sortie[i]) |
                                            (std::uint8_t(sortie[i + 1]) << 8)))) == niveau;
-        return canaux > 0 ? double(n) / canaux / Frequence : 0;
+        return double(n) / Canaux / Frequence;
     }
 
     QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
 
     QTemporaryDir dossier;
+    static constexpr int Canaux = 2; // the device is stereo
     QByteArray sortie;
-    int canaux = 0;
 };
 
 TEST_F(SortieDisque, CueIntegreeEntendue) {
@@ -184,6 +188,8 @@ TEST_F(SortieDisque, SonCoupeRienNeSort) {
                     l.definirSonActif(false);
                     l.jouer(Son::Pose);
                     l.jouer(Son::Yippee);
+                    l.attendreTraitement();
+                    EXPECT_EQ(l.ouverturesSortie(), 0); // not even a silent stream
                 }).empty());
 }
 
@@ -235,6 +241,34 @@ TEST_F(SortieDisque, SkinSuivanteSansSonsRendLesCuesIntegrees) {
               std::vector<int>{niveauIntegre(Son::Yippee)});
 }
 
+// The device is open only around cues: it closes once the last cue has ended and the delay
+// has passed, never cutting a cue, and opens again for the next one.
+TEST_F(SortieDisque, SortieFermeeApresLesCuesEtRouverte) {
+    LecteurSons lecteur(sonsIntegres(600), 200ms);
+    lecteur.jouer(Son::Pose); // asked for before the start: kept until then
+    EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente);
+    lecteur.demarrer();
+    lecteur.attendreTraitement();
+    EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
+    attendre(400); // past the delay, but the cue still sounds
+    EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
+    EXPECT_TRUE(lecteur.cueEnCours());
+    for (int i = 0; i < 100 && lecteur.etat() != LecteurSons::Etat::Pret; ++i) attendre(20);
+    ASSERT_EQ(lecteur.etat(), LecteurSons::Etat::Pret);
+    EXPECT_FALSE(lecteur.cueEnCours());
+    EXPECT_EQ(lireSortie(), std::vector<int>{niveauIntegre(Son::Pose)});
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pose)), 0.6, 0.05); // heard to its end
+
+    lecteur.jouer(Son::OhNo);
+    lecteur.attendreTraitement();
+    EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
+    EXPECT_EQ(lecteur.ouverturesSortie(), 2);
+    attendre(250);
+    const std::vector<int> ensuite = lireSortie();
+    ASSERT_FALSE(ensuite.empty());
+    EXPECT_EQ(ensuite.back(), niveauIntegre(Son::OhNo));
+}
+
 // Without a usable device nothing fails and nothing waits; a blocking play would take the
 // full three seconds of each cue.
 TEST(LecteurSonsSansSortie, SilencieuxEtImmediat) {
@@ -245,12 +279,15 @@ TEST(LecteurSonsSansSortie, SilencieuxEtImmediat) {
         chrono.start();
         {
             LecteurSons lecteur(sonsIntegres(3000));
-            EXPECT_EQ(lecteur.sortieOuverte(), std::string(pilote) == "dummy");
+            lecteur.demarrer();
             lecteur.definirFichiersSkin({QStringLiteral("/nonexistent/pose.wav")});
             for (std::size_t i = 0; i < NombreSons; ++i) lecteur.jouer(Son(i));
-            if (lecteur.sortieOuverte()) {
-                EXPECT_EQ(Mix_Playing(0), 1); // still sounding
-            }
+            lecteur.attendreTraitement();
+            const bool factice = std::string(pilote) == "dummy";
+            EXPECT_EQ(lecteur.etat(),
+                      factice ? LecteurSons::Etat::Ouvert : LecteurSons::Etat::SansSortie);
+            EXPECT_EQ(lecteur.cueEnCours(), factice); // the last one, still sounding
+            lecteur.jouer(Son::Pose);                 // dropped at once without a device
         }
         EXPECT_LT(chrono.elapsed(), 2000);
     }
@@ -273,7 +310,7 @@ TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
         LecteurSons::DonneesSons integres;
         integres.fill(abimes[k]);
         LecteurSons lecteur(integres);
-        ASSERT_TRUE(lecteur.sortieOuverte());
+        lecteur.demarrer();
         const QString chemin = dossier.filePath(QStringLiteral("abime%1.wav").arg(k));
         ecrire(chemin, abimes[k]);
         LecteurSons::CheminsSons skin;
@@ -281,7 +318,9 @@ TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
         lecteur.definirFichiersSkin(skin);
         for (std::size_t i = 0; i < NombreSons; ++i) {
             lecteur.jouer(Son(i));
-            EXPECT_EQ(Mix_Playing(0), 0);
+            lecteur.attendreTraitement();
+            ASSERT_TRUE(lecteur.sortieOuverte());
+            EXPECT_FALSE(lecteur.cueEnCours());
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <SDL_mixer.h>
 
 using namespace joyfall;
 
@@ -19,14 +18,16 @@ TEST(SonsIntegres, ChaqueCueSeDecodeEtSeJoue) {
     initialiserRessources();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const LecteurSons::DonneesSons sons = LecteurSons::lireSonsIntegres();
+    const LecteurSons::DonneesSons sons = lireSonsIntegres();
     LecteurSons lecteur(sons);
-    ASSERT_TRUE(lecteur.sortieOuverte());
+    lecteur.demarrer();
     for (std::size_t i = 0; i < NombreSons; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(sons[i].isEmpty());
         lecteur.jouer(Son(i));
-        EXPECT_EQ(Mix_Playing(0), 1); // decoded: a chunk is sounding
+        lecteur.attendreTraitement();
+        ASSERT_TRUE(lecteur.sortieOuverte());
+        EXPECT_TRUE(lecteur.cueEnCours()); // decoded: a chunk is sounding
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <QWindow>
+#include <utility>
 
 namespace joyfall {
 
@@ -139,7 +140,10 @@ QWidget* FenetreJeu::widgetIcone(int icone) const {
 // Timers
 
 void FenetreJeu::PiloterMinuteries() {
+    ++distribution_;
     jeu_.Minuteries().DeclencherEchus(Maintenant());
+    --distribution_;
+    if (distribution_ == 0) PublierZones();
     ArmerPilote();
 }
 
@@ -155,6 +159,9 @@ void FenetreJeu::ArmerPilote() {
 }
 
 void FenetreJeu::Delay(int ms) {
+    // What was drawn so far shows during the wait; ticks inside it paint their own areas.
+    const int distribution = std::exchange(distribution_, 0);
+    PublierZones();
     QElapsedTimer attente;
     attente.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -165,6 +172,7 @@ void FenetreJeu::Delay(int ms) {
         ArmerPilote();
         boucle.exec();
     }
+    distribution_ = distribution;
 }
 
 bool FenetreJeu::FenetreVisible() const {
@@ -252,27 +260,78 @@ void FenetreJeu::DessinerCase(int x, int y) {
     const QRect visible = cellule.intersected(boite);
     if (visible.isEmpty()) return; // border cells are stored, never seen
 
-    QImage& tampon = skin_.tamponCase;
-    if (tampon.size() != cellule.size())
-        tampon = QImage(cellule.size(), QImage::Format_ARGB32_Premultiplied);
-    tampon.fill(Qt::black);
-    QPainter pt(&tampon);
-    pt.drawImage(QPoint(0, 0), skin_.bitmap, cellule);
-    if (const QImage* sprite = skin_.spritePourCode(jeu_.Etat().Grille(x, y), apercu))
-        pt.drawImage(0, 0, *sprite);
-    pt.end();
+    const QImage* sprite = skin_.spritePourCode(jeu_.Etat().Grille(x, y), apercu);
+    if (!ComposerCaseDirectement(coin, visible, sprite)) {
+        QImage& tampon = skin_.tamponCase;
+        if (tampon.size() != cellule.size())
+            tampon = QImage(cellule.size(), QImage::Format_ARGB32_Premultiplied);
+        tampon.fill(Qt::black);
+        QPainter pt(&tampon);
+        pt.drawImage(QPoint(0, 0), skin_.bitmap, cellule);
+        if (sprite) pt.drawImage(0, 0, *sprite);
+        pt.end();
 
-    QPainter pe(&ecran_);
-    pe.setClipRect(visible);
-    pe.setCompositionMode(QPainter::CompositionMode_Source);
-    pe.drawImage(coin, tampon);
-    pe.end();
+        QPainter pe(&ecran_);
+        pe.setClipRect(visible);
+        pe.setCompositionMode(QPainter::CompositionMode_Source);
+        pe.drawImage(coin, tampon);
+        pe.end();
+    }
     ExposerZone(visible);
 }
 
+// The cell in one pass over its pixels, when the pictures are in the formats the skin gives
+// them: the skin under the cell (black beyond the bitmap), the sprite laid over it. Gives the
+// same pixels as the painter path, without setting up two painters for a few hundred pixels:
+// the animation redraws cells ten times a second.
+bool FenetreJeu::ComposerCaseDirectement(const QPoint& coin, const QRect& visible,
+                                         const QImage* sprite) {
+    if (ecran_.format() != QImage::Format_ARGB32_Premultiplied ||
+        skin_.bitmap.format() != QImage::Format_RGB32 ||
+        (sprite && sprite->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !ecran_.rect().contains(visible))
+        return false;
+    const QRect fond = visible.intersected(skin_.bitmap.rect());
+    const QRect dessus = sprite ? visible.intersected(QRect(coin, sprite->size())) : QRect();
+    // Premultiplied "source over" as the painter computes it: s + d × (255 − αs) / 255.
+    const auto sur = [](quint32 s, quint32 d) -> quint32 {
+        const quint32 a = 255 - qAlpha(s);
+        if (a == 0) return s;
+        quint32 rb = (d & 0xff00ff) * a;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        quint32 ag = ((d >> 8) & 0xff00ff) * a;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return s + (ag | rb);
+    };
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        auto* ligne = reinterpret_cast<quint32*>(ecran_.scanLine(y));
+        const bool dansFond = y >= fond.top() && y <= fond.bottom();
+        const auto* source =
+            dansFond ? reinterpret_cast<const quint32*>(skin_.bitmap.constScanLine(y)) : nullptr;
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            ligne[x] = source && x >= fond.left() && x <= fond.right() ? source[x] : 0xff000000u;
+        if (y < dessus.top() || y > dessus.bottom()) continue;
+        const auto* motif =
+            reinterpret_cast<const quint32*>(sprite->constScanLine(y - coin.y())) - coin.x();
+        for (int x = dessus.left(); x <= dessus.right(); ++x) ligne[x] = sur(motif[x], ligne[x]);
+    }
+    return true;
+}
+
 void FenetreJeu::ExposerZone(const QRect& zone) {
-    update(zone);
+    if (distribution_ > 0)
+        zonesEnAttente_ += zone;
+    else
+        update(zone);
     emit zoneRedessinee(zone);
+}
+
+void FenetreJeu::PublierZones() {
+    if (zonesEnAttente_.isEmpty()) return;
+    // Painted and sent to the screen now, in the timer's own turn: asking for an update would
+    // wake the loop a second time for it.
+    const QRegion zones = std::exchange(zonesEnAttente_, QRegion());
+    repaint(zones);
 }
 
 void FenetreJeu::DessinerCompteur(const QRect& boite, const QString& texte, const QFont& police,

@@ -164,6 +164,8 @@ private:
                           const QColor& couleur);
     void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
+    void PublierZones();
+    bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
     static void TracerPremiereImage();
     void PlacerIcones();
 
@@ -177,6 +179,10 @@ private:
 
     QElapsedTimer horloge_;
     QTimer pilote_;
+    // While the rules' timers fire, changed areas are gathered here and painted together when
+    // they are done, in the same turn of the event loop.
+    int distribution_ = 0;
+    QRegion zonesEnAttente_;
 
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;

@@ -19,6 +19,12 @@ int main(int argc, char** argv) {
     InstanceUnique instance;
     if (!instance.acquerir(InstanceUnique::nomExecutableCourant())) return 0;
 
+    // On X11 the window's few changed cells go to the server in the request itself. With shared
+    // memory Qt waits for the server to finish each picture before it paints the next: a round
+    // trip and an extra thread wake-up ten times a second while the smileys blink, for a window
+    // this small. The player's own setting of the variable is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+
     // The skin is pixel art: scale it by whole factors only, so every pixel stays square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

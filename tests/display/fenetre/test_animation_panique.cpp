@@ -1,8 +1,11 @@
 // Tests of the smiley animation in both modes, and of hiding and restoring the game (panic).
 #include "FixtureFenetre.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <vector>
 
 using namespace joyfall;
 using namespace joyfall::test;
@@ -141,6 +144,35 @@ TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
 
     appliquerMode(true, 20);
     QTRY_VERIFY_WITH_TIMEOUT(grille() != avant, 5000); // the event loop drives the ticks
+}
+
+// The cells a timer turn changes are painted together before the turn ends, without waiting
+// for another pass of the event loop.
+TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
+    appliquerMode(false, 50);
+    viderPuits();
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    fenetre->jeu().InitImg(2, 18, -11);
+    fenetre->jeu().InitImg(7, 3, -25);
+    QApplication::processEvents();
+
+    struct Espion : QObject {
+        std::vector<QRegion> peints;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                peints.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } espion;
+    fenetre->installEventFilter(&espion);
+    QThread::msleep(60); // the animation is due; no event is processed meanwhile
+    fenetre->PiloterMinuteries();
+    fenetre->removeEventFilter(&espion);
+    ASSERT_EQ(grille()(2, 18), -12);
+    ASSERT_EQ(espion.peints.size(), 1u);
+    EXPECT_EQ(espion.peints[0], QRegion(rectCase(2, 18)) + rectCase(7, 3));
+    EXPECT_EQ(rgb(fenetre->grab().toImage()).copy(rectCase(2, 18)), caseAttendue(2, 18, 1, 15));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Tests of what the window draws: cells and sprites, one-cell repaints, counters, the clock.
 #include "FixtureFenetre.h"
 
+#include <QPainter>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,32 @@ TEST_F(FixtureFenetre, LesCasesSuiventLaTailleDeCaseDuSkin) {
     const QPoint jeu = skin->paintBoxJeu.topLeft(), suivant = skin->paintBoxSuivant.topLeft();
     EXPECT_EQ(zones.at(0).at(0).toRect(), QRect(jeu + QPoint(32, 68), QSize(16, 17)));
     EXPECT_EQ(zones.at(1).at(0).toRect(), QRect(suivant + QPoint(16, 0), QSize(16, 17)));
+}
+
+// A board reaching past the bitmap's right edge: the part of a cell beyond it is black under
+// the sprite, as the painter leaves it, and the part within shows the skin.
+TEST_F(FixtureFenetre, UneCaseAuBordDuBitmapEstNoireAuDela) {
+    const auto skin = installerDepuisOctets(SkinDefaut::instance().octets,
+                                            "[Form]\nWidth=300\n[Game]\nLeft=200\n");
+    ASSERT_TRUE(skin.has_value());
+    ASSERT_EQ(skin->bitmap.width(), 236);
+    fenetre->AppliquerSkin(*skin);
+    for (const auto& [x, code] : std::vector<std::pair<int, CodeCase>>{{2, 11}, {2, CaseVide}}) {
+        SCOPED_TRACE(code);
+        fenetre->jeu().InitImg(x, 4, code);
+        const QRect cellule(skin->paintBoxJeu.topLeft() + QPoint(19 * (x - 1), 19 * 3),
+                            QSize(19, 19));
+        ASSERT_LT(cellule.left(), 236);
+        ASSERT_GT(cellule.right(), 236);
+        QImage attendu(cellule.size(), QImage::Format_ARGB32_Premultiplied);
+        attendu.fill(Qt::black);
+        QPainter p(&attendu);
+        p.drawImage(QPoint(0, 0), skin->bitmap, cellule);
+        if (const QImage* sprite = skin->spritePourCode(code)) p.drawImage(0, 0, *sprite);
+        p.end();
+        EXPECT_EQ(rgb(fenetre->ecran().copy(cellule)), rgb(attendu));
+        EXPECT_EQ(rgb(fenetre->ecran()).pixel(cellule.topRight()), qRgb(0, 0, 0));
+    }
 }
 
 // A full repaint shows the stored board and every icon in its normal image, whatever an icon

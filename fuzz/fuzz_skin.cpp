@@ -60,9 +60,8 @@ void Verifier(const SkinInstalle& s) {
         (void)s.spritePourCode(code, false);
         (void)s.spritePourCode(code, true);
     }
-    // The panels' background is cut from the bitmap at their place.
-    if (s.fondPanneaux.size() != (s.panneaux.isEmpty() ? QSize(0, 0) : s.panneaux.size()))
-        Echec("the panels' background has the wrong size");
+    // Panel backgrounds are cut from the bitmap at window places.
+    (void)s.fondSous(s.panneaux);
 }
 
 } // namespace

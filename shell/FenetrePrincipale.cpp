@@ -45,7 +45,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     menu_ = new PanneauMenu(this, std::move(rm));
     menu_->hide();
 
-    RappelsSaisieRecord rs;
+    RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
     rs.definirMeilleurScore = [this](std::int32_t score) { jeu().DefinirMeilleurScore(score); };
     rs.enregistrerRecord = [this](const QString& nom, std::int32_t score) {
@@ -58,8 +58,6 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
     rs.ouvrirAdresse = ouvrir;
-    saisieRecord_ = new PanneauSaisieRecord(this, std::move(rs));
-    saisieRecord_->hide();
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
@@ -120,7 +118,7 @@ void FenetrePrincipale::Arreter() {
 
         MagasinReglages m = OuvrirMagasin();
         const auto& etat = jeu().Etat();
-        if (saisieRecord_->SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)
+        if (SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)
             Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
         magasinArret_ = &m;
         jeu().SauvegarderPartie();
@@ -155,7 +153,7 @@ void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
         m.fermer();
     }
     menu_->AppliquerSkin(r.skin);
-    saisieRecord_->AppliquerSkin(r.skin);
+    if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
 }
 
@@ -163,7 +161,7 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
     DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
-    saisieRecord_->AppliquerLangue(langue);
+    if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
 }
 
 QString FenetrePrincipale::TexteMessage(EtatMessage etat) const {
@@ -233,7 +231,7 @@ bool FenetrePrincipale::MenuVisible() const {
 void FenetrePrincipale::AfficherMenu() {
     menu_->show();
     menu_->raise();
-    if (saisieRecord_->SaisieRecordVisible()) saisieRecord_->raise();
+    if (SaisieRecordVisible()) saisieRecord_->raise();
 }
 
 void FenetrePrincipale::MasquerMenu() {
@@ -241,12 +239,23 @@ void FenetrePrincipale::MasquerMenu() {
 }
 
 bool FenetrePrincipale::SaisieRecordVisible() const {
-    return saisieRecord_->SaisieRecordVisible();
+    return saisieRecord_ && saisieRecord_->SaisieRecordVisible();
 }
 
 void FenetrePrincipale::OuvrirSaisieRecord() {
-    saisieRecord_->Ouvrir(menu_->NomRecord());
-    saisieRecord_->raise();
+    PanneauSaisieRecord* panneau = panneauSaisieRecord();
+    panneau->Ouvrir(menu_->NomRecord());
+    panneau->raise();
+}
+
+PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
+    if (!saisieRecord_) {
+        saisieRecord_ = new PanneauSaisieRecord(this, rappelsSaisieRecord_);
+        saisieRecord_->hide();
+        saisieRecord_->AppliquerSkin(skin());
+        saisieRecord_->AppliquerLangue(LangueCourante());
+    }
+    return saisieRecord_;
 }
 
 std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/FenetreJeu.h"
+#include "panneaux/PanneauSaisieRecord.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,6 @@ namespace joyfall {
 
 class MagasinReglages;
 class PanneauMenu;
-class PanneauSaisieRecord;
 
 // Where the program keeps its files, settled once at start-up.
 struct EmplacementsProgramme {
@@ -39,7 +39,8 @@ public:
     bool Arrete() const { return arrete_; }
 
     PanneauMenu* panneauMenu() const { return menu_; }
-    PanneauSaisieRecord* panneauSaisieRecord() const { return saisieRecord_; }
+    // The record panel, made the first time it is needed: most games never show it.
+    PanneauSaisieRecord* panneauSaisieRecord();
     int LangueCourante() const;
     bool SonActif() const;
     QString FichierSkin() const { return fichierSkin_; }
@@ -84,7 +85,8 @@ private:
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
-    PanneauSaisieRecord* saisieRecord_ = nullptr;
+    PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
+    RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
     bool arrete_ = false;
     bool termineSansEcrire_ = false;

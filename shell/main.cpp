@@ -6,6 +6,9 @@
 #include "shell/instance/SignauxArret.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -14,6 +17,12 @@
 
 int main(int argc, char** argv) {
     using namespace joyfall;
+
+#ifdef __GLIBC__
+    // One allocation arena for the few threads (events, sound): memory the sound thread frees
+    // serves the window again instead of staying reserved in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 
     // A second copy of the same executable ends at once, before it opens any window.
     InstanceUnique instance;

@@ -40,6 +40,10 @@ const QImage* SkinInstalle::spritePourCode(int code, bool apercu) const {
     return place ? &sprite(place->couleur, place->ligne) : nullptr;
 }
 
+QImage SkinInstalle::fondSous(const QRect& zoneFenetre) const {
+    return copierFond(bitmap, zoneFenetre);
+}
+
 namespace {
 
 int coordonnee(int v) {
@@ -90,7 +94,6 @@ SkinInstalle construireSkinInstalle(const QImage& bitmap, const DescriptionSkin&
     s.labelNiveau = point(d.levelLabel);
     s.labelSmileys = point(d.smiliesLabel);
     s.panneaux = s.paintBoxJeu;
-    s.fondPanneaux = copierFond(s.bitmap, s.panneaux);
     s.largeurPanelLangue = s.paintBoxJeu.width();
 
     s.lienDesign = d.lienDesign;

@@ -66,7 +66,6 @@ struct SkinInstalle {
     QRect paintBoxNiveau, paintBoxSmileys, paintBoxScore, paintBoxChrono, paintBoxMessage;
     QPoint labelNiveau, labelSmileys;
     QRect panneaux;             // PanelMenu and PanelSaisieRecord
-    QImage fondPanneaux;        // the skin pixels behind them, shared by both panels
     int largeurPanelLangue = 0; // PanelLangue: left 0 in PanelMenu, the board's width
 
     QImage tamponCase; // TamponCase: opaque scratch image of one cell
@@ -93,6 +92,8 @@ struct SkinInstalle {
     }
     // Sprite shown for a cell code, or nullptr when the cell shows only the background.
     const QImage* spritePourCode(int code, bool apercu = false) const;
+    // The skin pixels behind a window rectangle, for the panels' background pictures.
+    QImage fondSous(const QRect& zoneFenetre) const;
 
     bool operator==(const SkinInstalle&) const = default;
 };

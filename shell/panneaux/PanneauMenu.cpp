@@ -204,7 +204,8 @@ void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
     setGeometry(skin.panneaux);
     Disposer();
-    imgMenu_ = skin.fondPanneaux; // shared, not copied
+    fondSkin_ = skin.bitmap;
+    zoneFond_ = skin.panneaux;
 
     const DispositionDrapeaux& d = skin.drapeaux;
     for (int k = 0; k < 7; ++k) {
@@ -338,7 +339,7 @@ QLabel* PanneauMenu::etiquette(const char* nom) const {
 void PanneauMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), FondPanneau);
-    p.drawImage(0, 0, imgMenu_);
+    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
 }
 
 void PanneauMenu::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "panneaux/Etiquettes.h"
 #include "rules/Hote.h"
+#include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
 
 #include <array>
@@ -79,7 +80,8 @@ public:
     std::int64_t ScoreRecord() const;
 
     // The panel's background picture (ImgMenu), drawn over #343541.
-    const QImage& ImgMenu() const { return imgMenu_; }
+    // The skin pixels behind the panel, transparent beyond the bitmap (as painted).
+    QImage ImgMenu() const { return copierFond(fondSkin_, zoneFond_); }
 
     Lien* lien(const char* nom) const;
     QLabel* etiquette(const char* nom) const;
@@ -97,7 +99,9 @@ private:
 
     RappelsMenu rappels_;
     QCursor curseurLien_;
-    QImage imgMenu_;
+    // Painted straight from the skin bitmap (shared, not copied) at the panel's place.
+    QImage fondSkin_;
+    QRect zoneFond_;
     std::array<QColor, 9> couleurs_;
     QString adresseDesign_;
     QString adresseSmilies_;

@@ -106,7 +106,8 @@ void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
     gaucheEdit_ = skin.gaucheEditRecord;
     setGeometry(skin.panneaux);
     Disposer();
-    imgSaisieRecord_ = skin.fondPanneaux; // shared, not copied
+    fondSkin_ = skin.bitmap;
+    zoneFond_ = skin.panneaux;
     definirCouleurTexte(labelSaisieRecord1_, couleur(1));
     definirCouleurTexte(labelSaisieRecord2_, couleur(8));
     definirCouleurTexte(lienSaisieRecordEnvoyerTxt_, couleur(8));
@@ -170,7 +171,7 @@ QLabel* PanneauSaisieRecord::etiquette(const char* nom) const {
 void PanneauSaisieRecord::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), FondPanneau);
-    p.drawImage(0, 0, imgSaisieRecord_);
+    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
 }
 
 } // namespace joyfall

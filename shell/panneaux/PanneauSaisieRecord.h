@@ -4,6 +4,7 @@
 #include "panneaux/Etiquettes.h"
 #include "rules/EtatJeu.h"
 #include "rules/Hote.h"
+#include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
 
 #include <cstdint>
@@ -53,7 +54,8 @@ public:
     bool SaisieRecordVisible() const { return !isHidden(); }
     QString NomSaisi() const;
     QLineEdit* EditRecordNom() const { return editRecordNom_; }
-    const QImage& ImgSaisieRecord() const { return imgSaisieRecord_; }
+    // The skin pixels behind the panel, transparent beyond the bitmap (as painted).
+    QImage ImgSaisieRecord() const { return copierFond(fondSkin_, zoneFond_); }
     Lien* lien(const char* nom) const;
     QLabel* etiquette(const char* nom) const;
 
@@ -65,7 +67,9 @@ private:
     void Disposer();
 
     RappelsSaisieRecord rappels_;
-    QImage imgSaisieRecord_;
+    // Painted straight from the skin bitmap (shared, not copied) at the panel's place.
+    QImage fondSkin_;
+    QRect zoneFond_;
     int langue_ = 1;
     bool sansSautsLigne_ = false;
     int gaucheEdit_ = -1; // from the skin; centred until one is applied

@@ -222,12 +222,12 @@ TEST(InstallationSkin, CheminsDesSonsEtLiens) {
 
 TEST(InstallationSkin, FondDesPanneaux) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
-    const QImage& fond = s.fondPanneaux;
+    const QImage fond = s.fondSous(s.panneaux);
     ASSERT_EQ(fond.size(), QSize(152, 342));
     EXPECT_EQ(fond.pixel(0, 0), test::pixelFenetre(13, 80)); // Game/Top missing: 80
     EXPECT_EQ(fond.pixel(151, 341), test::pixelFenetre(164, 421));
     // Beyond the bitmap the panel's own colour shows through.
-    const QImage deborde = copierFond(s.bitmap, QRect(230, 0, 10, 1));
+    const QImage deborde = s.fondSous(QRect(230, 0, 10, 1));
     EXPECT_EQ(qAlpha(deborde.pixel(9, 0)), 0);
     EXPECT_EQ(qAlpha(deborde.pixel(5, 0)), 255);
 }

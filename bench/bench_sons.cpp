@@ -1,0 +1,58 @@
+// How long a cue waits before it sounds: with the device still open, and after it was closed
+// for silence (reopened for the cue). SDL's dummy driver stands for the machine's device.
+#include "display/son/LecteurSons.h"
+#include "Ressources.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <QCoreApplication>
+#include <thread>
+
+using namespace joyfall;
+using namespace std::chrono_literals;
+
+namespace {
+
+LecteurSons::DonneesSons sons() {
+    static int argc = 1;
+    static char nom[] = "bench_sons";
+    static char* argv[] = {nom, nullptr};
+    static QCoreApplication app(argc, argv);
+    initialiserRessources();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return lireSonsIntegres();
+}
+
+// From the request to the cue playing on an open device.
+void CueSortieOuverte(benchmark::State& etat) {
+    LecteurSons lecteur(sons(), 3600s);
+    lecteur.demarrer();
+    lecteur.jouer(Son::Pose);
+    lecteur.attendreTraitement();
+    for (auto _ : etat) {
+        lecteur.jouer(Son::Suppr2);
+        lecteur.attendreTraitement();
+    }
+    etat.counters["ouvertures"] = lecteur.ouverturesSortie();
+}
+BENCHMARK(CueSortieOuverte)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// From the request to the cue playing when the device had been closed: open, decode, play.
+void CueSortieFermee(benchmark::State& etat) {
+    LecteurSons lecteur(sons(), 0ms);
+    lecteur.demarrer();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        while (lecteur.etat() == LecteurSons::Etat::Ouvert) std::this_thread::sleep_for(5ms);
+        etat.ResumeTiming();
+        lecteur.jouer(Son::Pose);
+        lecteur.attendreTraitement();
+    }
+    etat.counters["ouvertures"] = lecteur.ouverturesSortie();
+}
+BENCHMARK(CueSortieFermee)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(50);
+
+} // namespace
+
+BENCHMARK_MAIN();

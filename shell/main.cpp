@@ -32,12 +32,16 @@ int main(int argc, char** argv) {
     // memory Qt waits for the server to finish each picture before it paints the next: a round
     // trip and an extra thread wake-up ten times a second while the smileys blink, for a window
     // this small. The player's own setting of the variable is kept.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    const bool sansMemoirePartagee = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (sansMemoirePartagee) qputenv("QT_XCB_NO_MITSHM", "1");
 
     // The skin is pixel art: scale it by whole factors only, so every pixel stays square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // Read when the display connection opened: the programs the game starts (a browser, a
+    // mail client) do not inherit it.
+    if (sansMemoirePartagee) qunsetenv("QT_XCB_NO_MITSHM");
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
     initialiserRessources();

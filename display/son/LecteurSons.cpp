@@ -51,6 +51,7 @@ struct LecteurSons::Bibliotheque {
     SDL_bool (*SetHint)(const char*, const char*) = nullptr;
     int (*InitSubSystem)(Uint32) = nullptr;
     void (*QuitSubSystem)(Uint32) = nullptr;
+    void (*Quit)() = nullptr;
     SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
     void* (*Realloc)(void*, size_t) = nullptr;
     // SDL2_mixer
@@ -86,7 +87,7 @@ struct LecteurSons::Bibliotheque {
         void* sdl = mix ? dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL) : nullptr;
         if (!sdl) return false;
         return lier(sdl, "SDL_SetHint", SetHint) && lier(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) &&
+               lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_Quit", Quit) &&
                lier(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
                lier(sdl, "SDL_realloc", Realloc) && lier(mix, "Mix_OpenAudio", OpenAudio) &&
                lier(mix, "Mix_CloseAudio", CloseAudio) &&
@@ -181,6 +182,7 @@ void LecteurSons::boucle() {
             bib->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             bib->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2");
             bib->sousSysteme = bib->InitSubSystem(SDL_INIT_AUDIO) == 0;
+            if (!bib->sousSysteme) bib->Quit();
         }
         if (bib->sousSysteme) bib_ = std::move(bib);
     }
@@ -219,6 +221,7 @@ void LecteurSons::boucle() {
     std::lock_guard garde(appel_);
     fermer();
     bib_->QuitSubSystem(SDL_INIT_AUDIO);
+    bib_->Quit(); // SDL serves nothing else here: this also frees its hints and driver lists
 }
 
 void LecteurSons::traiter(std::optional<Son> cue, std::unique_ptr<DonneesSons> skin) {

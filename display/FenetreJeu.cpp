@@ -143,7 +143,8 @@ void FenetreJeu::PiloterMinuteries() {
     ++distribution_;
     jeu_.Minuteries().DeclencherEchus(Maintenant());
     --distribution_;
-    if (distribution_ == 0) PublierZones();
+    // Also from a turn nested in another one's event loop: what is pending is composed already.
+    PublierZones();
     ArmerPilote();
 }
 

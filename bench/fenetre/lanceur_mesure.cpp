@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -38,6 +39,29 @@ long long tempsCpu(pid_t pid) {
                     &stime) != 2)
         return -1;
     return static_cast<long long>(utime + stime);
+}
+
+// CPU time of every thread of a process, in nanoseconds (the scheduler's own count, exact
+// where utime/stime come in 10 ms steps); -1 when it cannot be read. A thread that ends
+// between two readings takes its time with it, so measure once start-up threads are gone.
+long long tempsCpuNs(pid_t pid) {
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "/proc/%d/task", static_cast<int>(pid));
+    DIR* dossier = opendir(chemin);
+    if (!dossier) return -1;
+    long long total = 0;
+    while (const dirent* e = readdir(dossier)) {
+        if (e->d_name[0] == '.') continue;
+        char fichier[512];
+        std::snprintf(fichier, sizeof fichier, "%s/%s/schedstat", chemin, e->d_name);
+        if (FILE* f = std::fopen(fichier, "r")) {
+            long long ns = 0;
+            if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+            std::fclose(f);
+        }
+    }
+    closedir(dossier);
+    return total;
 }
 
 // Reads the child's output until the trace line; its timestamp, or -1 after `attenteMs`.
@@ -99,14 +123,20 @@ int main(int argc, char** argv) {
     const long long image = attendreTrace(tube[0], 60000);
     double cpu = -1;
     if (image >= 0 && repos > 0) {
-        // Let start-up finish its tail (fonts, first timers), then measure the rest.
-        usleep(1000000);
+        // Let start-up finish its tail (fonts, first timers, the opening cue and the sound
+        // device closing after it), then measure the rest.
+        usleep(2500000);
+        const long long n0 = tempsCpuNs(pid);
         const long long t0 = tempsCpu(pid);
         const long long m0 = maintenantNs();
         sleep(static_cast<unsigned>(repos));
         const long long t1 = tempsCpu(pid);
+        const long long n1 = tempsCpuNs(pid);
         const double secondes = (maintenantNs() - m0) / 1e9;
-        if (t0 >= 0 && t1 >= 0) cpu = 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / secondes;
+        if (n0 >= 0 && n1 >= n0)
+            cpu = 100.0 * double(n1 - n0) / 1e9 / secondes;
+        else if (t0 >= 0 && t1 >= 0)
+            cpu = 100.0 * double(t1 - t0) / double(sysconf(_SC_CLK_TCK)) / secondes;
     }
     if (image >= 0 && attente > 0) usleep(static_cast<useconds_t>(attente) * 1000);
 

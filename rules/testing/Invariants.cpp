@@ -95,4 +95,17 @@ std::string VerifierAllerRetour(const Jeu& jeu) {
     return err.str();
 }
 
+Restauration RestaurerSauvegarde(const std::string& code, std::uint64_t graine) {
+    HoteTest hote;
+    hote.journal = false;
+    hote.visible = false;
+    hote.sauvegarde = code;
+    Aleatoire alea(graine);
+    Jeu jeu(hote, alea);
+    hote.Attacher(jeu);
+    jeu.InitJeu(true, 0, 0);
+    if (jeu.Termine()) return {true, {}};
+    return {false, VerifierInvariants(jeu)};
+}
+
 } // namespace joyfall

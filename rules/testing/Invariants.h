@@ -3,6 +3,7 @@
 
 #include "rules/Jeu.h"
 
+#include <cstdint>
 #include <string>
 
 namespace joyfall {
@@ -18,5 +19,13 @@ std::string VerifierInvariants(const Jeu& jeu);
 // The game is saved as text, restored into a fresh engine, and every saved field must come
 // back equal. Only meaningful while no clearing or falling runs. Empty text when it does.
 std::string VerifierAllerRetour(const Jeu& jeu);
+
+// A coded saved game restored as the next start restores it, by a fresh engine on a silent,
+// hidden test host: whether it read as damaged, else what VerifierInvariants says of it.
+struct Restauration {
+    bool endommagee = false;
+    std::string invariants;
+};
+Restauration RestaurerSauvegarde(const std::string& code, std::uint64_t graine);
 
 } // namespace joyfall

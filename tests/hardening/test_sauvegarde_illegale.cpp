@@ -21,52 +21,38 @@ void Remplacer(std::string& texte, std::size_t position, int valeur) {
     texte.replace(position, 3, CompleterZeros(valeur, 3));
 }
 
-struct Resultat {
-    bool endommagee;
-    std::string invariants;
-};
+Restauration Restaurer(const std::string& clair) {
+    return RestaurerSauvegarde(Coder_v16(clair), 5);
+}
 
-Resultat Restaurer(const std::string& clair) {
+// A level just set up (its piece waits above the well), or under way with the piece `rangees`
+// rows down into the well.
+std::string NiveauSauve(int rangees) {
     HoteTest hote;
     hote.journal = false;
     hote.visible = false;
-    hote.sauvegarde = Coder_v16(clair);
-    Aleatoire alea(5);
+    Aleatoire alea(11);
     Jeu jeu(hote, alea);
     hote.Attacher(jeu);
-    jeu.InitJeu(true, 0, 0);
-    return {jeu.Termine(), jeu.Termine() ? std::string() : VerifierInvariants(jeu)};
+    jeu.InitJeu(false, 0, 0);
+    if (rangees > 0) {
+        hote.Appuyer(VK_LEFT); // the opening pause ends
+        while (jeu.Etat().PieceY < rangees) hote.CourirPendant(50);
+    }
+    return jeu.TexteSauvegarde();
 }
 
-// A level just set up: its piece waits above the well.
 std::string NiveauNeuf() {
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    Aleatoire alea(11);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
-    jeu.InitJeu(false, 0, 0);
-    return jeu.TexteSauvegarde();
+    return NiveauSauve(0);
 }
 
-// A level under way: the piece has gone three rows down into the well.
 std::string PieceDansLePuits() {
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    Aleatoire alea(11);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
-    jeu.InitJeu(false, 0, 0);
-    hote.Appuyer(VK_LEFT); // the opening pause ends
-    while (jeu.Etat().PieceY < 3) hote.CourirPendant(50);
-    return jeu.TexteSauvegarde();
+    return NiveauSauve(3);
 }
 
 TEST(SauvegardeIllegale, GamesThatPlayLeavesRestore) {
     for (const std::string& texte : {NiveauNeuf(), PieceDansLePuits()}) {
-        const Resultat r = Restaurer(texte);
+        const Restauration r = Restaurer(texte);
         EXPECT_FALSE(r.endommagee) << texte;
         EXPECT_EQ(r.invariants, "");
     }

@@ -36,16 +36,8 @@ QString Q(const std::string& s) {
 
 // The saved game as the next start restores it: empty text when it restores a legal game.
 std::string Restaurer(const std::string& code) {
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    hote.sauvegarde = code;
-    Aleatoire alea(1);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
-    jeu.InitJeu(true, 0, 0);
-    if (jeu.Termine()) return "the saved game reads as damaged";
-    return VerifierInvariants(jeu);
+    const Restauration r = RestaurerSauvegarde(code, 1);
+    return r.endommagee ? "the saved game reads as damaged" : r.invariants;
 }
 
 // The plain saved game with every smiley's face left out: the animation changes faces while the

@@ -1,9 +1,9 @@
 // The main window: composes the skin, the cells and the displays, and drives the rules' timers.
 #include "display/FenetreJeu.h"
 
+#include "display/TracePremiereImage.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -417,18 +417,6 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
     // The sound library loads in the background once the window is on screen, so it never
     // delays the first picture; a cue asked for before then plays as soon as it is ready.
     if (sons_) sons_->demarrer();
-}
-
-void FenetreJeu::TracerPremiereImage() {
-    // The start-up benchmark reads when the first picture was painted, on the monotonic clock.
-    static bool demande = qEnvironmentVariableIsSet("JOYFALL2_TRACE_PREMIERE_IMAGE");
-    if (!demande) return;
-    demande = false;
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    std::printf("premiere-image %lld\n",
-                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-    std::fflush(stdout);
 }
 
 void FenetreJeu::showEvent(QShowEvent* event) {

@@ -166,7 +166,6 @@ private:
     void ExposerZone(const QRect& zone);
     void PublierZones();
     bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
-    static void TracerPremiereImage();
     void PlacerIcones();
 
     Aleatoire alea_;

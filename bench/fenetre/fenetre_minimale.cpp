@@ -1,6 +1,6 @@
 // The yardstick of the process benchmarks: a bare Qt Widgets window of the game's size.
-#include <cstdio>
-#include <ctime>
+#include "display/TracePremiereImage.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
@@ -22,15 +22,7 @@ protected:
             QPainter p(this);
             p.fillRect(e->rect(), (++images_ & 1) ? Qt::black : Qt::darkBlue);
         }
-        // Same trace as the game: the first painted picture, on the monotonic clock.
-        static bool demande = qEnvironmentVariableIsSet("JOYFALL2_TRACE_PREMIERE_IMAGE");
-        if (!demande) return;
-        demande = false;
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        std::printf("premiere-image %lld\n",
-                    static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-        std::fflush(stdout);
+        joyfall::TracerPremiereImage(); // timed as the game is
     }
 
 private:

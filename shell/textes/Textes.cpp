@@ -11,9 +11,6 @@ namespace joyfall {
 
 namespace {
 
-// Number of same-coloured cells that clear a line, as told by the help sentence. The rules
-// hold the same constant; this library does not depend on them for one number.
-
 // One text per language, in language order: French, English, German, Dutch, Spanish,
 // Portuguese, Italian.
 using Rangee = std::array<const char16_t*, 7>;

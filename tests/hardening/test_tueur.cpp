@@ -102,12 +102,15 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
         ASSERT_TRUE(p.sortiNormalement()) << Processus::Decrire(p.statut());
     }
     ASSERT_FALSE(Lire(LireFichier(env.magasin()), tmp.racine() / "b").fichierSkin.isEmpty());
-    // A third of the kills anywhere in the shut-down and a little after, the rest close around
-    // the writes.
+    // One kill in six right behind the SIGTERM, before the game can have written anything (the
+    // first run is slower than the next ones, so its write times only place the others); of the
+    // rest, a third anywhere in the shut-down and a little after, the others close around the
+    // writes.
     const auto fenetre = std::max<std::chrono::microseconds>(2 * arret, 20ms);
     const auto autourDebut = std::max<std::chrono::microseconds>(premiereEcriture - 3ms, {});
     const auto autour = derniereEcriture + 3ms - autourDebut;
-    const auto delai = [&] {
+    const auto delai = [&](int i) -> std::chrono::microseconds {
+        if (i % 6 == 0) return {};
         return hasard() % 3 == 0
                    ? std::chrono::microseconds(hasard() % fenetre.count())
                    : autourDebut + std::chrono::microseconds(hasard() % autour.count());
@@ -149,7 +152,7 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
         ASSERT_EQ(LireFichier(env.magasin()), avant) << "start " << i << " changed the store";
 
         p.signal(SIGTERM);
-        std::this_thread::sleep_for(delai());
+        if (const auto d = delai(i); d.count() > 0) std::this_thread::sleep_for(d);
         if (p.termine()) {
             ++sortis;
             EXPECT_TRUE(p.sortiNormalement()) << Processus::Decrire(p.statut());

@@ -27,7 +27,9 @@ test: build
 bench: CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release -DJOYFALL_BENCH=ON
 bench: BUILD = build-bench
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.5; done
+	@set -e; for b in $(BUILD)/bench/bench_*; do \
+		if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $${b##*/}"; "$$b" --benchmark_min_time=0.5; fi; \
+	done
 
 # Proves that the rules build and pass their tests without Qt.
 rules-only:

@@ -1,4 +1,5 @@
-// Starts a program, times exec to its first painted picture, then its idle CPU and peak memory.
+// Starts a program, times exec to its window's mapping and first painted picture, then its idle
+// CPU and peak memory.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -83,10 +85,58 @@ long long attendreTrace(int fd, int attenteMs) {
     return -1;
 }
 
+// Watches the root window of the display for the first top-level window mapped: the moment the
+// player sees the window, told by the X server itself rather than by polling.
+class GuetteurCarte {
+public:
+    GuetteurCarte() {
+        connexion_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connexion_)) return;
+        const xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data;
+        if (!ecran) return;
+        const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_void_cookie_t c = xcb_change_window_attributes_checked(connexion_, ecran->root,
+                                                                   XCB_CW_EVENT_MASK, &masque);
+        if (xcb_generic_error_t* e = xcb_request_check(connexion_, c)) {
+            std::free(e);
+            return;
+        }
+        pret_ = true;
+    }
+    ~GuetteurCarte() { xcb_disconnect(connexion_); }
+    GuetteurCarte(const GuetteurCarte&) = delete;
+    GuetteurCarte& operator=(const GuetteurCarte&) = delete;
+
+    bool pret() const { return pret_; }
+
+    // Monotonic time of the first MapNotify, or -1 after `attenteMs`.
+    long long attendre(int attenteMs) {
+        if (!pret_) return -1;
+        const long long limite = maintenantNs() + attenteMs * 1000000LL;
+        while (maintenantNs() < limite) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(connexion_)) {
+                const bool carte = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                std::free(e);
+                if (carte) return maintenantNs();
+            }
+            if (xcb_connection_has_error(connexion_)) return -1;
+            pollfd p{xcb_get_file_descriptor(connexion_), POLLIN, 0};
+            poll(&p, 1, static_cast<int>((limite - maintenantNs()) / 1000000) + 1);
+        }
+        return -1;
+    }
+
+private:
+    xcb_connection_t* connexion_ = nullptr;
+    bool pret_ = false;
+};
+
 } // namespace
 
 // lanceur_mesure [--repos SECONDES] [--attente MS] PROGRAMME [ARGUMENTS...]
-// Prints "demarrage_ms=… cpu_repos_pct=… rss_max_ko=…" (cpu_repos_pct only with --repos).
+// Prints "carte_ms=… demarrage_ms=… cpu_repos_pct=… rss_max_ko=…": carte_ms from exec to the
+// X server mapping the window (-1 without a display), demarrage_ms to the first painted picture,
+// cpu_repos_pct only with --repos.
 // --attente keeps the program running that long after its first picture before ending it, so
 // the peak memory includes what it loads once it is on screen.
 int main(int argc, char** argv) {
@@ -109,6 +159,7 @@ int main(int argc, char** argv) {
     int tube[2];
     if (pipe2(tube, O_CLOEXEC) != 0) return 1;
     setenv("JOYFALL2_TRACE_PREMIERE_IMAGE", "1", 1);
+    GuetteurCarte guetteur;
 
     const long long depart = maintenantNs();
     const pid_t pid = fork();
@@ -120,6 +171,7 @@ int main(int argc, char** argv) {
     }
     close(tube[1]);
 
+    const long long carte = guetteur.attendre(60000);
     const long long image = attendreTrace(tube[0], 60000);
     double cpu = -1;
     if (image >= 0 && repos > 0) {
@@ -158,7 +210,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no first picture\n", argv[i]);
         return 1;
     }
-    std::printf("demarrage_ms=%.2f", (image - depart) / 1e6);
+    std::printf("carte_ms=%.2f demarrage_ms=%.2f", carte < 0 ? -1.0 : (carte - depart) / 1e6,
+                (image - depart) / 1e6);
     if (repos > 0) std::printf(" cpu_repos_pct=%.3f", cpu);
     std::printf(" rss_max_ko=%ld\n", usage.ru_maxrss);
     return 0;

@@ -4,7 +4,7 @@ GENERATOR ?= Ninja
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak
+.PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak package
 
 all: build
 
@@ -23,6 +23,13 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The Debian package of the build, made by CPack and copied here:
+# `sudo apt install ./joyfall2_*.deb`.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@cp $(BUILD)/joyfall2_*.deb .
+	@ls joyfall2_*.deb
 
 bench: CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release -DJOYFALL_BENCH=ON
 bench: BUILD = build-bench

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // The desktop entry's id: docks and Wayland compositors group the window with its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.joyfall.Joyfall2"));
     // Read when the display connection opened: the programs the game starts (a browser, a
     // mail client) do not inherit it.
     if (sansMemoirePartagee) qunsetenv("QT_XCB_NO_MITSHM");

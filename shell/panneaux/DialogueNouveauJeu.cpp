@@ -4,8 +4,12 @@
 #include "Ressources.h"
 #include "textes/Textes.h"
 
+#include <algorithm>
 #include <QBitmap>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -97,6 +101,21 @@ DialogueNouveauJeu::QuestionNiveau(const ContexteNouveauJeu& contexte) {
     // The first level has the focus, so Enter starts at level 1.
     d->setDefaultButton(d->niveaux_[0]);
     d->setEscapeButton(d->annuler_);
+    // The buttons stand at fixed places, which the button box's own layout would not keep:
+    // they move onto the dialog itself and keep only the row the box reserves for them. The
+    // box still owns their roles and answers (its connections do not depend on the parent).
+    if (auto* boite = d->findChild<QDialogButtonBox*>()) {
+        int hauteur = 0;
+        for (QPushButton* b : boite->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            hauteur = std::max(hauteur, b->sizeHint().height());
+        boite->setFixedHeight(hauteur);
+        for (QPushButton* b : {d->niveaux_[0], d->niveaux_[1], d->niveaux_[2], d->niveaux_[3],
+                               d->niveaux_[4], d->annuler_}) {
+            b->setParent(d.get());
+            b->show();
+        }
+        d->rangeeBoutons_ = boite;
+    }
     QWidget* precedent = d->niveaux_[0];
     for (QWidget* suivant :
          {static_cast<QWidget*>(d->niveaux_[1]), static_cast<QWidget*>(d->niveaux_[2]),
@@ -116,8 +135,50 @@ std::optional<ArgumentsInitJeu> DialogueNouveauJeu::niveauChoisi() const {
     return std::nullopt;
 }
 
+bool DialogueNouveauJeu::event(QEvent* event) {
+    // The message box sizes itself to its unwrapped text at each layout request; the level
+    // question keeps its own width and wraps the text instead. (Letting the message box size
+    // it first would undo the wrapping, and each would ask for another layout, endlessly.)
+    if (rangeeBoutons_ && event->type() == QEvent::LayoutRequest) {
+        const bool traite = QDialog::event(event);
+        fixerDispositionNiveaux();
+        return traite;
+    }
+    return QMessageBox::event(event);
+}
+
+void DialogueNouveauJeu::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    placerBoutonsNiveaux();
+}
+
+void DialogueNouveauJeu::fixerDispositionNiveaux() {
+    if (!rangeeBoutons_ || !layout()) return;
+    // The message wraps within the fixed width; the height follows it.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (!l->text().isEmpty()) l->setWordWrap(true);
+    layout()->activate();
+    const int hauteur = layout()->hasHeightForWidth()
+                            ? layout()->totalHeightForWidth(LargeurQuestionNiveau)
+                            : layout()->totalMinimumSize().height();
+    setFixedSize(LargeurQuestionNiveau, hauteur);
+    layout()->activate();
+    placerBoutonsNiveaux();
+}
+
+void DialogueNouveauJeu::placerBoutonsNiveaux() {
+    if (!rangeeBoutons_) return;
+    // Vertically the buttons keep the row the message box laid out for them.
+    const int haut = rangeeBoutons_->geometry().top();
+    const int hauteur = rangeeBoutons_->height();
+    for (std::size_t k = 0; k < niveaux_.size(); ++k)
+        niveaux_[k]->setGeometry(GauchesBoutonsNiveau[k], haut, LargeurBoutonNiveau, hauteur);
+    annuler_->setGeometry(GaucheBoutonAnnulerNiveau, haut, LargeurBoutonAnnuler, hauteur);
+}
+
 void DialogueNouveauJeu::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // settles the size
+    fixerDispositionNiveaux();
     const QRect fenetre = fenetre_ ? fenetre_->window()->frameGeometry() : zoneEcran(nullptr);
     move(placerDialogue(fenetre, size(), zoneEcran(fenetre_)));
 }

@@ -56,6 +56,11 @@ QPoint placerDialogue(const QRect& fenetre, const QSize& taille, const QRect& ec
 // The dialog picture: the smiley with its magenta (#FF00FF) background made transparent.
 QPixmap imageDialogueTransparente(const QPixmap& smiley);
 
+// The level question's layout, in pixels from the dialog's left edge.
+inline constexpr int LargeurQuestionNiveau = 330;
+inline constexpr std::array<int, 5> GauchesBoutonsNiveau = {10, 55, 100, 145, 190};
+inline constexpr int GaucheBoutonAnnulerNiveau = 235;
+
 // One of the two questions: the platform's message box, reworked. Buttons keep the order they
 // are added in; Cancel, Escape and closing all answer Cancel.
 class DialogueNouveauJeu : public QMessageBox {
@@ -77,15 +82,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DialogueNouveauJeu(const ContexteNouveauJeu& contexte, const QString& message);
     QPushButton* ajouterBouton(const QString& libelle, int largeur);
+    // The level question's fixed layout: its width and its buttons' places.
+    void fixerDispositionNiveaux();
+    void placerBoutonsNiveaux();
 
     QWidget* fenetre_;
     QPushButton* ok_ = nullptr;
     QPushButton* annuler_ = nullptr;
     std::array<QPushButton*, 5> niveaux_{};
+    QWidget* rangeeBoutons_ = nullptr; // the level question: the row its buttons stand on
 };
 
 // LienNouveauJeuClick: the questions, then the menu is hidden and the game started. Nothing

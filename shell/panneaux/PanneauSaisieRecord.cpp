@@ -68,6 +68,13 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
     label2_ = creerEtiquette("Label2", this);
     label5_ = creerEtiquette("Label5", this);
 
+    // While the panel is up, keys only edit the name. A click anywhere on the panel would
+    // otherwise reach the game window, which takes the focus on click, and the letters typed
+    // next would go nowhere: the panel takes the click itself and hands the focus to the box.
+    for (QLabel* l : findChildren<QLabel*>()) l->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(editRecordNom_);
+
     Disposer();
     hide();
 }

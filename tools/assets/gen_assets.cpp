@@ -1,4 +1,5 @@
-// Draws the built-in hand cursor, panic icon, language flags and dialog smiley into a folder.
+// Draws the built-in hand cursor, language flags and dialog smiley into a folder (the icon is
+// drawn by tools/icons).
 //
 // Usage: gen_assets OUTPUT_FOLDER   (the committed copies live in assets/ of the source tree)
 //
@@ -156,12 +157,6 @@ Couleur smiley(const TeintesSmiley& t, double x, double y) {
     return c;
 }
 
-QImage dessinerIconePanic() {
-    const TeintesSmiley orange{rgb(0xFFD58C), rgb(0xFF9A1F), rgb(0xE06A00), rgb(0x6E3000),
-                               rgb(0x3C1800)};
-    return rendre(32, 32, 8, [&](double x, double y) { return smiley(orange, x, y); });
-}
-
 // The dialog picture has no alpha: magenta (#FF00FF) is its transparent colour. A pixel at least
 // half covered by the face takes the face's colour, the others are pure magenta; edges are never
 // blended with the key colour, which would leave a pink fringe once the key is removed.
@@ -297,7 +292,6 @@ int main(int argc, char** argv) {
     }
     const QDir sortie(QString::fromLocal8Bit(argv[1]));
     bool ok = ecrire(dessinerCurseurMain(), sortie, "curseurs/main.png");
-    ok = ecrire(dessinerIconePanic(), sortie, "icones/panic.png") && ok;
     ok = ecrire(dessinerSmileyDialogue(), sortie, "dialogue/smiley.bmp") && ok;
     for (int langue = 1; langue <= 7; ++langue) {
         const QImage drapeau = dessinerDrapeau(langue);

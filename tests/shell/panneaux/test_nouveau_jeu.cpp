@@ -30,6 +30,8 @@ struct VueDialogue {
     QPoint place;
     QSize taille;
     bool image = false;
+    QImage rendu;              // the dialog's client area as drawn
+    std::vector<QRect> places; // the buttons in the client area, left to right
 };
 
 // Answers the modal message boxes as they come up, one answer each: a button caption, or
@@ -54,6 +56,7 @@ private:
         v.place = boite->pos();
         v.taille = boite->size();
         v.image = !boite->iconPixmap().isNull();
+        v.rendu = boite->grab().toImage();
         QList<QPushButton*> boutons = boite->findChildren<QPushButton*>();
         std::sort(boutons.begin(), boutons.end(), [](QPushButton* a, QPushButton* b) {
             return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
@@ -62,6 +65,7 @@ private:
             v.boutons << b->text();
             v.actifs.push_back(b->isEnabled());
             v.largeurs.push_back(b->width());
+            v.places.push_back(QRect(b->mapTo(boite, QPoint()), b->size()));
         }
         if (!boutons.isEmpty()) {
             QWidget* w = boutons.front();
@@ -214,6 +218,46 @@ TEST_F(NouveauJeuTest, DialogLooksAndCancelCaptionFollowTheLanguage) {
     const QRect f = fenetre.frameGeometry();
     EXPECT_EQ(v.place, QPoint(f.left() + (f.width() - v.taille.width()) / 2,
                               f.top() + (f.height() - v.taille.height()) / 2));
+}
+
+// Left edges of the buttons as drawn: along a row just under the buttons' top, the columns where
+// a drawn button begins after the dialog's plain background.
+std::vector<int> gauchesDessinees(const QImage& rendu, int ligne) {
+    const QRgb fond = rendu.pixel(1, ligne);
+    std::vector<int> gauches;
+    bool dansBouton = false;
+    for (int x = 0; x < rendu.width(); ++x) {
+        const bool different = rendu.pixel(x, ligne) != fond;
+        if (different && !dansBouton) gauches.push_back(x);
+        dansBouton = different;
+    }
+    return gauches;
+}
+
+TEST_F(NouveauJeuTest, LevelQuestionButtonsStandAtTheirFixedPlaces) {
+    for (int meilleur : {5000, 1200, 500}) {
+        SCOPED_TRACE(meilleur);
+        for (int langue : {1, 3}) {
+            SCOPED_TRACE(langue);
+            Repondeur repondeur({});
+            EXPECT_EQ(DialogueNouveauJeu::Demander(contexte(true, meilleur, langue)), std::nullopt);
+            ASSERT_EQ(repondeur.vues.size(), 1u);
+            const VueDialogue& v = repondeur.vues[0];
+            ASSERT_EQ(v.boutons.size(), 6);
+            EXPECT_EQ(v.taille.width(), 330);
+            ASSERT_EQ(v.rendu.width(), 330);
+            if (qEnvironmentVariableIsSet("JOYFALL_GRAB"))
+                v.rendu.save(QString("/tmp/paquet/dialog_%1_%2.png").arg(meilleur).arg(langue));
+            EXPECT_EQ(gauchesDessinees(v.rendu, v.places[0].top() + 3),
+                      (std::vector<int>{10, 55, 100, 145, 190, 235}));
+            EXPECT_EQ(v.largeurs, (std::vector<int>{40, 40, 40, 40, 40, 80}));
+            // All on one row, below the message, inside the dialog.
+            for (const QRect& r : v.places) {
+                EXPECT_EQ(r.top(), v.places[0].top());
+                EXPECT_LE(r.bottom(), v.taille.height() - 1);
+            }
+        }
+    }
 }
 
 TEST_F(NouveauJeuTest, DialogStaysOnScreenBesideTheRightEdge) {

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian package made by CPack from the build: its files, its control fields, lintian, and
+# the program run from the package's contents (extracted, never installed on the machine).
+# Usage (inside an X server): test_paquet_debian.sh BUILD_DIR
+. "$(dirname "$0")/../e2e/commun.sh"
+. "$(dirname "$0")/commun_paquet.sh"
+construction=$1
+ici=$(dirname "$0")
+
+(cd "$construction" && cpack -G DEB -B "$RACINE/paquet") >"$RACINE/cpack.log" 2>&1 ||
+    { cat "$RACINE/cpack.log"; echec "cpack failed"; }
+deb=$(ls "$RACINE"/paquet/joyfall2_*_*.deb 2>/dev/null)
+[ "$(wc -w <<<"$deb")" = 1 ] || echec "not one package: $deb"
+[ "$(basename "$deb")" = "joyfall2_2.0.0-1_$(dpkg --print-architecture).deb" ] ||
+    echec "package named $(basename "$deb")"
+
+# Files: the installed ones, the program in usr/games as Debian keeps games, plus the package's
+# own copyright and changelog; owned by root.
+dpkg-deb -c "$deb" >"$RACINE/contenu.txt" || echec "dpkg-deb -c"
+awk '$1 !~ /^d/ {print $6}' "$RACINE/contenu.txt" | sed 's|^\./||' | LC_ALL=C sort >"$RACINE/obtenu.txt"
+printf '%s\n' usr/share/doc/joyfall2/copyright usr/share/doc/joyfall2/changelog.Debian.gz |
+    cat - "$ici/fichiers_installes.txt" | sed 's|^usr/bin/|usr/games/|' | LC_ALL=C sort >"$RACINE/attendu.txt"
+diff -u "$RACINE/attendu.txt" "$RACINE/obtenu.txt" || echec "package files differ from the list"
+awk '{print $2}' "$RACINE/contenu.txt" | grep -vx 'root/root' && echec "a file not owned by root"
+
+# Control fields: Depends computed from the executable, the sound library recommended.
+dpkg-deb -I "$deb" >"$RACINE/infos.txt" || echec "dpkg-deb -I"
+champ() { dpkg-deb -f "$deb" "$1"; }
+[ "$(champ Section)" = games ] || echec "section $(champ Section)"
+[ "$(champ Package)" = joyfall2 ] || echec "package $(champ Package)"
+[ "$(champ Version)" = 2.0.0-1 ] || echec "version $(champ Version)"
+[ "$(champ Recommends)" = libsdl2-2.0-0 ] || echec "recommends $(champ Recommends)"
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    champ Depends | tr ',' '\n' | grep -q "^ *$lib\b" || echec "Depends lacks $lib: $(champ Depends)"
+done
+champ Depends | grep -qi 'sdl' && echec "SDL is required, not recommended: $(champ Depends)"
+grep -q 'md5sums' "$RACINE/infos.txt" || echec "no md5sums"
+
+# lintian: no error, and only the warnings the packaging has reasons to keep
+# (tests/packaging/lintian_admis.txt says why for each).
+lintian --tag-display-limit 0 "$deb" >"$RACINE/lintian.txt" 2>&1
+cat "$RACINE/lintian.txt"
+grep -q '^E:' "$RACINE/lintian.txt" && echec "lintian reports errors"
+admis=$(grep -v '^#' "$ici/lintian_admis.txt" | awk 'NF {print $1}')
+while IFS= read -r ligne; do
+    etiquette=$(awk '{print $3}' <<<"$ligne")
+    grep -qx -- "$etiquette" <<<"$admis" || echec "lintian warning not accepted: $ligne"
+done < <(grep '^W:' "$RACINE/lintian.txt")
+
+# The package's contents, extracted aside, are a working game.
+dpkg-deb -x "$deb" "$RACINE/racine" || echec "dpkg-deb -x"
+verifier_fichiers_bureau "$RACINE/racine/usr"
+file -b "$RACINE/racine/usr/games/joyfall2" | grep -q 'not stripped' && echec "the program is not stripped"
+verifier_lancement "$RACINE/racine/usr" "$RACINE/racine/usr/games/joyfall2"
+echo ok

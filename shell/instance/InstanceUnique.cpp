@@ -101,7 +101,8 @@ QString InstanceUnique::dossierVerrousParDefaut(const QString& dossierReglages) 
     const QString force = qEnvironmentVariable("JOYFALL2_INSTANCE_DIR");
     if (QDir::isAbsolutePath(force)) return force;
     // Keyed by the user id, never by the environment: XDG_RUNTIME_DIR, HOME and the XDG
-    // folders can differ between two starts of the same user (a terminal, a sudo, a test).
+    // folders can differ between two starts of the same user (a terminal, a launcher script, a
+    // test).
     return choisirDossierVerrous(QStringLiteral("/run/user/%1").arg(geteuid()), dossierReglages);
 }
 

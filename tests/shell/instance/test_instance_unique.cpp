@@ -245,7 +245,7 @@ protected:
 
 TEST_F(DossierParDefautTest, LeMemePourChaqueEnvironnement) {
     // Two starts of one user with different runtime, home or cache folders (a terminal, a
-    // sudo, a script), or none at all, find the same lock for the same store.
+    // launcher script), or none at all, find the same lock for the same store.
     const QString attendu = InstanceUnique::dossierVerrousParDefaut(reglages());
     ASSERT_FALSE(attendu.isEmpty());
     EXPECT_EQ(attendu, InstanceUnique::choisirDossierVerrous(

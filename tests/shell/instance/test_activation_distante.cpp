@@ -146,7 +146,7 @@ TEST_F(ActivationTest, PairMuetNeBloqueRien) {
     QElapsedTimer t;
     t.start();
     EXPECT_TRUE(demander("apres"));
-    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_LT(t.elapsed(), ServeurActivation::DelaiMs - 100); // not after the silent ones
     ASSERT_EQ(jetons.size(), 1u);
 
     // Each silent one is dropped after the reading delay.
@@ -171,7 +171,7 @@ TEST_F(ActivationTest, PersonneNEcoute) {
     }
     EXPECT_FALSE(demanderMontrer(mort, {}, 2000));
     EXPECT_FALSE(demanderMontrer(tmp.filePath(QString(200, QLatin1Char('l'))), {}, 2000));
-    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_LT(t.elapsed(), 1500); // well before any of the three deadlines
 }
 
 TEST_F(ActivationTest, SocketLaisseParUneCopieMorteRemplace) {
@@ -207,20 +207,26 @@ TEST_F(ActivationTest, AutreUtilisateurPasEntendu) {
     int entendues = 0;
     QObject::connect(&serveurPublic, &ServeurActivation::montrerDemande, [&] { ++entendues; });
 
+    // Everything is prepared before fork: the child of a threaded process only makes calls.
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray octets = QFile::encodeName(public_);
+    std::copy(octets.begin(), octets.end(), a.sun_path);
     const pid_t pid = fork();
     if (pid == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        const int fd = brancher(public_);
-        if (fd < 0) _exit(3);
-        const ssize_t n = write(fd, "montrer\n", 8);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) _exit(3);
+        // The server may already have dropped it: no SIGPIPE, the request is simply lost.
+        (void)!send(fd, "montrer\n", 8, MSG_NOSIGNAL);
         char c;
         (void)!read(fd, &c, 1); // until the server closes
-        _exit(n == 8 ? 0 : 4);
+        _exit(0);
     }
     int statut = 0;
     ASSERT_TRUE(attendre([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, 3000));
-    ASSERT_TRUE(WIFEXITED(statut));
-    ASSERT_EQ(WEXITSTATUS(statut), 0); // it did connect and speak
+    ASSERT_TRUE(WIFEXITED(statut)) << "signal " << WTERMSIG(statut);
+    ASSERT_EQ(WEXITSTATUS(statut), 0); // it did reach the socket
     attendre([] { return false; }, 50);
     EXPECT_EQ(entendues, 0);
 

@@ -2,7 +2,10 @@
 #include "FenetrePrincipale.h"
 #include "MagasinReglages.h"
 #include "Ressources.h"
+#include "shell/instance/ActivationDistante.h"
 #include "shell/instance/InstanceUnique.h"
+#include "shell/instance/LigneCommande.h"
+#include "shell/instance/OuvertureAffichage.h"
 #include "shell/instance/SignauxArret.h"
 
 #include <chrono>
@@ -24,9 +27,21 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
 
-    // A second copy of the same executable ends at once, before it opens any window.
-    InstanceUnique instance;
-    if (!instance.acquerir(InstanceUnique::nomExecutableCourant())) return 0;
+    // "--help" and "--version" need neither the lock nor a display, and write no file.
+    const LigneCommande ligne = LigneCommande::analyser(argc, argv);
+    const QString dossierSkinDefaut =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Joyfall2");
+    if (ligne.action != LigneCommande::Action::Jouer)
+        return ligne.repondre(MagasinReglages::dossierParDefaut(), dossierSkinDefaut);
+
+    // A second copy of the same executable asks the running one to show itself and ends, before
+    // it opens any window.
+    InstanceUnique instance(
+        InstanceUnique::dossierVerrousParDefaut(MagasinReglages::dossierParDefaut()));
+    if (!instance.acquerir(InstanceUnique::nomExecutableCourant()))
+        return secondDemarrage(instance.cheminSocket(),
+                               ligne.profilPour(LigneCommande::argumentsBruts(argc, argv)));
 
     // On X11 the window's few changed cells go to the server in the request itself. With shared
     // memory Qt waits for the server to finish each picture before it paints the next: a round
@@ -38,7 +53,10 @@ int main(int argc, char** argv) {
     // The skin is pixel art: scale it by whole factors only, so every pixel stays square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // No display: one line and status 1, not Qt's abort.
+    OuvertureAffichage ouverture;
     QApplication app(argc, argv);
+    ouverture.ouvert();
     // The desktop entry's id: docks and Wayland compositors group the window with its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.joyfall.Joyfall2"));
     // Read when the display connection opened: the programs the game starts (a browser, a
@@ -57,12 +75,9 @@ int main(int argc, char** argv) {
 
     const QStringList arguments = QCoreApplication::arguments();
     EmplacementsProgramme emplacements;
-    emplacements.nomConfiguration =
-        MagasinReglages::NomConfiguration(arguments.size() > 1 ? arguments.at(1) : QString());
+    emplacements.nomConfiguration = MagasinReglages::NomConfiguration(ligne.profilPour(arguments));
     emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
-    emplacements.dossierSkinDefaut =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Joyfall2");
+    emplacements.dossierSkinDefaut = dossierSkinDefaut;
     emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
 
     std::random_device hasard;
@@ -83,6 +98,18 @@ int main(int argc, char** argv) {
     fenetre.show();
     fenetre.raise();
     fenetre.activateWindow();
+
+    // A second start asks for the game: out of a panic, forward, focused; not once the game is
+    // shutting down.
+    ServeurActivation activation;
+    if (instance.verrouTenu() && activation.ecouter(instance.cheminSocket()))
+        QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
+                         [&fenetre](const QByteArray& jeton) {
+                             if (fenetre.Arrete()) return;
+                             amenerAuPremierPlan(&fenetre, jeton, [&fenetre] {
+                                 if (fenetre.EnPanique()) fenetre.PanicDesactiver();
+                             });
+                         });
     app.exec();
     fenetre.Arreter();
     return 0;

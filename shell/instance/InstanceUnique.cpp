@@ -5,7 +5,9 @@
 #include <climits>
 #include <fcntl.h>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,18 +16,17 @@ namespace joyfall {
 
 namespace {
 
-// Opens a folder that must be ours and closed to others; the checks are made on the open
-// descriptor, so the folder cannot be swapped between the check and its use. A folder of our
-// own making is made private; one given by the session is only checked.
-int ouvrirDossierPrive(const QByteArray& chemin, bool leNotre) {
+// Opens a folder that must be ours and closed to others, creating it when missing; the checks
+// are made on the open descriptor, so the folder cannot be swapped between the check and its
+// use.
+int ouvrirDossierPrive(const QByteArray& chemin) {
     if (chemin.isEmpty() || chemin[0] != '/') return -1;
-    if (leNotre && mkdir(chemin.constData(), 0700) != 0 && errno != EEXIST) return -1;
+    if (mkdir(chemin.constData(), 0700) != 0 && errno != EEXIST) return -1;
     const int fd = open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
     bool sur = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
-    if (sur && leNotre && (st.st_mode & 077) != 0) sur = fchmod(fd, 0700) == 0;
-    if (sur && !leNotre) sur = (st.st_mode & 022) == 0; // others could remove our lock file
+    if (sur && (st.st_mode & 077) != 0) sur = fchmod(fd, 0700) == 0;
     if (!sur) {
         close(fd);
         return -1;
@@ -33,8 +34,17 @@ int ouvrirDossierPrive(const QByteArray& chemin, bool leNotre) {
     return fd;
 }
 
-QByteArray dossierRepli() {
-    return "/tmp/joyfall2-" + QByteArray::number(geteuid());
+// The session's runtime folder is made by the system at log-in; it is used only if it is a
+// private folder of this user, as it should be.
+bool dossierSessionPrive(const QByteArray& chemin) {
+    if (chemin.isEmpty() || chemin[0] != '/') return false;
+    const int fd = open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool prive = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+                       (st.st_mode & 077) == 0;
+    close(fd);
+    return prive;
 }
 
 } // namespace
@@ -47,21 +57,30 @@ InstanceUnique::~InstanceUnique() {
 
 bool InstanceUnique::acquerir(const QString& nomExecutable) {
     if (fd_ >= 0) return true;
-    const QString dossier = dossier_.isEmpty() ? dossierVerrousParDefaut() : dossier_;
-    const int dfd = ouvrirDossierPrive(QFile::encodeName(dossier), !dossier_.isEmpty());
-    if (dfd < 0) return true; // no safe place for a lock: play unguarded rather than not at all
+    if (dossier_.isEmpty()) return true; // no safe place: play unguarded rather than not at all
+    // The parents of a folder of the settings are the player's own; only the last is checked.
+    const QString parent = QFileInfo(dossier_).path();
+    if (!QFileInfo::exists(parent)) QDir().mkpath(parent);
+    const int dfd = ouvrirDossierPrive(QFile::encodeName(dossier_));
+    if (dfd < 0) return true;
 
     const QString nom = nomExecutable.mid(nomExecutable.lastIndexOf(QLatin1Char('/')) + 1);
-    const int fd = openat(dfd, QFile::encodeName(nomFichierVerrou(nom)).constData(),
+    const QString nomVerrou = nomFichierVerrou(nom);
+    socket_ = dossier_ + QLatin1Char('/') + nomFichierSocket(nomVerrou);
+    const int fd = openat(dfd, QFile::encodeName(nomVerrou).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     close(dfd);
-    if (fd < 0) return true;
+    if (fd < 0) {
+        socket_.clear(); // unguarded: the socket is not ours to serve
+        return true;
+    }
     int r;
     while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     if (r != 0) {
         const bool prise = errno == EWOULDBLOCK;
         close(fd);
+        if (!prise) socket_.clear();
         return !prise;
     }
     fd_ = fd; // stays open, close-on-exec so that programs we start never inherit the lock
@@ -78,20 +97,29 @@ QString InstanceUnique::nomExecutableCourant() {
     return nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString InstanceUnique::dossierVerrousParDefaut() {
-    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
-    for (const QByteArray& candidat : {xdg, dossierRepli()}) {
-        const int fd = ouvrirDossierPrive(candidat, candidat != xdg);
-        if (fd >= 0) {
-            close(fd);
-            return QFile::decodeName(candidat);
-        }
-    }
-    return {};
+QString InstanceUnique::dossierVerrousParDefaut(const QString& dossierReglages) {
+    const QString force = qEnvironmentVariable("JOYFALL2_INSTANCE_DIR");
+    if (QDir::isAbsolutePath(force)) return force;
+    // Keyed by the user id, never by the environment: XDG_RUNTIME_DIR, HOME and the XDG
+    // folders can differ between two starts of the same user (a terminal, a launcher script, a
+    // test).
+    return choisirDossierVerrous(QStringLiteral("/run/user/%1").arg(geteuid()), dossierReglages);
+}
+
+QString InstanceUnique::choisirDossierVerrous(const QString& dossierSession,
+                                              const QString& dossierReglages) {
+    if (dossierSessionPrive(QFile::encodeName(dossierSession)))
+        return dossierSession + QStringLiteral("/Joyfall2");
+    // Without a session folder (no log-in manager: a container, some remote shells) the lock
+    // goes beside the store: copies started with different settings folders then run at
+    // once, but they cannot share a store either. Never /tmp, where another user could
+    // prepare the name first.
+    if (!QDir::isAbsolutePath(dossierReglages)) return {};
+    return QDir::cleanPath(dossierReglages) + QStringLiteral("/instance");
 }
 
 bool InstanceUnique::preparerDossierPrive(const QString& chemin) {
-    const int fd = ouvrirDossierPrive(QFile::encodeName(chemin), true);
+    const int fd = ouvrirDossierPrive(QFile::encodeName(chemin));
     if (fd < 0) return false;
     close(fd);
     return true;
@@ -117,6 +145,19 @@ QString InstanceUnique::nomFichierVerrou(const QString& nomExecutable) {
         nom = nom.left(120) + '+' +
               QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
     return QString::fromLatin1(nom + ".lock");
+}
+
+QString InstanceUnique::nomFichierSocket(const QString& nomVerrou) {
+    // A socket address holds at most 107 bytes with its folder: a long name becomes a digest.
+    QString nom = nomVerrou;
+    if (nom.endsWith(QLatin1String(".lock"))) nom.chop(5);
+    if (nom.size() > 40)
+        nom = QStringLiteral("joyfall2+") +
+              QString::fromLatin1(
+                  QCryptographicHash::hash(nomVerrou.toLatin1(), QCryptographicHash::Sha256)
+                      .toHex()
+                      .left(24));
+    return nom + QStringLiteral(".sock");
 }
 
 } // namespace joyfall

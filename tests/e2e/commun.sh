@@ -13,6 +13,8 @@ unset SESSION_MANAGER # no session manager may end the game behind the test's ba
 RACINE=$(mktemp -d "${TMPDIR:-/tmp}/joyfall2-e2e.XXXXXX")
 export HOME=$RACINE/home XDG_CONFIG_HOME=$RACINE/config XDG_DATA_HOME=$RACINE/data
 export XDG_RUNTIME_DIR=$RACINE/run
+# The single-instance lock and its socket: the test's own, never the player's session folder.
+export JOYFALL2_INSTANCE_DIR=$RACINE/run/instance
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 INI=$XDG_CONFIG_HOME/Joyfall2/Joyfall2.ini

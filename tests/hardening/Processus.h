@@ -76,6 +76,8 @@ struct Environnement {
         v["XDG_CONFIG_HOME"] = config.string();
         v["XDG_DATA_HOME"] = donnees.string();
         v["XDG_RUNTIME_DIR"] = execution.string();
+        // The single-instance lock of this run, never the player's session folder.
+        v["JOYFALL2_INSTANCE_DIR"] = (execution / "instance").string();
         v["QT_QPA_PLATFORM"] = "offscreen";
         v["SDL_AUDIODRIVER"] = "dummy";
         std::vector<std::string> liste;

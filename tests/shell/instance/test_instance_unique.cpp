@@ -2,6 +2,7 @@
 #include "shell/instance/InstanceUnique.h"
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
@@ -29,12 +30,17 @@ struct Copie {
     pid_t petitEnfant = -1; // the program it started, if any
 
     static Copie lancer(const QString& dossier, const QString& nom, bool avecProgramme = false) {
+        return lancer([dossier] { return dossier; }, nom, avecProgramme);
+    }
+    // `dossier` runs in the new process: it may change that process's environment first.
+    static Copie lancer(const std::function<QString()>& dossier, const QString& nom,
+                        bool avecProgramme = false) {
         int tube[2];
         if (pipe(tube) != 0) return {};
         const pid_t pid = fork();
         if (pid == 0) {
             close(tube[0]);
-            InstanceUnique instance(dossier);
+            InstanceUnique instance(dossier());
             struct {
                 char lancee;
                 pid_t petitEnfant;
@@ -181,29 +187,143 @@ TEST_F(InstanceUniqueTest, DossierPriveVerifie) {
 }
 
 TEST_F(InstanceUniqueTest, SansDossierSurLeJeuTourneQuandMeme) {
-    InstanceUnique instance(tmp.filePath(QStringLiteral("lien-piege")));
-    ASSERT_TRUE(QFile::link(tmp.path(), tmp.filePath(QStringLiteral("lien-piege"))));
-    EXPECT_TRUE(instance.acquerir(QStringLiteral("joyfall2")));
-    EXPECT_FALSE(instance.verrouTenu());
+    const QString lien = tmp.filePath(QStringLiteral("lien-piege"));
+    ASSERT_TRUE(QFile::link(tmp.path(), lien));
+    for (const QString& d : {QString(), lien}) {
+        InstanceUnique instance(d);
+        EXPECT_TRUE(instance.acquerir(QStringLiteral("joyfall2"))) << d.toStdString();
+        EXPECT_FALSE(instance.verrouTenu());
+        EXPECT_TRUE(instance.cheminSocket().isEmpty()); // nothing to serve, nobody to call
+    }
 }
 
-TEST_F(InstanceUniqueTest, DossierParDefaut) {
-    const QByteArray ancien = qgetenv("XDG_RUNTIME_DIR");
-    ASSERT_TRUE(InstanceUnique::preparerDossierPrive(dossier()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier()));
-    EXPECT_EQ(InstanceUnique::dossierVerrousParDefaut(), dossier());
+TEST_F(InstanceUniqueTest, SocketACoteDuVerrou) {
+    InstanceUnique premiere(dossier());
+    ASSERT_TRUE(premiere.acquerir(QStringLiteral("joyfall2")));
+    EXPECT_EQ(premiere.cheminSocket(), dossier() + QStringLiteral("/joyfall2-joyfall2.sock"));
+    InstanceUnique seconde(dossier()); // refused, and told where to ask
+    ASSERT_FALSE(seconde.acquerir(QStringLiteral("/usr/games/joyfall2")));
+    EXPECT_EQ(seconde.cheminSocket(), premiere.cheminSocket());
 
-    // Unset, relative or open to everyone: the private folder in /tmp.
-    const QString repli = QStringLiteral("/tmp/joyfall2-%1").arg(geteuid());
-    const QString public_ = tmp.filePath(QStringLiteral("public"));
-    QDir().mkdir(public_);
-    chmod(QFile::encodeName(public_).constData(), 0777);
-    for (const QByteArray& xdg :
-         {QByteArray(), QByteArray("run/user"), QFile::encodeName(public_)}) {
-        qputenv("XDG_RUNTIME_DIR", xdg);
-        EXPECT_EQ(InstanceUnique::dossierVerrousParDefaut(), repli) << xdg.constData();
+    // A long name keeps the socket address within its 107 bytes, and names stay apart.
+    const QString a = InstanceUnique::nomFichierSocket(
+        InstanceUnique::nomFichierVerrou(QString(300, QLatin1Char('j')) + QLatin1Char('A')));
+    const QString b = InstanceUnique::nomFichierSocket(
+        InstanceUnique::nomFichierVerrou(QString(300, QLatin1Char('j')) + QLatin1Char('B')));
+    EXPECT_LE(a.size(), 48);
+    EXPECT_NE(a, b);
+}
+
+// The session folder, the settings folder and the tests' override as the choice sees them;
+// the environment of this process is put back afterwards.
+class DossierParDefautTest : public InstanceUniqueTest {
+protected:
+    void SetUp() override {
+        InstanceUniqueTest::SetUp();
+        for (const char* nom :
+             {"XDG_RUNTIME_DIR", "JOYFALL2_INSTANCE_DIR", "HOME", "XDG_CACHE_HOME"})
+            anciennes_.emplace_back(nom, qgetenv(nom));
+        qunsetenv("JOYFALL2_INSTANCE_DIR");
     }
-    qputenv("XDG_RUNTIME_DIR", ancien);
+    void TearDown() override {
+        for (const auto& [nom, valeur] : anciennes_) {
+            if (valeur.isNull())
+                qunsetenv(nom);
+            else
+                qputenv(nom, valeur);
+        }
+    }
+    QString dossierAvecMode(const QString& nom, mode_t mode) {
+        const QString d = tmp.filePath(nom);
+        EXPECT_TRUE(QDir().mkdir(d));
+        chmod(QFile::encodeName(d).constData(), mode);
+        return d;
+    }
+    QString reglages() const { return tmp.filePath(QStringLiteral("config/Joyfall2")); }
+    std::vector<std::pair<const char*, QByteArray>> anciennes_;
+};
+
+TEST_F(DossierParDefautTest, LeMemePourChaqueEnvironnement) {
+    // Two starts of one user with different runtime, home or cache folders (a terminal, a
+    // launcher script), or none at all, find the same lock for the same store.
+    const QString attendu = InstanceUnique::dossierVerrousParDefaut(reglages());
+    ASSERT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(attendu, InstanceUnique::choisirDossierVerrous(
+                           QStringLiteral("/run/user/%1").arg(geteuid()), reglages()));
+
+    const QByteArray a = QFile::encodeName(dossierAvecMode(QStringLiteral("runA"), 0700));
+    const QByteArray b = QFile::encodeName(dossierAvecMode(QStringLiteral("runB"), 0700));
+    const QByteArray ailleurs = QFile::encodeName(tmp.filePath(QStringLiteral("ailleurs")));
+    for (const QByteArray& xdg : {a, b, QByteArray("run/user"), QByteArray()}) {
+        if (xdg.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", xdg);
+        qputenv("HOME", xdg.isEmpty() ? ailleurs : xdg);
+        qputenv("XDG_CACHE_HOME", xdg.isEmpty() ? ailleurs : xdg);
+        EXPECT_EQ(InstanceUnique::dossierVerrousParDefaut(reglages()), attendu) << xdg.constData();
+    }
+}
+
+TEST_F(DossierParDefautTest, SessionPriveeSinonACoteDuMagasin) {
+    const QString repli = reglages() + QStringLiteral("/instance");
+    const QString prive = dossierAvecMode(QStringLiteral("prive"), 0700);
+    const QString lien = tmp.filePath(QStringLiteral("lien"));
+    ASSERT_TRUE(QFile::link(prive, lien));
+    const QString fichier = tmp.filePath(QStringLiteral("fichier"));
+    QFile(fichier).open(QIODevice::WriteOnly);
+
+    const struct {
+        QString session;
+        QString attendu;
+    } cas[] = {
+        {prive, prive + QStringLiteral("/Joyfall2")},
+        {dossierAvecMode(QStringLiteral("ouvert"), 0755), repli},
+        {dossierAvecMode(QStringLiteral("groupe"), 0710), repli},
+        {lien, repli}, // a link could lead anywhere
+        {fichier, repli},
+        {tmp.filePath(QStringLiteral("absent")), repli},
+        {QStringLiteral("run/user/0"), repli},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(InstanceUnique::choisirDossierVerrous(c.session, reglages()), c.attendu)
+            << c.session.toStdString();
+    // No session folder and no absolute settings folder: no safe place, no lock.
+    EXPECT_EQ(InstanceUnique::choisirDossierVerrous(fichier, QStringLiteral("config/Joyfall2")),
+              QString());
+
+    // The tests' own folder, when absolute.
+    qputenv("JOYFALL2_INSTANCE_DIR", QFile::encodeName(prive));
+    EXPECT_EQ(InstanceUnique::dossierVerrousParDefaut(reglages()), prive);
+    qputenv("JOYFALL2_INSTANCE_DIR", "relatif");
+    EXPECT_NE(InstanceUnique::dossierVerrousParDefaut(reglages()), QStringLiteral("relatif"));
+}
+
+TEST_F(DossierParDefautTest, DeuxEnvironnementsNeTournentPasEnsemble) {
+    // Real processes, each choosing its folder in its own environment. The name is this run's
+    // own: on a desktop the folder may be the player's session folder.
+    const QString nom = QStringLiteral("test-instance-%1").arg(getpid());
+    const QString r = reglages();
+    const auto avec = [r](QByteArray xdg) {
+        return [r, xdg] {
+            if (xdg.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            else
+                qputenv("XDG_RUNTIME_DIR", xdg);
+            return InstanceUnique::dossierVerrousParDefaut(r);
+        };
+    };
+    const QByteArray a = QFile::encodeName(dossierAvecMode(QStringLiteral("runA"), 0700));
+    const QByteArray b = QFile::encodeName(dossierAvecMode(QStringLiteral("runB"), 0700));
+    Copie premiere = Copie::lancer(avec(a), nom);
+    ASSERT_TRUE(premiere.lancee);
+    for (const QByteArray& xdg : {b, QByteArray()}) {
+        Copie autre = Copie::lancer(avec(xdg), nom);
+        EXPECT_FALSE(autre.lancee) << (xdg.isNull() ? "unset" : xdg.constData());
+    }
+    premiere.tuer();
+    const QString dossier = InstanceUnique::dossierVerrousParDefaut(r);
+    QFile::remove(dossier + QLatin1Char('/') + InstanceUnique::nomFichierVerrou(nom));
 }
 
 TEST(InstanceUnique, NomExecutableCourant) {

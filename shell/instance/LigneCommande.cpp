@@ -1,0 +1,98 @@
+// Reads the options of the command line with QCommandLineParser; no display or file is needed.
+#include "shell/instance/LigneCommande.h"
+
+#include <cstdio>
+#include <QCommandLineParser>
+
+#ifndef JOYFALL2_VERSION
+#error "JOYFALL2_VERSION comes from the project version in CMake"
+#endif
+
+namespace joyfall {
+
+LigneCommande LigneCommande::analyser(const QStringList& arguments) {
+    LigneCommande ligne;
+    if (arguments.size() < 2 || !arguments.at(1).startsWith(QLatin1String("--"))) return ligne;
+
+    QCommandLineParser options;
+    const QCommandLineOption aide(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    options.addOption(aide);
+    options.addOption(version);
+    options.addPositionalArgument(QStringLiteral("profile"), {});
+    if (!options.parse(arguments)) {
+        ligne.action = Action::Erreur;
+        ligne.erreur = options.errorText();
+        return ligne;
+    }
+    if (options.isSet(aide))
+        ligne.action = Action::Aide;
+    else if (options.isSet(version))
+        ligne.action = Action::Version;
+    // Only the first argument counts, as it always did: later ones are ignored.
+    const QStringList restants = options.positionalArguments();
+    ligne.profil = restants.isEmpty() ? QString() : restants.first();
+    return ligne;
+}
+
+LigneCommande LigneCommande::analyser(int argc, char** argv) {
+    return analyser(argumentsBruts(argc, argv));
+}
+
+QStringList LigneCommande::argumentsBruts(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QString LigneCommande::profilPour(const QStringList& argumentsApplication) const {
+    if (profil) return *profil;
+    return argumentsApplication.size() > 1 ? argumentsApplication.at(1) : QString();
+}
+
+int LigneCommande::repondre(const QString& dossierReglages, const QString& dossierSkin) const {
+    switch (action) {
+    case Action::Aide:
+        std::fputs(texteAide(dossierReglages, dossierSkin).toLocal8Bit().constData(), stdout);
+        return 0;
+    case Action::Version:
+        std::fputs(texteVersion().toLocal8Bit().constData(), stdout);
+        return 0;
+    case Action::Erreur:
+        std::fprintf(stderr, "joyfall2: %s\nTry 'joyfall2 --help'.\n",
+                     erreur.toLocal8Bit().constData());
+        return 1;
+    case Action::Jouer:
+        break;
+    }
+    return 0;
+}
+
+QString LigneCommande::texteAide(const QString& dossierReglages, const QString& dossierSkin) {
+    return QStringLiteral(
+               "Usage: joyfall2 [PROFILE]\n"
+               "       joyfall2 --help | --version\n"
+               "\n"
+               "Joyfall2, a falling-capsule puzzle game: line up four or more cells of one\n"
+               "colour to clear them, clear every smiley to finish the level.\n"
+               "\n"
+               "  PROFILE    play with a separate set of settings, record and saved game\n"
+               "             (a name that starts with \"--\" goes after \"--\")\n"
+               "  --help     print this help and exit\n"
+               "  --version  print the version and exit\n"
+               "\n"
+               "Keys: Left/Right move, Up rotate, Down drop, Enter pause with the menu,\n"
+               "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame,\n"
+               "Esc hide the game in the notification area. The flags in the menu change\n"
+               "the language.\n"
+               "\n"
+               "Settings: %1/Joyfall2.ini (with a PROFILE: Joyfall2_PROFILE.ini)\n"
+               "Default skin: %2/\n")
+        .arg(dossierReglages, dossierSkin);
+}
+
+QString LigneCommande::texteVersion() {
+    return QStringLiteral("joyfall2 " JOYFALL2_VERSION "\n");
+}
+
+} // namespace joyfall

@@ -1,0 +1,79 @@
+// Tests of the command line: the options in front of the profile argument, help and version.
+#include "shell/instance/LigneCommande.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace joyfall;
+
+namespace {
+
+using Action = LigneCommande::Action;
+
+TEST(LigneCommande, OptionsEtProfil) {
+    const struct {
+        QStringList arguments; // after the program's name
+        Action action;
+        std::optional<QString> profil; // unset: the first argument as the program sees it
+    } cas[] = {
+        {{}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("player2")}, Action::Jouer, std::nullopt},
+        {{QString()}, Action::Jouer, std::nullopt},
+        // Not "--": the profile as it always was, whatever follows.
+        {{QStringLiteral("-h")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("-v")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("-")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("x"), QStringLiteral("--help")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("--help")}, Action::Aide, QString()},
+        {{QStringLiteral("--help"), QStringLiteral("x")}, Action::Aide, QStringLiteral("x")},
+        {{QStringLiteral("--version")}, Action::Version, QString()},
+        {{QStringLiteral("--version"), QStringLiteral("--help")}, Action::Aide, QString()},
+        {{QStringLiteral("--"), QStringLiteral("--help")}, Action::Jouer, QStringLiteral("--help")},
+        {{QStringLiteral("--")}, Action::Jouer, QString()},
+        {{QStringLiteral("--"), QStringLiteral("a"), QStringLiteral("b")},
+         Action::Jouer,
+         QStringLiteral("a")},
+        {{QStringLiteral("--aide")}, Action::Erreur, std::nullopt},
+        {{QStringLiteral("--help"), QStringLiteral("--bogus")}, Action::Erreur, std::nullopt},
+    };
+    for (const auto& c : cas) {
+        const LigneCommande l =
+            LigneCommande::analyser(QStringList{QStringLiteral("joyfall2")} + c.arguments);
+        const std::string nom = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(l.action, c.action) << nom;
+        if (c.action == Action::Erreur) {
+            EXPECT_FALSE(l.erreur.isEmpty()) << nom;
+            continue;
+        }
+        EXPECT_EQ(l.profil, c.profil) << nom;
+    }
+}
+
+TEST(LigneCommande, ProfilDuJeu) {
+    // Without options the profile is the first argument Qt left, e.g. after "-platform xcb".
+    const LigneCommande sans = LigneCommande::analyser({QStringLiteral("joyfall2")});
+    EXPECT_EQ(sans.profilPour({QStringLiteral("joyfall2"), QStringLiteral("p")}),
+              QStringLiteral("p"));
+    EXPECT_EQ(sans.profilPour({QStringLiteral("joyfall2")}), QString());
+    const LigneCommande avec = LigneCommande::analyser(
+        {QStringLiteral("joyfall2"), QStringLiteral("--"), QStringLiteral("--p")});
+    EXPECT_EQ(avec.profilPour({QStringLiteral("joyfall2"), QStringLiteral("--")}),
+              QStringLiteral("--p"));
+}
+
+TEST(LigneCommande, AideEtVersion) {
+    const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
+                                                  QStringLiteral("/home/p/.local/share/Joyfall2"));
+    for (const char* attendu :
+         {"Usage: joyfall2 [PROFILE]", "--help", "--version", "Esc", "F2 new game",
+          "The flags in the menu change\nthe language", "/home/p/.config/Joyfall2/Joyfall2.ini",
+          "/home/p/.local/share/Joyfall2/"})
+        EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;
+    for (const QString& ligne : aide.split(QLatin1Char('\n')))
+        if (!ligne.contains(QLatin1Char('/'))) {
+            EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
+        }
+    EXPECT_EQ(LigneCommande::texteVersion(), QStringLiteral("joyfall2 " VERSION_PROJET "\n"));
+}
+
+} // namespace

@@ -143,7 +143,9 @@ TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
     EXPECT_EQ(grille(), avant);
 
     appliquerMode(true, 20);
-    QTRY_VERIFY_WITH_TIMEOUT(grille() != avant, 5000); // the event loop drives the ticks
+    // The event loop drives the ticks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille() != avant; }, 5000))
+        << "no smiley moved in 5 s at a 20 ms interval";
 }
 
 // The cells a timer turn changes are painted together before the turn ends, without waiting
@@ -201,11 +203,13 @@ TEST_F(Panique, SansZoneDeNotificationLaFenetreEstReduite) {
     fenetre->PaintBoxIconReduceClick();
     EXPECT_TRUE(fenetre->EnPanique());
     EXPECT_TRUE(animationsArretees());
-    QTRY_VERIFY(fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
+        << "the window did not go to the taskbar";
     EXPECT_EQ(fenetre->iconeNotification(), nullptr);
 
     fenetre->showNormal(); // given back from the taskbar
-    QTRY_VERIFY(!fenetre->EnPanique());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->EnPanique(); }, 5000))
+        << "coming back from the taskbar did not end the panic";
     EXPECT_FALSE(fenetre->isMinimized());
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_TRUE(fenetre->jeu().Minuteries().Actif(Minuterie::Anim));
@@ -221,7 +225,8 @@ TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
     fenetre->PanicDesactiver();
     EXPECT_FALSE(fenetre->EnPanique());
     EXPECT_TRUE(fenetre->isVisible());
-    QTRY_VERIFY(!fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->isMinimized(); }, 5000))
+        << "the window stayed minimized";
     EXPECT_FALSE(animationsArretees());
     EXPECT_TRUE(fenetre->jeu().Etat().EnPause); // the level's opening pause is kept
 
@@ -234,7 +239,8 @@ TEST_F(Panique, EchapCacheLeJeu) {
     fenetre->DefinirZoneNotificationDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->EnPanique());
-    QTRY_VERIFY(fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
+        << "Escape did not hide the window";
 }
 
 } // namespace

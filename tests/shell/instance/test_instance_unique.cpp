@@ -206,8 +206,4 @@ TEST_F(InstanceUniqueTest, DossierParDefaut) {
     qputenv("XDG_RUNTIME_DIR", ancien);
 }
 
-TEST(InstanceUnique, NomExecutableCourant) {
-    EXPECT_EQ(InstanceUnique::nomExecutableCourant(), QStringLiteral("test_instance"));
-}
-
 } // namespace

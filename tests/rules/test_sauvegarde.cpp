@@ -3,6 +3,7 @@
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -407,12 +408,10 @@ TEST(Sauvegarde, CountersPlayNeverMakesDoNotBreakTheGame) {
     for (int essai = 0; essai < 60; ++essai) {
         std::string t = bon;
         for (int k = 0; k < 6; ++k) t[600 + a.Tirer(21)] = static_cast<char>('0' + a.Tirer(10));
-        HoteTest hote;
-        hote.journal = false;
+        PartieSilencieuse partie(essai);
+        HoteTest& hote = partie.hote;
+        Jeu& jeu = partie.jeu;
         hote.sauvegarde = Coder_v16(t);
-        Aleatoire alea(essai);
-        Jeu jeu(hote, alea);
-        hote.Attacher(jeu);
         JoueurAleatoire joueur(essai);
         hote.DefinirAgent(&joueur);
         jeu.InitJeu(true, 0, 0);

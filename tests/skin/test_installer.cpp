@@ -234,7 +234,7 @@ TEST(InstallationSkin, FondDesPanneaux) {
 
 // The installed outline is the window's area of the bitmap, as wide as the description says,
 // less its red pixels.
-TEST(InstallationSkin, LeContourEstLaFenetreMoinsSesPixelsRouges) {
+TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
     QImage image = SkinSynthetique().image();
     image.setPixel(0, 0, qRgb(255, 0, 0)); // a rounded corner
     const auto s = installerDepuisOctets(SkinSynthetique::versBmp(image), "[Form]\nWidth=150\n");

@@ -44,7 +44,7 @@ TEST(CodeScore, PasseLaLigneClaireAuCodeur) {
 // "h4k0wq7zb2"), as the hall of fame decodes it: the bytes of "18012345007000754   " are 60
 // digits (049 056 048 ...), twelve groups; the first, 04905, gives 7 x 4905 + 54321 = 088656,
 // written "hbb7q7".
-TEST(CodeScore, LigneCodeeExacte) {
+TEST(CodeScore, EncodedLineIsTheHandWorkedText) {
     EXPECT_EQ(CodeScore(12345, 7, 754, Coder_v16),
               u"hbb7q7wzz7b402z7z4h2hhq742bh0402h7qzh2kbw274z7b402hzh7h24wq7427q74kzbqwq");
 }

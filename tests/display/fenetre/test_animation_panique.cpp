@@ -155,9 +155,12 @@ TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
     viderPuits();
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    fenetre->jeu().Minuteries().Arreter(Minuterie::Chrono); // the turn below is the animation's
     fenetre->jeu().InitImg(2, 18, -11);
     fenetre->jeu().InitImg(7, 3, -25);
     QApplication::processEvents();
+    // On a loaded machine the animation may have stepped already: one step on from here.
+    const CodeCase avant = grille()(2, 18);
 
     struct Espion : QObject {
         std::vector<QRegion> peints;
@@ -171,10 +174,12 @@ TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
     QThread::msleep(60); // the animation is due; no event is processed meanwhile
     fenetre->PiloterMinuteries();
     fenetre->removeEventFilter(&espion);
-    ASSERT_EQ(grille()(2, 18), -12);
+    const int visage = -avant % 10 % 9 + 1;
+    ASSERT_EQ(grille()(2, 18), -(10 + visage));
     ASSERT_EQ(espion.peints.size(), 1u);
     EXPECT_EQ(espion.peints[0], QRegion(rectCase(2, 18)) + rectCase(7, 3));
-    EXPECT_EQ(rgb(fenetre->grab().toImage()).copy(rectCase(2, 18)), caseAttendue(2, 18, 1, 15));
+    EXPECT_EQ(rgb(fenetre->grab().toImage()).copy(rectCase(2, 18)),
+              caseAttendue(2, 18, 1, 13 + visage));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Speed of the headless rules: simulated play per wall-clock second, and one matching pass.
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -29,11 +30,9 @@ namespace {
 // The random player on the virtual clock, ten simulated minutes per iteration, game after
 // game. "x_temps_reel" is simulated seconds per second of measured time.
 void BM_PartieAleatoire(benchmark::State& state) {
-    HoteTest hote;
-    hote.journal = false;
-    Aleatoire alea(2024);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
+    PartieSilencieuse partie(2024);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     JoueurAleatoire joueur(77);
     hote.DefinirAgent(&joueur);
     jeu.InitJeu(false, 0, 0);
@@ -74,11 +73,9 @@ Grille PuitsEncombre(bool avecAlignements) {
 }
 
 void FinPieceSur(benchmark::State& state, bool avecAlignements) {
-    HoteTest hote;
-    hote.journal = false;
-    Aleatoire alea(1);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
+    PartieSilencieuse partie(1);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     const Grille modele = PuitsEncombre(avecAlignements);
     const long avant = allocations;
     for (auto _ : state) {

@@ -2,9 +2,9 @@
 // The start either restores a legal game or takes the damaged path, and a restored game plays
 // on and saves a text that restores again.
 #include "rules/Sauvegarde.h"
-#include "rules/testing/HoteTest.h"
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,14 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string clair = Decoder_v16(stocke);
     const std::uint64_t graine = Empreinte(data, size);
 
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    hote.sauvegarde = stocke;
-    Aleatoire alea(graine);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
-    jeu.InitJeu(true, 0, 0);
+    PartieSilencieuse partie(graine);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
+    partie.Restaurer(stocke);
 
     if (jeu.Termine()) {
         if (hote.endommagee != 1 || !hote.sauvegarde.empty() || hote.ecrituresSauvegarde != 0)
@@ -82,14 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Shut-down: the text saved now must restore in the next start.
     jeu.SauvegarderPartie();
-    HoteTest suivant;
-    suivant.journal = false;
-    suivant.visible = false;
-    suivant.sauvegarde = hote.sauvegarde;
-    Aleatoire alea2(graine + 1);
-    Jeu relance(suivant, alea2);
-    suivant.Attacher(relance);
-    relance.InitJeu(true, 0, 0);
+    PartieSilencieuse suivante(graine + 1);
+    suivante.Restaurer(hote.sauvegarde);
+    const Jeu& relance = suivante.jeu;
     if (relance.Termine())
         Echec("the game saved after play reads as damaged:\n" + jeu.TexteSauvegarde(), clair);
     if (!(relance.Etat().Grille == jeu.Etat().Grille))

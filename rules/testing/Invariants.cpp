@@ -2,7 +2,7 @@
 #include "rules/testing/Invariants.h"
 
 #include "rules/Sauvegarde.h"
-#include "rules/testing/HoteTest.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <sstream>
 
@@ -55,14 +55,9 @@ std::string VerifierInvariants(const Jeu& jeu) {
 
 std::string VerifierAllerRetour(const Jeu& jeu) {
     const std::string texte = jeu.TexteSauvegarde();
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    hote.sauvegarde = Coder_v16(texte);
-    Aleatoire alea(12345);
-    Jeu copie(hote, alea);
-    hote.Attacher(copie);
-    copie.InitJeu(true, 0, 0);
+    PartieSilencieuse relance(12345);
+    relance.Restaurer(Coder_v16(texte));
+    const Jeu& copie = relance.jeu;
     if (copie.Termine()) return "the saved game was read as damaged:\n" + texte;
 
     const EtatJeu& a = jeu.Etat();
@@ -96,16 +91,10 @@ std::string VerifierAllerRetour(const Jeu& jeu) {
 }
 
 Restauration RestaurerSauvegarde(const std::string& code, std::uint64_t graine) {
-    HoteTest hote;
-    hote.journal = false;
-    hote.visible = false;
-    hote.sauvegarde = code;
-    Aleatoire alea(graine);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
-    jeu.InitJeu(true, 0, 0);
-    if (jeu.Termine()) return {true, {}};
-    return {false, VerifierInvariants(jeu)};
+    PartieSilencieuse p(graine);
+    p.Restaurer(code);
+    if (p.jeu.Termine()) return {true, {}};
+    return {false, VerifierInvariants(p.jeu)};
 }
 
 } // namespace joyfall

@@ -2,8 +2,7 @@
 # Runs an asset generator into a scratch folder and checks that each file it writes is identical
 # to the committed one.
 # Usage: comparer_regeneration.sh COMMITTED_FOLDER SCRATCH_FOLDER GENERATOR [ARG...]
-# (the scratch folder is passed to the generator as its last argument). Exit code 77 from the
-# generator (its tools are not installed) is passed on, for CTest to report the test as skipped.
+# (the scratch folder is passed to the generator as its last argument).
 set -u
 reference=$1 brouillon=$2
 shift 2
@@ -11,7 +10,6 @@ rm -rf "$brouillon"
 mkdir -p "$brouillon"
 "$@" "$brouillon"
 rc=$?
-[ $rc -eq 77 ] && exit 77
 [ $rc -ne 0 ] && { echo "generator failed with exit code $rc"; exit 1; }
 
 n=0 differents=0

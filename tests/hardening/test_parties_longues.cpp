@@ -1,6 +1,7 @@
 // Long headless play: hundreds of levels by the random player, the rules checked after every event.
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -18,11 +19,9 @@ int NiveauxVoulus() {
 
 TEST(PartiesLongues, RulesHoldAfterEveryEventOverHundredsOfLevels) {
     const int voulus = NiveauxVoulus();
-    HoteTest hote;
-    hote.journal = false;
-    Aleatoire alea(2024);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
+    PartieSilencieuse partie(2024);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     JoueurAleatoire joueur(77);
     hote.DefinirAgent(&joueur);
     Aleatoire moments(99);

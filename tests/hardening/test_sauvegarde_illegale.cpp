@@ -1,7 +1,7 @@
 // Saved games that play cannot leave behind take the damaged path; games that play leaves restore.
 #include "rules/Sauvegarde.h"
-#include "rules/testing/HoteTest.h"
 #include "rules/testing/Invariants.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,12 +28,10 @@ Restauration Restaurer(const std::string& clair) {
 // A level just set up (its piece waits above the well), or under way with the piece `rangees`
 // rows down into the well.
 std::string NiveauSauve(int rangees) {
-    HoteTest hote;
-    hote.journal = false;
+    PartieSilencieuse partie(11);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     hote.visible = false;
-    Aleatoire alea(11);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
     jeu.InitJeu(false, 0, 0);
     if (rangees > 0) {
         hote.Appuyer(VK_LEFT); // the opening pause ends

@@ -61,6 +61,16 @@ ino_t Inode(const fs::path& f) {
     return ::stat(f.c_str(), &s) == 0 ? s.st_ino : 0;
 }
 
+// What a kill left in the store: 0 the store as it was, i the i-th of the stores the run may
+// have written by then, -1 a torn store that is none of them.
+int Classer(const std::string& apres, const std::string& avant,
+            const std::vector<std::string>& nouveaux) {
+    if (apres == avant) return 0;
+    for (std::size_t i = 0; i < nouveaux.size(); ++i)
+        if (apres == nouveaux[i]) return static_cast<int>(i) + 1;
+    return -1;
+}
+
 int Temporaires(const fs::path& dossier) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(dossier))
@@ -116,7 +126,8 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
                    : autourDebut + std::chrono::microseconds(hasard() % autour.count());
     };
 
-    int ancien = 0, partieEcrite = 0, complet = 0, sortis = 0;
+    int comptes[3] = {}; // store untouched, saved game written, both batches written
+    int sortis = 0;
     const int n = Tueries();
     for (int i = 0; i < n; ++i) {
         // What the last session left, varied so that the shut-down has something new to write.
@@ -160,12 +171,8 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
         p.signal(SIGKILL);
         p.attendre();
 
+        // The old store, exactly the first batch (record, saved game), or both batches.
         const std::string apres = LireFichier(env.magasin());
-        if (apres == avant) {
-            ++ancien;
-            continue;
-        }
-        // Otherwise exactly the first batch (record, saved game), or both batches.
         const FichierIni lu2 = FichierIni::depuisOctets(QByteArray::fromStdString(apres));
         const QString partie =
             lu2.lireTexteComplet(Reglages::SectionSauvegarde, Reglages::CleSauvegarde, {});
@@ -184,12 +191,11 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
                          QString::number(langue));
         deux.ecrireTexte(Reglages::SectionConfiguration, Reglages::CleSon,
                          lu.son ? QStringLiteral("1") : QStringLiteral("0"));
-        if (apres == un.versOctets().toStdString())
-            ++partieEcrite;
-        else if (apres == deux.versOctets().toStdString())
-            ++complet;
-        else
-            FAIL() << "kill " << i << " left a store that is neither old nor new:\n" << apres;
+        const int quoi =
+            Classer(apres, avant, {un.versOctets().toStdString(), deux.versOctets().toStdString()});
+        ASSERT_NE(quoi, -1) << "kill " << i << " left a store that is neither old nor new:\n"
+                            << apres;
+        ++comptes[quoi];
     }
 
     // The last store starts too, and a normal shut-down still works.
@@ -206,12 +212,12 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
                 n, static_cast<long long>(fenetre.count()),
                 static_cast<long long>(premiereEcriture.count()),
                 static_cast<long long>(derniereEcriture.count()),
-                static_cast<long long>(arret.count()), ancien, partieEcrite, complet, sortis,
+                static_cast<long long>(arret.count()), comptes[0], comptes[1], comptes[2], sortis,
                 restes);
     RecordProperty("kills", n);
     // Kills must land on every side of the writes for the test to mean anything.
-    EXPECT_GT(ancien, 0);
-    EXPECT_GT(partieEcrite + complet, 0);
+    EXPECT_GT(comptes[0], 0);
+    EXPECT_GT(comptes[1] + comptes[2], 0);
 }
 
 TEST(Tueur, KilledWhileRecordAndSkinAreWrittenTheStoreIsOldOrNew) {
@@ -226,7 +232,7 @@ TEST(Tueur, KilledWhileRecordAndSkinAreWrittenTheStoreIsOldOrNew) {
                                  "v1.7+]\nSauvegarde=" +
                                      Coder_v16("une partie") + "\n");
 
-    int ancien = 0, record = 0, lesDeux = 0;
+    int comptes[3] = {}; // store untouched, record written, record and skin written
     const int n = Tueries();
     for (int i = 0; i < n; ++i) {
         const std::string avant = LireFichier(env.magasin());
@@ -237,38 +243,38 @@ TEST(Tueur, KilledWhileRecordAndSkinAreWrittenTheStoreIsOldOrNew) {
         p.signal(SIGKILL);
         p.attendre();
 
+        // The old store, or record k written and then skin k: the skin is k, or still the one
+        // before.
         const std::string apres = LireFichier(env.magasin());
-        if (apres == avant) {
-            ++ancien;
-            continue;
-        }
-        const FichierIni lu = FichierIni::depuisOctets(QByteArray::fromStdString(apres));
-        const int k = lu.lireEntier(Reglages::SectionRecord, Reglages::CleRecordScore, -1);
-        const QString skin =
-            lu.lireTexteComplet(Reglages::SectionSkin, Reglages::CleFichierSkin, {});
-        ASSERT_GE(k, premier) << apres;
-        // Record k is followed by skin k: the skin is k, or still the one before.
-        const QString skinAvant =
-            FichierIni::depuisOctets(QByteArray::fromStdString(avant))
-                .lireTexteComplet(Reglages::SectionSkin, Reglages::CleFichierSkin, {});
+        const int k = FichierIni::depuisOctets(QByteArray::fromStdString(apres))
+                          .lireEntier(Reglages::SectionRecord, Reglages::CleRecordScore, -1);
+        const FichierIni ancien = FichierIni::depuisOctets(QByteArray::fromStdString(avant));
         const QString precedent =
-            k == premier ? skinAvant : QStringLiteral("/skins/%1.bmp").arg(k - 1);
-        const QString courant = QStringLiteral("/skins/%1.bmp").arg(k);
-        ASSERT_TRUE(skin == precedent || skin == courant) << apres;
-
-        FichierIni attendu = FichierIni::depuisOctets(QByteArray::fromStdString(avant));
-        attendu.ecrireTexte(Reglages::SectionRecord, Reglages::CleRecordNom,
-                            QStringLiteral("Joueur %1").arg(k));
-        attendu.ecrireTexte(Reglages::SectionRecord, Reglages::CleRecordScore, QString::number(k));
-        attendu.ecrireTexte(Reglages::SectionSkin, Reglages::CleFichierSkin, skin);
-        ASSERT_EQ(apres, attendu.versOctets().toStdString()) << "kill " << i << " tore the store";
-        (skin == courant ? lesDeux : record)++;
+            k == premier
+                ? ancien.lireTexteComplet(Reglages::SectionSkin, Reglages::CleFichierSkin, {})
+                : QStringLiteral("/skins/%1.bmp").arg(k - 1);
+        const auto ecrit = [&](const QString& skin) {
+            FichierIni attendu = ancien;
+            attendu.ecrireTexte(Reglages::SectionRecord, Reglages::CleRecordNom,
+                                QStringLiteral("Joueur %1").arg(k));
+            attendu.ecrireTexte(Reglages::SectionRecord, Reglages::CleRecordScore,
+                                QString::number(k));
+            attendu.ecrireTexte(Reglages::SectionSkin, Reglages::CleFichierSkin, skin);
+            return attendu.versOctets().toStdString();
+        };
+        const int quoi = Classer(apres, avant,
+                                 {ecrit(precedent), ecrit(QStringLiteral("/skins/%1.bmp").arg(k))});
+        ASSERT_NE(quoi, -1) << "kill " << i << " tore the store:\n" << apres;
+        if (quoi != 0) {
+            ASSERT_GE(k, premier) << apres;
+        }
+        ++comptes[quoi];
     }
     std::printf("%d kills of the record and skin writer: store untouched %d, record written %d, "
                 "record and skin written %d; %d temporary files left\n",
-                n, ancien, record, lesDeux, Temporaires(dossier));
+                n, comptes[0], comptes[1], comptes[2], Temporaires(dossier));
     RecordProperty("kills", n);
-    EXPECT_GT(record + lesDeux, 0);
+    EXPECT_GT(comptes[1] + comptes[2], 0);
 }
 
 } // namespace

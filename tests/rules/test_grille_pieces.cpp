@@ -1,6 +1,8 @@
 // The board and its codes, dealing pieces, moving and rotating them, the fall timer.
 #include "Outils.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace joyfall::test {
@@ -38,46 +40,91 @@ TEST(Grille, InitImgStoresThenDrawsThatCellOnly) {
     EXPECT_EQ(b.hote.dessins[1].y, LigneApercu);
 }
 
-// The next piece drawn from a copy of the generator, as InitPiece draws it.
-struct Tirage {
-    CodeCase s1, s2;
-    bool paire;
-};
-Tirage Tirer(Aleatoire a) {
-    const int c1 = 1 + a.Tirer(3), c2 = 1 + a.Tirer(3);
-    return {c1 * 10 + 1, c2 * 10 + 3, a.Tirer(15) == 0};
+TEST(Pieces, InitPieceMakesTheNextPieceCurrentAndDealsANewOne) {
+    Banc b;
+    b.PuitsVide(); // next piece 21/33, no smiley pair left to deal
+    b.jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 60);
+    b.jeu.InitPiece();
+
+    const EtatJeu& e = b.jeu.Etat();
+    EXPECT_EQ(e.PieceCase1, 21);
+    EXPECT_EQ(e.PieceCase2, 33);
+    EXPECT_EQ(e.PieceX, 4);
+    EXPECT_EQ(e.PieceY, 0);
+    EXPECT_EQ(e.PieceSens, SensHorizontal);
+    EXPECT_EQ(b.jeu.Minuteries().Intervalle(Minuterie::Jeu), 650); // fast drop ended
+    EXPECT_TRUE(e.SuivanteCase1 == 11 || e.SuivanteCase1 == 21 || e.SuivanteCase1 == 31);
+    EXPECT_TRUE(e.SuivanteCase2 == 13 || e.SuivanteCase2 == 23 || e.SuivanteCase2 == 33);
+    EXPECT_TRUE(b.hote.dessins.empty()); // nothing drawn: the piece waits, preview kept
 }
 
-TEST(Pieces, InitPieceDealsTheNextPieceAndDrawsANewOne) {
-    // A seed whose first deal would be a smiley pair.
-    std::uint64_t graine = 1;
-    while (!Tirer(Aleatoire(graine)).paire) ++graine;
-
-    for (const bool permise : {true, false}) {
+// What many deals must show, whatever the generator: both colours uniform and independent, and
+// about one smiley pair in fifteen while the level allows more. Fixed seeds keep the counts
+// reproducible; each bound is six standard deviations, which a fair dealer exceeds for about
+// one seed in 500 million, while a missing colour, a colour tied to the other half or a pair
+// rate of 1/12 or 1/20 is far outside.
+TEST(Pieces, DealsHaveUniformColoursAndAboutOneSmileyPairInFifteen) {
+    constexpr int ParGraine = 20000;
+    int n = 0, paires = 0;
+    int couleurs[2][4] = {};
+    int ensemble[4][4] = {};
+    for (const std::uint64_t graine : {1u, 2u, 3u}) {
         Banc b(graine);
         b.PuitsVide();
-        b.e().PairesSmileysPermises = 2;
-        b.e().PairesSmileysSorties = permise ? 1 : 2;
-        b.jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 60);
-        const Tirage t = Tirer(b.alea);
-        b.jeu.InitPiece();
-
-        const EtatJeu& e = b.jeu.Etat();
-        EXPECT_EQ(e.PieceCase1, 21);
-        EXPECT_EQ(e.PieceCase2, 33);
-        EXPECT_EQ(e.PieceX, 4);
-        EXPECT_EQ(e.PieceY, 0);
-        EXPECT_EQ(e.PieceSens, SensHorizontal);
-        EXPECT_EQ(b.jeu.Minuteries().Intervalle(Minuterie::Jeu), 650); // fast drop ended
-        EXPECT_EQ(e.SuivanteCase1, permise ? -t.s1 : t.s1);
-        EXPECT_EQ(e.SuivanteCase2, permise ? -t.s2 : t.s2);
-        EXPECT_EQ(e.PairesSmileysSorties, 2);
-        // The pair draw is made even when the allowance is used up: the same three draws.
-        Aleatoire apres(graine);
-        for (int i = 0; i < 3; ++i) apres.Suivant();
-        EXPECT_EQ(b.alea.Suivant(), apres.Suivant());
-        EXPECT_TRUE(b.hote.dessins.empty()); // nothing drawn: the piece waits, preview kept
+        b.e().PairesSmileysPermises = 1000000000;
+        b.e().PairesSmileysSorties = 0;
+        for (int i = 0; i < ParGraine; ++i) {
+            const int sorties = b.e().PairesSmileysSorties;
+            b.jeu.InitPiece();
+            const CodeCase s1 = b.e().SuivanteCase1, s2 = b.e().SuivanteCase2;
+            const bool paire = s1 < 0;
+            ASSERT_EQ(s2 < 0, paire) << "both halves of a pair are smileys";
+            ASSERT_EQ(b.e().PairesSmileysSorties, sorties + paire);
+            const int c1 = std::abs(s1) / 10, c2 = std::abs(s2) / 10;
+            ASSERT_EQ(std::abs(s1), c1 * 10 + 1);
+            ASSERT_EQ(std::abs(s2), c2 * 10 + 3);
+            ASSERT_TRUE(c1 >= 1 && c1 <= 3 && c2 >= 1 && c2 <= 3) << s1 << " " << s2;
+            ++couleurs[0][c1];
+            ++couleurs[1][c2];
+            ++ensemble[c1][c2];
+            paires += paire;
+            ++n;
+        }
     }
+    const auto dansLaBorne = [n](int compte, double p) {
+        const double attendu = n * p, ecart = 6 * std::sqrt(n * p * (1 - p));
+        return std::abs(compte - attendu) <= ecart;
+    };
+    for (int moitie = 0; moitie < 2; ++moitie)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_PRED2(dansLaBorne, couleurs[moitie][c], 1.0 / 3) << "half " << moitie + 1;
+    for (int c1 = 1; c1 <= 3; ++c1)
+        for (int c2 = 1; c2 <= 3; ++c2) EXPECT_PRED2(dansLaBorne, ensemble[c1][c2], 1.0 / 9);
+    EXPECT_PRED2(dansLaBorne, paires, 1.0 / 15);
+}
+
+// However many pieces are dealt, a level gets exactly its allowance of smiley pairs.
+TEST(Pieces, SmileyPairsNeverGoBeyondTheLevelsAllowance) {
+    struct Cas {
+        int permises, sorties;
+    };
+    for (const Cas c : {Cas{1, 0}, Cas{3, 0}, Cas{5, 2}, Cas{4, 4}})
+        for (const std::uint64_t graine : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.permises << " allowed, " << c.sorties << " dealt, seed " << graine);
+            Banc b(graine);
+            b.PuitsVide();
+            b.e().PairesSmileysPermises = c.permises;
+            b.e().PairesSmileysSorties = c.sorties;
+            int paires = 0;
+            // 2000 deals bring about 130 pair draws: the allowance is always reached.
+            for (int i = 0; i < 2000; ++i) {
+                b.jeu.InitPiece();
+                paires += b.e().SuivanteCase1 < 0;
+            }
+            EXPECT_EQ(paires, c.permises - c.sorties);
+            EXPECT_EQ(b.e().PairesSmileysSorties, c.permises);
+        }
 }
 
 TEST(Pieces, MovesAreBlockedByWallsAndCells) {

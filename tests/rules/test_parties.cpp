@@ -1,6 +1,7 @@
 // Whole games: invariants under random play with save-and-restore round trips, and replays.
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -14,11 +15,9 @@ struct Bilan {
 };
 
 Bilan JouerEnVerifiant(std::uint64_t graine, int niveauxVoulus) {
-    HoteTest hote;
-    hote.journal = false;
-    Aleatoire alea(graine);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
+    PartieSilencieuse partie(graine);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     JoueurAleatoire joueur(graine * 7919 + 1);
     hote.DefinirAgent(&joueur);
     Aleatoire moments(graine + 1000);
@@ -85,11 +84,9 @@ struct Fin {
 };
 
 Fin Rejouer(std::uint64_t graine, std::uint64_t grainesTouches) {
-    HoteTest hote;
-    hote.journal = false;
-    Aleatoire alea(graine);
-    Jeu jeu(hote, alea);
-    hote.Attacher(jeu);
+    PartieSilencieuse partie(graine);
+    HoteTest& hote = partie.hote;
+    Jeu& jeu = partie.jeu;
     Aleatoire touches(grainesTouches);
     static constexpr int Touches[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DOWN, VK_RETURN, 'A'};
     std::int64_t t = 0;

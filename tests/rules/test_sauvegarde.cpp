@@ -3,8 +3,11 @@
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
+#include "rules/testing/PartieSilencieuse.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -73,6 +76,32 @@ TEST(Format, ScramblerAlphabetAndTolerance) {
     // A length that is not a multiple of 5 only spoils the end.
     const std::string texte = "abcdefg";
     EXPECT_EQ(Decoder_v16(Coder_v16(texte)).substr(0, 5), "abcde");
+}
+
+// Coded texts worked out by hand from the scrambler's definition with its constants (a = 7,
+// b = 54321, digits 0..9 written "h4k0wq7zb2"), never taken from the code: every stored game
+// and every mailed score depends on them. "ABCDE": bytes 065 066 067 068 069, groups 06506 60670
+// 68069, times 7 plus 54321: 099863 479011 530804, written h22b70 wz2h44 q0hbhw.
+TEST(Format, ScramblerGivesTheseExactTexts) {
+    struct Cas {
+        std::string clair;
+        const char* code;
+    };
+    const Cas cas[] = {
+        {"", ""},
+        {"ABCDE", "h22b70wz2h44q0hbhw"},
+        {"Joyfall2 keeps its secrets",
+         "4h742b40kz2bh72hhh4k222474zbk4kz2hzh4kqh2440k47b4q2qwq4kzb2bwbk0z4kz24k74kqhbw72k0hbh7k40"
+         "0hqq4k7"},
+        // Bytes above 127 and a zero byte; 18 digits leave a last group of 3.
+        {std::string("\xe9t\xe9 \xff\0", 6), "k4zw2bw2h704kbh4h7hqw0k4"},
+        {"abcdefg", "4kkkbw7k4kqbhqqhkb4kqz24hqw0wk"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Coder_v16(c.clair), c.code) << c.clair;
+
+    EXPECT_EQ(Decoder_v16("h22b70wz2h44q0hbhw"), "ABCDE");
+    // The short last group (digits "3") comes back as 00003: the tail is spoilt, as worked out.
+    EXPECT_EQ(Decoder_v16("4kkkbw7k4kqbhqqhkb4kqz24hqw0wk"), std::string("abcdefd\0\3", 9));
 }
 
 std::unique_ptr<Banc> Restaurer(const std::string& texte, std::int32_t meilleur = 0) {
@@ -224,6 +253,70 @@ TEST(Sauvegarde, ValuesTooWideForTheirFieldAreSavedAtTheLimitAndStayReadable) {
     EXPECT_EQ(r->e().Niveau, 7);
 }
 
+std::string LireDonnee(const char* nom) {
+    std::ifstream f(std::string(DONNEES_REGLES) + "/" + nom, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// A saved game as an earlier build stored it, coded by hand from the format and the scrambler's
+// definition (not written by this program): level 7 under way, a vertical 12/34 piece at (2, 6),
+// a smiley pair next. It must come back as exactly that state, and saving it again must store
+// the very same text.
+TEST(Sauvegarde, AGameStoredByAnEarlierBuildComesBackExactly) {
+    const std::string stocke = LireDonnee("sauvegarde_niveau7.txt");
+    ASSERT_EQ(stocke.size(), 2376u) << "fixture missing or damaged";
+    Banc b(5);
+    b.hote.visible = false;
+    b.hote.sauvegarde = stocke;
+    b.jeu.InitJeu(true, 0, 0);
+    ASSERT_FALSE(b.jeu.Termine()) << "read as damaged";
+
+    // Walls all round, the two entry cells of row 0 opened by the first piece, and these cells.
+    struct Cellule {
+        int x, y;
+        CodeCase code;
+    };
+    const Cellule cellules[] = {
+        {1, 18, -11}, {2, 18, 20}, {3, 18, -32}, {4, 18, 11}, {5, 18, 23},
+        {6, 18, -27}, {7, 18, 14}, {8, 18, 30},  {7, 17, 32}, {3, 17, -35},
+        {3, 16, -19}, {2, 6, 12},  {2, 7, 34},   {4, 0, 98},  {5, 0, 98},
+    };
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 19; ++y) {
+            CodeCase attendu = x == 0 || x == 9 || y == 0 || y == 19 ? CaseMur : CaseVide;
+            for (const Cellule& c : cellules)
+                if (c.x == x && c.y == y) attendu = c.code;
+            EXPECT_EQ(b.g(x, y), attendu) << "cell (" << x << "," << y << ")";
+        }
+    const EtatJeu& e = b.jeu.Etat();
+    EXPECT_EQ(e.Niveau, 7);
+    EXPECT_EQ(e.SmileysRestants, 5);
+    EXPECT_EQ(e.PairesSmileysSorties, 2);
+    EXPECT_EQ(e.PairesSmileysPermises, 7);
+    EXPECT_EQ(e.Chrono, 754);
+    EXPECT_EQ(e.Score, 12345);
+    EXPECT_EQ(e.PieceX, 2);
+    EXPECT_EQ(e.PieceY, 6);
+    EXPECT_EQ(e.PieceSens, SensVertical);
+    EXPECT_EQ(e.PieceCase1, 12);
+    EXPECT_EQ(e.PieceCase2, 34);
+    EXPECT_EQ(e.SuivanteCase1, -21);
+    EXPECT_EQ(e.SuivanteCase2, -13);
+    EXPECT_EQ(b.g(1, LigneApercu), -21);
+    EXPECT_EQ(b.g(2, LigneApercu), -13);
+    EXPECT_TRUE(e.NiveauDemarre);
+    EXPECT_EQ(e.MeilleurScore, 4321);
+    EXPECT_TRUE(e.PartieRestauree);
+    EXPECT_FALSE(e.PartiePerdue);
+    EXPECT_TRUE(e.EnPause);
+    EXPECT_TRUE(b.hote.menu);
+
+    b.jeu.SauvegarderPartie();
+    EXPECT_EQ(b.hote.sauvegarde, stocke);
+}
+
 TEST(Sauvegarde, ShutDownWaitsForTheBoardToSettle) {
     Banc b;
     b.PuitsVide();
@@ -315,12 +408,10 @@ TEST(Sauvegarde, CountersPlayNeverMakesDoNotBreakTheGame) {
     for (int essai = 0; essai < 60; ++essai) {
         std::string t = bon;
         for (int k = 0; k < 6; ++k) t[600 + a.Tirer(21)] = static_cast<char>('0' + a.Tirer(10));
-        HoteTest hote;
-        hote.journal = false;
+        PartieSilencieuse partie(essai);
+        HoteTest& hote = partie.hote;
+        Jeu& jeu = partie.jeu;
         hote.sauvegarde = Coder_v16(t);
-        Aleatoire alea(essai);
-        Jeu jeu(hote, alea);
-        hote.Attacher(jeu);
         JoueurAleatoire joueur(essai);
         hote.DefinirAgent(&joueur);
         jeu.InitJeu(true, 0, 0);

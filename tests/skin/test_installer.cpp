@@ -232,15 +232,16 @@ TEST(InstallationSkin, FondDesPanneaux) {
     EXPECT_EQ(qAlpha(deborde.pixel(5, 0)), 255);
 }
 
-TEST(InstallationSkin, DeuxInstallationsDonnentLeMemeResultat) {
+// The installed outline is the window's area of the bitmap, as wide as the description says,
+// less its red pixels.
+TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
     QImage image = SkinSynthetique().image();
     image.setPixel(0, 0, qRgb(255, 0, 0)); // a rounded corner
-    const QByteArray bmp = SkinSynthetique::versBmp(image);
-    const auto a = installerDepuisOctets(bmp, "[Form]\nWidth=150\n");
-    const auto b = installerDepuisOctets(bmp, "[Form]\nWidth=150\n");
-    ASSERT_TRUE(a && b);
-    EXPECT_TRUE(*a == *b);
-    EXPECT_FALSE(a->contourFenetre.contains(QPoint(0, 0)));
+    const auto s = installerDepuisOctets(SkinSynthetique::versBmp(image), "[Form]\nWidth=150\n");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->tailleFenetre.width(), 150);
+    EXPECT_TRUE(memeRegion(s->contourFenetre,
+                           QRegion(QRect(QPoint(0, 0), s->tailleFenetre)) - QRegion(0, 0, 1, 1)));
 }
 
 // Fall-back to the default skin: each case spoils the chosen skin in its own way.

@@ -143,7 +143,9 @@ TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
     EXPECT_EQ(grille(), avant);
 
     appliquerMode(true, 20);
-    QTRY_VERIFY_WITH_TIMEOUT(grille() != avant, 5000); // the event loop drives the ticks
+    // The event loop drives the ticks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille() != avant; }, 5000))
+        << "no smiley moved in 5 s at a 20 ms interval";
 }
 
 // The cells a timer turn changes are painted together before the turn ends, without waiting
@@ -153,9 +155,12 @@ TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
     viderPuits();
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    fenetre->jeu().Minuteries().Arreter(Minuterie::Chrono); // the turn below is the animation's
     fenetre->jeu().InitImg(2, 18, -11);
     fenetre->jeu().InitImg(7, 3, -25);
     QApplication::processEvents();
+    // On a loaded machine the animation may have stepped already: one step on from here.
+    const CodeCase avant = grille()(2, 18);
 
     struct Espion : QObject {
         std::vector<QRegion> peints;
@@ -169,10 +174,12 @@ TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
     QThread::msleep(60); // the animation is due; no event is processed meanwhile
     fenetre->PiloterMinuteries();
     fenetre->removeEventFilter(&espion);
-    ASSERT_EQ(grille()(2, 18), -12);
+    const int visage = -avant % 10 % 9 + 1;
+    ASSERT_EQ(grille()(2, 18), -(10 + visage));
     ASSERT_EQ(espion.peints.size(), 1u);
     EXPECT_EQ(espion.peints[0], QRegion(rectCase(2, 18)) + rectCase(7, 3));
-    EXPECT_EQ(rgb(fenetre->grab().toImage()).copy(rectCase(2, 18)), caseAttendue(2, 18, 1, 15));
+    EXPECT_EQ(rgb(fenetre->grab().toImage()).copy(rectCase(2, 18)),
+              caseAttendue(2, 18, 1, 13 + visage));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,11 +208,13 @@ TEST_F(Panique, SansZoneDeNotificationLaFenetreEstReduite) {
     fenetre->PaintBoxIconReduceClick();
     EXPECT_TRUE(fenetre->EnPanique());
     EXPECT_TRUE(animationsArretees());
-    QTRY_VERIFY(fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
+        << "the window did not go to the taskbar";
     EXPECT_EQ(fenetre->iconeNotification(), nullptr);
 
     fenetre->showNormal(); // given back from the taskbar
-    QTRY_VERIFY(!fenetre->EnPanique());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->EnPanique(); }, 5000))
+        << "coming back from the taskbar did not end the panic";
     EXPECT_FALSE(fenetre->isMinimized());
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_TRUE(fenetre->jeu().Minuteries().Actif(Minuterie::Anim));
@@ -221,7 +230,8 @@ TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
     fenetre->PanicDesactiver();
     EXPECT_FALSE(fenetre->EnPanique());
     EXPECT_TRUE(fenetre->isVisible());
-    QTRY_VERIFY(!fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->isMinimized(); }, 5000))
+        << "the window stayed minimized";
     EXPECT_FALSE(animationsArretees());
     EXPECT_TRUE(fenetre->jeu().Etat().EnPause); // the level's opening pause is kept
 
@@ -234,7 +244,8 @@ TEST_F(Panique, EchapCacheLeJeu) {
     fenetre->DefinirZoneNotificationDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->EnPanique());
-    QTRY_VERIFY(fenetre->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
+        << "Escape did not hide the window";
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(ClavierEnJeu, LaPremiereToucheDemarreLeNiveauPuisLesFlechesDeplacent) {
     EXPECT_FALSE(etat.EnPause);
     EXPECT_TRUE(etat.NiveauDemarre);
     // The scheduler runs from the event loop: the piece enters the well by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(etat.PieceY >= 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return etat.PieceY >= 1; }, 5000))
+        << "the piece never entered the well";
 
     struct Coup {
         int cle;
@@ -158,10 +159,18 @@ protected:
         fenetre->move(300, 200);
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
-        QTRY_COMPARE(fenetre->pos(), QPoint(300, 200));
+        ASSERT_TRUE(attendrePosition(QPoint(300, 200)));
     }
     QPoint global(QPoint local) const { return fenetre->mapToGlobal(local); }
     QWidget* icone(int i) const { return fenetre->widgetIcone(i); }
+    // The window manager may place the window a little later than asked.
+    ::testing::AssertionResult attendrePosition(QPoint attendue) const {
+        if (QTest::qWaitFor([&] { return fenetre->pos() == attendue; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "window at (" << fenetre->pos().x() << ", " << fenetre->pos().y()
+               << "), expected (" << attendue.x() << ", " << attendue.y() << ")";
+    }
 };
 
 // Any button drags from the window surface, by the mouse's offset; a move without a button,
@@ -176,7 +185,7 @@ TEST_F(Souris, GlisserDeplaceLaFenetreDuDecalageDeLaSouris) {
         envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(30, -20), Qt::NoButton, bouton);
         envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(-45, 25), Qt::NoButton, bouton);
         attendu += QPoint(-45, 25);
-        QTRY_COMPARE(fenetre->pos(), attendu);
+        ASSERT_TRUE(attendrePosition(attendu));
         envoyer(fenetre.get(), QEvent::MouseButtonRelease, depart + QPoint(-45, 25), bouton,
                 Qt::NoButton);
         EXPECT_FALSE(fenetre->enDeplacement());
@@ -192,7 +201,7 @@ TEST_F(Souris, LaFenetrePeutSortirDeLEcran) {
     envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, Qt::RightButton, Qt::RightButton);
     envoyer(fenetre.get(), QEvent::MouseMove, depart - QPoint(900, 700), Qt::NoButton,
             Qt::RightButton);
-    QTRY_COMPARE(fenetre->pos(), QPoint(300 - 900, 200 - 700));
+    ASSERT_TRUE(attendrePosition(QPoint(300 - 900, 200 - 700)));
 }
 
 // A press on an icon shows it pressed and never drags; a right-button click does nothing more.

@@ -74,7 +74,8 @@ TEST_F(FixtureFenetre, InitImgNeRedessineQueSaCase) {
     EXPECT_EQ(zones.at(0).at(0).toRect(), rectCase(3, 5));
     EXPECT_EQ(horsZone(fenetre->ecran(), rectCase(3, 5)), horsZone(avant, rectCase(3, 5)));
 
-    QTRY_VERIFY(!peint.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peint.isEmpty(); }, 5000))
+        << "the cell was never painted";
     EXPECT_EQ(peint, QRegion(rectCase(3, 5)));
 
     zones.clear();

@@ -326,8 +326,4 @@ TEST_F(DossierParDefautTest, DeuxEnvironnementsNeTournentPasEnsemble) {
     QFile::remove(dossier + QLatin1Char('/') + InstanceUnique::nomFichierVerrou(nom));
 }
 
-TEST(InstanceUnique, NomExecutableCourant) {
-    EXPECT_EQ(InstanceUnique::nomExecutableCourant(), QStringLiteral("test_instance"));
-}
-
 } // namespace

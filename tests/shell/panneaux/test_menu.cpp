@@ -3,6 +3,7 @@
 #include "panneaux/PanneauMenu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "textes/Adresses.h"
+#include "textes/Textes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,60 +133,41 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
 }
 
 // Language x control -> caption: each control must take its own text of the right language.
+// The words themselves are pinned once, by the texts module's test.
 TEST_F(MenuTest, EveryLanguageSetsItsCaptions) {
     construire();
     PanneauSaisieRecord record(&fenetre);
-    struct Cas {
-        int langue;
-        const char* nouveauJeu;
-        const char* hallOfFame;
-        const char* panic;
-        const char* pause;
-        const char* record;
-        const char* envoyer;
-        const char* aide;
+    struct Controle {
+        const QWidget* panneau;
+        const char* nom;
+        QString TextesLangue::*champ;
     };
-    const Cas cas[] = {
-        {1, "Nouvelle partie • F2", "Records • F5", "Panic • Echap", "Pause|On • Entrée", "Record",
-         ":: Envoyer score ::",
-         "Supprimez tous les smileys en formant des rangées de 4 couleurs identiques !"},
-        {2, "New game • F2", "Hall of Fame • F5", "Panic • Esc", "Paused|On • Enter", "Record",
-         ":: Send score ::", "Remove all the smilies by forming identical lines of 4 colors !"},
-        {3, "Neues spiel • F2", "Rekorde • F5", "Panik • Esc", "Pause|On • Enter", "Rekord",
-         ":: Stand senden ::",
-         "Schaffen Sie alle smileys ab, indem man Reihen von 4 identischen Farben bildend !"},
-        {4, "Nieuw spel • F2", "Records • F5", "Paniek • Esc", "Pause|On • Enter", "Record",
-         ":: Stand verzenden ::",
-         "Schaft alle smileys af door rijen van 4 identieke kleuren te vormen!"},
-        {5, "Nuevo juego • F2", "Marcas • F5", "Se atierra • Esc", "Pausa|On • Enter", "Marca",
-         ":: Enviar resultado ::",
-         "¡Suprima los todos smileys formando hileras de 4 colores idénticos!"},
-        {6, "Novo jogo • F2", "Recordes • F5", "Pânico • Esc", "Pausa|On • Enter", "Recorde",
-         ":: Enviar contabilizar ::",
-         "Suprimam todos os smileys formando alinhamentos de 4 cores idênticas!"},
-        {7, "Nuovo gioco • F2", "Record • F5", "Panico • Esc", "Pausa|On • Enter", "Record",
-         ":: Inviare punteggio ::",
-         "Eliminate tutti i smileys formando file di 4 colori identici !"},
+    const Controle controles[] = {
+        {menu, "LienNouveauJeu", &TextesLangue::lienNouveauJeu},
+        {menu, "LienSon", &TextesLangue::lienSonOn},
+        {menu, "LienSkin", &TextesLangue::lienSkin},
+        {menu, "LienHallOfFame", &TextesLangue::lienHallOfFame},
+        {menu, "LienPause", &TextesLangue::lienPause},
+        {menu, "LienPanic", &TextesLangue::lienPanic},
+        {menu, "LabelRecord", &TextesLangue::labelRecord},
+        {menu, "LabelAide1", &TextesLangue::labelAide1},
+        {&record, "LabelSaisieRecord1", &TextesLangue::labelSaisieRecord1},
+        {&record, "LabelSaisieRecord2", &TextesLangue::labelSaisieRecord2},
+        {&record, "LienSaisieRecordEnvoyer", &TextesLangue::lienSaisieRecordEnvoyer},
+        {&record, "LienSaisieRecordEnvoyerTxt", &TextesLangue::lienSaisieRecordEnvoyerTxt},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.langue);
-        menu->AppliquerLangue(c.langue, true);
-        record.AppliquerLangue(c.langue);
-        EXPECT_EQ(menu->Langue(), c.langue);
-        EXPECT_EQ(lien("LienNouveauJeu")->text(), QString::fromUtf8(c.nouveauJeu));
-        EXPECT_EQ(lien("LienHallOfFame")->text(), QString::fromUtf8(c.hallOfFame));
-        EXPECT_EQ(lien("LienPanic")->text(), QString::fromUtf8(c.panic));
-        EXPECT_EQ(lien("LienPause")->text(), QString::fromUtf8(c.pause));
-        EXPECT_EQ(label("LabelRecord")->text(), QString::fromUtf8(c.record));
-        EXPECT_EQ(label("LabelAide1")->text(), QString::fromUtf8(c.aide));
-        EXPECT_EQ(record.lien("LienSaisieRecordEnvoyer")->text(), QString::fromUtf8(c.envoyer));
+    for (int langue = 1; langue <= 7; ++langue) {
+        SCOPED_TRACE(langue);
+        menu->AppliquerLangue(langue, true);
+        record.AppliquerLangue(langue);
+        EXPECT_EQ(menu->Langue(), langue);
+        for (const Controle& c : controles) {
+            const QLabel* l = c.panneau->findChild<const QLabel*>(QString::fromLatin1(c.nom));
+            ASSERT_NE(l, nullptr) << c.nom;
+            EXPECT_EQ(l->text(), textesLangue(langue).*c.champ) << c.nom;
+        }
+        EXPECT_EQ(record.lien("LienSaisieRecordOK")->text(), ":: OK ::");
     }
-    EXPECT_EQ(lien("LienSkin")->text(), QString::fromUtf8("Pelle • F4"));
-    EXPECT_EQ(record.etiquette("LabelSaisieRecord1")->text(), "Congratulazioni !");
-    record.AppliquerLangue(1);
-    EXPECT_EQ(record.etiquette("LienSaisieRecordEnvoyerTxt")->text(),
-              QString::fromUtf8("(envoi par mail\npour apparaître dans le\ntableau des records)"));
-    EXPECT_EQ(record.lien("LienSaisieRecordOK")->text(), ":: OK ::");
 }
 
 TEST_F(MenuTest, LanguageChangeTellsTheWindowThenRefreshesTheMessage) {
@@ -195,23 +177,23 @@ TEST_F(MenuTest, LanguageChangeTellsTheWindowThenRefreshesTheMessage) {
     // Outside 1..7 (never from a flag, but from a damaged setting) the menu speaks French.
     menu->AppliquerLangue(9, true);
     EXPECT_EQ(menu->Langue(), 1);
-    EXPECT_EQ(lien("LienSkin")->text(), QString::fromUtf8("Skin • F4"));
+    EXPECT_EQ(lien("LienSkin")->text(), textesLangue(1).lienSkin);
 }
 
 TEST_F(MenuTest, SoundSwitchRewritesItsCaption) {
     construire(test::skinTest(), 1, true);
-    EXPECT_EQ(lien("LienSon")->text(), QString::fromUtf8("Son|On • F3"));
+    EXPECT_EQ(lien("LienSon")->text(), textesLangue(1).lienSonOn);
     QTest::mouseClick(lien("LienSon"), Qt::LeftButton);
     EXPECT_FALSE(menu->SonActif());
-    EXPECT_EQ(lien("LienSon")->text(), QString::fromUtf8("Son|Off • F3"));
+    EXPECT_EQ(lien("LienSon")->text(), textesLangue(1).lienSonOff);
     EXPECT_EQ(appels, (std::vector<std::string>{"son0", "langue1", "message"}));
     menu->LienSonClick(); // F3
     EXPECT_TRUE(menu->SonActif());
-    EXPECT_EQ(lien("LienSon")->text(), QString::fromUtf8("Son|On • F3"));
+    EXPECT_EQ(lien("LienSon")->text(), textesLangue(1).lienSonOn);
 
     menu->AppliquerLangue(3, true);
     menu->LienSonClick();
-    EXPECT_EQ(lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
+    EXPECT_EQ(lien("LienSon")->text(), textesLangue(3).lienSonOff);
     EXPECT_EQ(menu->Langue(), 3);
 }
 
@@ -238,7 +220,7 @@ TEST_F(MenuTest, FlagsShowTheCurrentLanguageInColour) {
     QTest::mouseClick(menu->findChild<QWidget*>("Langue5gris"), Qt::LeftButton);
     EXPECT_EQ(menu->Langue(), 5);
     verifier(5);
-    EXPECT_EQ(lien("LienSon")->text(), QString::fromUtf8("Sonido|Off • F3"));
+    EXPECT_EQ(lien("LienSon")->text(), textesLangue(5).lienSonOff);
     // The current language's own flag applies it again, texts unchanged.
     QTest::mouseClick(menu->findChild<QWidget*>("Langue5"), Qt::LeftButton);
     EXPECT_EQ(menu->Langue(), 5);

@@ -1,5 +1,6 @@
 // Tests of the encoded score line and of the record e-mail address.
 #include "ImpressionQString.h"
+#include "rules/Sauvegarde.h"
 #include "textes/MailRecord.h"
 #include "textes/Textes.h"
 
@@ -37,6 +38,15 @@ TEST(CodeScore, PasseLaLigneClaireAuCodeur) {
     };
     EXPECT_EQ(CodeScore(12345, 7, 754, codeur), u"   45700070054321081");
     EXPECT_EQ(recu, "18012345007000754   ");
+}
+
+// The line worked out by hand from the scrambler's definition (a = 7, b = 54321, digits
+// "h4k0wq7zb2"), as the hall of fame decodes it: the bytes of "18012345007000754   " are 60
+// digits (049 056 048 ...), twelve groups; the first, 04905, gives 7 x 4905 + 54321 = 088656,
+// written "hbb7q7".
+TEST(CodeScore, EncodedLineIsTheHandWorkedText) {
+    EXPECT_EQ(CodeScore(12345, 7, 754, Coder_v16),
+              u"hbb7q7wzz7b402z7z4h2hhq742bh0402h7qzh2kbw274z7b402hzh7h24wq7427q74kzbqwq");
 }
 
 struct CasMail {

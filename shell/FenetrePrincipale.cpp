@@ -152,9 +152,10 @@ void FenetrePrincipale::Arreter() {
     // opened the new-game dialog and could save a fresh level over the game).
     BloquerEntrees(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
-    if (!termineSansEcrire_ && !ecrit_) {
+    if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
         EcrireTout();
+        ecrit_ = true;
     }
     jeu().Minuteries().ArreterTout();
     RetirerIconeNotification();
@@ -171,7 +172,6 @@ void FenetrePrincipale::Enregistrer() {
     // A shut-down may have run inside the wait; it wrote everything.
     if (!arrete_) {
         EcrireTout();
-        ecrit_ = false; // the game goes on and will be saved again
         BloquerEntrees(bloquees);
     }
     enregistrement_ = false;
@@ -183,7 +183,6 @@ void FenetrePrincipale::EnregistrerSansAttendre() {
 }
 
 void FenetrePrincipale::EcrireTout() {
-    ecrit_ = true;
     MagasinReglages m = OuvrirMagasin();
     const auto& etat = jeu().Etat();
     if (SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)

@@ -683,7 +683,11 @@ bool EstEntreeJoueur(QEvent::Type type) {
 } // namespace
 
 bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
-    if (entreesBloquees_ && EstEntreeJoueur(event->type())) return true;
+    if (entreesBloquees_ && EstEntreeJoueur(event->type())) {
+        // This window, its controls and whatever it opened (dialogs, the notification menu).
+        for (const QObject* o = objet; o; o = o->parent())
+            if (o == this) return true;
+    }
     // The window sees every key before the focused control does; keys the game leaves alone
     // go on to that control (the record name box).
     if (event->type() == QEvent::KeyPress && objet->isWidgetType()) {

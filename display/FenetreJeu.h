@@ -96,9 +96,9 @@ public:
     // Smiley animation (TimerAnim).
     void TimerAnimTimer();
 
-    // While blocked, keys, clicks and the wheel reach neither the game nor any control: the
-    // shut-down and the session's save wait for the board to settle with events handled, and
-    // nothing the player does then may start anything new.
+    // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
+    // controls or dialogs: the shut-down and the session's save wait for the board to settle
+    // with events handled, and nothing the player does then may start anything new.
     void BloquerEntrees(bool bloquer) { entreesBloquees_ = bloquer; }
     bool EntreesBloquees() const { return entreesBloquees_; }
 

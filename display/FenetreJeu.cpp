@@ -658,7 +658,36 @@ bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     return prise;
 }
 
+namespace {
+
+bool EstEntreeJoueur(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
+    if (entreesBloquees_ && EstEntreeJoueur(event->type())) {
+        // This window, its controls and whatever it opened (dialogs, the notification menu).
+        for (const QObject* o = objet; o; o = o->parent())
+            if (o == this) return true;
+    }
     // The window sees every key before the focused control does; keys the game leaves alone
     // go on to that control (the record name box).
     if (event->type() == QEvent::KeyPress && objet->isWidgetType()) {

@@ -96,6 +96,12 @@ public:
     // Smiley animation (TimerAnim).
     void TimerAnimTimer();
 
+    // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
+    // controls or dialogs: the shut-down and the session's save wait for the board to settle
+    // with events handled, and nothing the player does then may start anything new.
+    void BloquerEntrees(bool bloquer) { entreesBloquees_ = bloquer; }
+    bool EntreesBloquees() const { return entreesBloquees_; }
+
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);
     void FormMouseMove(QPoint global, bool boutonEnfonce);
@@ -188,6 +194,7 @@ private:
     std::array<IconeTitreWidget*, 3> icones_{};
     std::array<EtatIcone, 3> etatsIcones_{IconeNormale, IconeNormale, IconeNormale};
 
+    bool entreesBloquees_ = false;
     bool deplacement_ = false;
     QPoint origineDeplacement_; // press point relative to the window's top-left corner
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -33,10 +35,19 @@ public:
     // The start-up sequence, up to the first game. False when the program must end at once (a
     // damaged saved game was reported and erased).
     bool Demarrer();
-    // The shut-down sequence: wait for the board to settle, store the record if the record
-    // panel is open, the saved game, then language and sound. Runs once.
+    // The shut-down sequence: wait for the board to settle (keys and clicks no longer reach
+    // the game), store the record if the record panel is open, the saved game, then language
+    // and sound. Runs once.
     void Arreter();
     bool Arrete() const { return arrete_; }
+    // A save point of the session (its commitDataRequest): the shut-down's writes, and the game
+    // goes on. The session's quit or a signal ends the program later, if it ends at all.
+    void Enregistrer();
+    // From now on a broken display connection (Qt reports it, then ends the process at once)
+    // first runs the shut-down's writes, without waiting: the game as it stands when it is
+    // whole (else the store keeps the last save made while playing), then language and sound.
+    void SurveillerAffichage();
+    void EnregistrerSansAttendre();
 
     PanneauMenu* panneauMenu() const { return menu_; }
     // The record panel, made the first time it is needed: most games never show it.
@@ -82,6 +93,8 @@ protected:
 private:
     MagasinReglages OuvrirMagasin() const;
     void LangueAppliquee(int langue);
+    void EcrireTout();
+    void ReprendreArret();
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
@@ -89,7 +102,11 @@ private:
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
     bool arrete_ = false;
+    bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
+    bool enregistrement_ = false;
+    bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
+    QPointer<QMessageBox> boiteErreur_;       // the damaged-game message while it is shown
     MagasinReglages* magasinArret_ = nullptr; // the store opened by the shut-down, if any
 };
 

@@ -15,11 +15,22 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 
 namespace joyfall {
+
+namespace {
+
+// Whether the store holds that key, whatever its value: a missing key reads as either default.
+bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) {
+    return m.lireTexte(section, cle, QStringLiteral("a")) != QLatin1String("a") ||
+           m.lireTexte(section, cle, QStringLiteral("b")) != QLatin1String("b");
+}
+
+} // namespace
 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
@@ -83,9 +94,11 @@ bool FenetrePrincipale::SonActif() const {
 
 bool FenetrePrincipale::Demarrer() {
     ReglagesDemarrage reglages;
+    bool langueStockee = false;
     {
         MagasinReglages m = OuvrirMagasin();
         reglages = Reglages::lireDemarrage(m);
+        langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
     if (auto* s = sons()) s->definirSonActif(reglages.son);
@@ -93,7 +106,9 @@ bool FenetrePrincipale::Demarrer() {
 
     InstallerSkin(reglages.fichierSkin);
 
-    const int langue = reglages.langue >= 1 && reglages.langue <= 7 ? reglages.langue : 1;
+    // A first start speaks the desktop's language.
+    const int langue = langueDemarrage(
+        langueStockee ? std::optional<int>(reglages.langue) : std::nullopt, QLocale::system());
     menu_->AppliquerLangue(langue, reglages.son);
 
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);

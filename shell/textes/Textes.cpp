@@ -194,6 +194,30 @@ bool langueValide(int langue) {
 
 } // namespace
 
+int langueDuSysteme(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::French:
+        return 1;
+    case QLocale::German:
+        return 3;
+    case QLocale::Dutch:
+        return 4;
+    case QLocale::Spanish:
+        return 5;
+    case QLocale::Portuguese:
+        return 6;
+    case QLocale::Italian:
+        return 7;
+    default:
+        return 2;
+    }
+}
+
+int langueDemarrage(std::optional<int> stockee, const QLocale& systeme) {
+    if (!stockee) return langueDuSysteme(systeme);
+    return langueValide(*stockee) ? *stockee : PremiereLangue;
+}
+
 const TextesLangue& textesLangue(int langue) {
     static const std::array<TextesLangue, 7> tables = [] {
         std::array<TextesLangue, 7> a;

@@ -27,6 +27,9 @@ QApplication& application() {
     static char nom[] = "test_fenetre_principale";
     static char* argv[] = {nom, nullptr};
     static QApplication* app = [] {
+        // A French desktop, read when the application starts: a first start speaks French.
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("LANGUAGE", "fr");
         auto* a = new QApplication(argc, argv);
         initialiserRessources();
         return a;

@@ -21,6 +21,10 @@ inline QApplication& application() {
     static char nom[] = "test_fenetre_textes";
     static char* argv[] = {nom, nullptr};
     static QApplication* app = [] {
+        // A German desktop, read when the application starts: a first start speaks German.
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("LANGUAGE", "de");
+        qputenv("SDL_AUDIODRIVER", "dummy");
         auto* a = new QApplication(argc, argv);
         initialiserRessources();
         return a;

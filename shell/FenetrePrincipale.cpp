@@ -158,7 +158,7 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Skin and language
 
-void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
+bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     const ResultatInstallation r = joyfall::InstallerSkin(
         fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
     fichierSkin_ = r.fichierSkin;
@@ -170,6 +170,7 @@ void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     menu_->AppliquerSkin(r.skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
+    return !r.repliSurDefaut;
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
@@ -210,10 +211,12 @@ void FenetrePrincipale::LienSkinClick() {
         demanderFichierSkin ? demanderFichierSkin()
                             : DemanderFichierSkin(this, QFileInfo(fichierSkin_).absolutePath());
     if (!choix) return;
-    InstallerSkin(*choix);
+    const bool installe = InstallerSkin(*choix);
     MagasinReglages m = OuvrirMagasin();
     Reglages::ecrireFichierSkin(m, fichierSkin_);
     m.fermer();
+    // The player chose this skin: say why another one shows.
+    if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
 
 void FenetrePrincipale::Commande(int touche) {
@@ -308,12 +311,16 @@ void FenetrePrincipale::EffacerSauvegarde() {
 void FenetrePrincipale::SauvegardeEndommagee() {
     // Nothing more may reach the store on this way out: the saved game stays erased.
     termineSansEcrire_ = true;
-    const QString message = textesLangue(LangueCourante()).texteErreurRegistre;
+    MontrerErreur(textesLangue(LangueCourante()).texteErreurRegistre);
+}
+
+void FenetrePrincipale::MontrerErreur(const QString& message) {
     if (montrerErreur) {
         montrerErreur(message);
         return;
     }
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok);
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
+                      isVisible() ? this : nullptr);
     boite.exec();
 }
 

@@ -46,8 +46,9 @@ public:
     QString FichierSkin() const { return fichierSkin_; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
-    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere.
-    void InstallerSkin(const QString& fichierSkin);
+    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
+    // when the bitmap could not be loaded and the built-in skin took its place.
+    bool InstallerSkin(const QString& fichierSkin);
 
     // Menu commands (links and command keys).
     void LienNouveauJeuClick();
@@ -71,7 +72,8 @@ public:
 
     // Tests catch the addresses handed to the browser or mail program instead of opening them.
     std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the damaged-game message instead of answering a message box.
+    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
+    // message box.
     std::function<void(const QString&)> montrerErreur;
 
 protected:
@@ -82,6 +84,7 @@ protected:
 private:
     MagasinReglages OuvrirMagasin() const;
     void LangueAppliquee(int langue);
+    void MontrerErreur(const QString& message);
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;

@@ -35,8 +35,9 @@ struct TextesLangue {
 
     // Text tables for the dialogs, the record panel and the record e-mail.
     QString texteVotreNom;
-    QString texteErreurRegistre;
-    QString texteMailIntro; // e-mail texts hold "%0D%0A", already-escaped line breaks
+    QString texteErreurRegistre; // a damaged saved game, erased
+    QString texteErreurSkin;     // a chosen skin that could not be loaded
+    QString texteMailIntro;      // e-mail texts hold "%0D%0A", already-escaped line breaks
     QString texteMailScore;
     QString texteMailFin;
     QString texteAbandon;

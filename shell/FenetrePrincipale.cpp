@@ -174,6 +174,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
+    traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
     DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
@@ -321,6 +322,7 @@ void FenetrePrincipale::MontrerErreur(const QString& message) {
     }
     QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
                       isVisible() ? this : nullptr);
+    garderSurEcran(&boite);
     boite.exec();
 }
 

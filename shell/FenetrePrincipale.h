@@ -3,6 +3,7 @@
 
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>
@@ -91,6 +92,7 @@ private:
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
+    TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
     bool termineSansEcrire_ = false;
     MagasinReglages* magasinArret_ = nullptr; // the store opened by the shut-down, if any

@@ -11,8 +11,12 @@ attendre 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox di
 attendre 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
     echec "openbox did not start"
 
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 lancer
-attendre_fenetre
+# The window as soon as it exists, then until the window manager has shown it.
+WIN=$(timeout 30 xdotool search --sync --all --pid "$PID" --name '^Joyfall2$' | head -1)
+[ -n "$WIN" ] || echec "no Joyfall2 window within 30 s"
+attendre 30 visible "$WIN" || echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
 focaliser
 xdotool key F2 # a game is in progress: the confirmation
 DIALOGUE=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$PID" --name '^Nouvelle partie' |
@@ -31,7 +35,6 @@ read -r drapeaux fonctions <<<"$(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = \
 [ -n "$drapeaux" ] && [ $((drapeaux & 1)) = 1 ] && [ $((fonctions & 0x19)) = 0 ] ||
     echec "the dialog offers to be minimised or maximised (Motif hints $drapeaux $fonctions)"
 
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Minimised anyway (openbox ignores the Motif functions): both come back.
 xdotool windowminimize "$DIALOGUE"
 sleep 0.5

@@ -3,6 +3,7 @@
 
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>
@@ -57,8 +58,9 @@ public:
     QString FichierSkin() const { return fichierSkin_; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
-    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere.
-    void InstallerSkin(const QString& fichierSkin);
+    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
+    // when the bitmap could not be loaded and the built-in skin took its place.
+    bool InstallerSkin(const QString& fichierSkin);
 
     // Menu commands (links and command keys).
     void LienNouveauJeuClick();
@@ -82,7 +84,8 @@ public:
 
     // Tests catch the addresses handed to the browser or mail program instead of opening them.
     std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the damaged-game message instead of answering a message box.
+    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
+    // message box.
     std::function<void(const QString&)> montrerErreur;
 
 protected:
@@ -95,12 +98,14 @@ private:
     void LangueAppliquee(int langue);
     void EcrireTout();
     void ReprendreArret();
+    void MontrerErreur(const QString& message);
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
+    TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
     bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
     bool enregistrement_ = false;

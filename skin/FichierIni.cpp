@@ -175,25 +175,6 @@ Analyse analyserTexte(QStringView texte) {
     return a;
 }
 
-// Whether a line can be a section header, or a key, judged from its bytes alone: most lines of
-// a hostile file (blank, comments, junk) are passed over without decoding them.
-bool peutCompter(QByteArrayView octets) {
-    qsizetype i = 0;
-    while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t' || octets[i] == '\r' ||
-                                 octets[i] == '\v' || octets[i] == '\f'))
-        ++i;
-    if (i == octets.size() || octets[i] == ';') return false;
-    return octets[i] == '[' || octets.sliced(i).contains('=');
-}
-
-bool commenceEntete(QByteArrayView octets) {
-    for (char c : octets) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') continue;
-        return c == '[';
-    }
-    return false;
-}
-
 // Consistent with case-insensitive comparison: the hash of the case-folded code points.
 quint32 hacherNom(QStringView nom) {
     quint32 h = 2166136261u;
@@ -214,8 +195,128 @@ quint32 hacherNom(QStringView nom) {
     return h == 0 ? 1 : h;
 }
 
+constexpr size_t TailleLot = 32;
+
 qsizetype caseDe(quint32 h, size_t taille) {
     return qsizetype((quint64(h) * taille) >> 32);
+}
+
+bool estBlancOctet(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QByteArrayView sansBlancsOctets(QByteArrayView octets) {
+    qsizetype debut = 0;
+    qsizetype fin = octets.size();
+    while (debut < fin && estBlancOctet(octets[debut])) ++debut;
+    while (fin > debut && estBlancOctet(octets[fin - 1])) --fin;
+    return octets.sliced(debut, fin - debut);
+}
+
+// analyserTexte on the raw bytes, for the kind of line and where its name lies. Exact for any
+// line: the signs it looks for and the blanks are ASCII, and decoding (UTF-8 or Windows-1252)
+// never turns a byte of 0x80 or more into one of them.
+struct NomOctets {
+    int genre = 0;
+    QByteArrayView nom;
+    bool ascii = false; // the name decodes to the same text whatever the line's encoding
+};
+
+NomOctets analyserOctets(QByteArrayView contenu) {
+    NomOctets n;
+    const QByteArrayView utile = sansBlancsOctets(contenu);
+    if (utile.isEmpty() || utile.front() == ';') return n;
+    if (utile.front() == '[') {
+        const qsizetype fermant = utile.indexOf(']');
+        if (fermant > 0) {
+            n.genre = 1;
+            n.nom = sansBlancsOctets(utile.sliced(1, fermant - 1));
+        }
+    }
+    if (n.genre == 0) {
+        const qsizetype egal = utile.indexOf('=');
+        if (egal < 0) return n;
+        n.nom = sansBlancsOctets(utile.first(egal));
+        if (n.nom.isEmpty()) return n;
+        n.genre = 2;
+    }
+    n.ascii = std::all_of(n.nom.begin(), n.nom.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return n;
+}
+
+char minusculeAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// hacherNom of an ASCII name, straight from its bytes.
+quint32 hacherAscii(QByteArrayView nom) {
+    quint32 h = 2166136261u;
+    for (char c : nom) {
+        h ^= static_cast<unsigned char>(minusculeAscii(c));
+        h *= 16777619u;
+        for (int k = 1; k < 4; ++k) h *= 16777619u; // the code point's three zero bytes
+    }
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    return h == 0 ? 1 : h;
+}
+
+bool memeNomAscii(QByteArrayView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t u = b[i].unicode();
+        if (u >= 0x80 || minusculeAscii(a[i]) != minusculeAscii(char(u))) return false;
+    }
+    return true;
+}
+
+// Calls `visiter` with the start of each line in [debut, fin) (debut starts a line) that holds a
+// '[' or, when `cles`, a '=', in order, until it returns false. Other lines (blank, comments,
+// junk: most of a hostile file) are skipped by memchr without being looked at one by one.
+template <typename Visiteur>
+void parcourirCandidates(const QByteArray& octets, qsizetype debut, qsizetype fin, bool cles,
+                         Visiteur&& visiter) {
+    const char* const base = octets.constData();
+    const char* prochainCrochet = nullptr;
+    const char* prochainEgal = cles ? nullptr : base + fin;
+    const char* p = base + debut;
+    const char* const e = base + fin;
+    while (p < e) {
+        // The next '[' and '=' at or after p, each searched again only once passed.
+        if (!prochainCrochet || prochainCrochet < p) {
+            const void* c = std::memchr(p, '[', size_t(e - p));
+            prochainCrochet = c ? static_cast<const char*>(c) : e;
+        }
+        if (!prochainEgal || prochainEgal < p) {
+            const void* c = std::memchr(p, '=', size_t(e - p));
+            prochainEgal = c ? static_cast<const char*>(c) : e;
+        }
+        const char* q = std::min(prochainCrochet, prochainEgal);
+        if (q >= e) return;
+        const void* saut = ::memrchr(p, '\n', size_t(q - p));
+        const char* ligne = saut ? static_cast<const char*>(saut) + 1 : p;
+        if (!visiter(qsizetype(ligne - base))) return;
+        const void* finLigne = std::memchr(q, '\n', size_t(e - q));
+        p = finLigne ? static_cast<const char*>(finLigne) + 1 : e;
+    }
+}
+
+// The decoded line as a string of its own (for values handed out).
+QString decoderTexte(QByteArrayView octets) {
+    if (!octets.isValidUtf8()) return decoderLigne(octets);
+    return QString::fromUtf8(octets);
+}
+
+// The bytes of a key line up to its first '=' included, as UTF-8: kept as they are when the
+// line is UTF-8, re-encoded when it was Windows-1252. Only the name part is decoded, however
+// long the value.
+QByteArray partieNom(QByteArrayView contenu) {
+    const qsizetype egal = contenu.indexOf('=');
+    const QByteArrayView nom = contenu.first(egal + 1);
+    if (contenu.isValidUtf8()) return nom.toByteArray();
+    return decoderLigne(nom).toUtf8();
 }
 
 } // namespace
@@ -243,6 +344,21 @@ QByteArrayView FichierIni::contenuOriginal(qsizetype debut) const {
     return contenu;
 }
 
+bool FichierIni::nomDeLigneEst(qsizetype debut, QStringView nom, Tampons& t) const {
+    const QByteArrayView contenu = contenuOriginal(debut);
+    const NomOctets n = analyserOctets(contenu);
+    // Only ASCII on both sides can be compared byte by byte: a non-ASCII letter may fold to an
+    // ASCII one (the Kelvin sign to k).
+    if (n.ascii && std::all_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return memeNomAscii(n.nom, nom);
+    return memeNom(analyserTexte(decoder(contenu, t.autre)).nom, nom);
+}
+
+quint32 FichierIni::hacherLigne(qsizetype debut, QByteArrayView nom, bool ascii, Tampons& t) const {
+    if (ascii) return hacherAscii(nom);
+    return hacherNom(analyserTexte(decoder(contenuOriginal(debut), t.ligne)).nom);
+}
+
 bool FichierIni::chercherDans(const TableNoms& table, QStringView nom, quint32 h, qsizetype* trouve,
                               Tampons& t) const {
     const size_t taille = table.cases.size();
@@ -252,33 +368,58 @@ bool FichierIni::chercherDans(const TableNoms& table, QStringView nom, quint32 h
         if (c == 0) return false;
         if (quint32(c >> 32) != h) continue;
         const qsizetype debut = qsizetype(quint32(c)) - 1;
-        if (memeNom(analyserTexte(decoder(contenuOriginal(debut), t.autre)).nom, nom)) {
+        if (nomDeLigneEst(debut, nom, t)) {
             *trouve = debut;
             return true;
         }
     }
 }
 
-void FichierIni::insererDans(TableNoms& table, QStringView nom, quint32 h, qsizetype debut,
-                             Tampons& t) const {
-    qsizetype dejaLa = 0;
-    if (chercherDans(table, nom, h, &dejaLa, t)) return; // the first of a name wins
-    if ((table.nombre + 1) * 3 > qsizetype(table.cases.size()) * 2) {
-        // Full: twice the room, each entry placed again from its stored hash.
-        std::vector<quint64> anciennes(std::max<size_t>(16, table.cases.size() * 2), 0);
-        anciennes.swap(table.cases);
-        for (quint64 c : anciennes) {
-            if (c == 0) continue;
-            qsizetype i = caseDe(quint32(c >> 32), table.cases.size());
-            while (table.cases[size_t(i)] != 0)
-                i = (size_t(i) + 1 == table.cases.size()) ? 0 : i + 1;
-            table.cases[size_t(i)] = c;
+void FichierIni::insererLot(TableNoms& table, std::vector<std::pair<quint32, qsizetype>>& lot,
+                            Tampons& t) const {
+    // The slots of the whole batch are fetched at once: a table of millions of names is mostly
+    // out of the cache, and waiting for each slot in turn costs more than the rest.
+    for (const auto& [h, debut] : lot)
+        __builtin_prefetch(table.cases.data() + caseDe(h, table.cases.size()));
+    for (const auto& [h, debut] : lot) {
+        if ((table.nombre + 1) * 3 > qsizetype(table.cases.size()) * 2) {
+            // Full: twice the room, each entry placed again from its stored hash.
+            std::vector<quint64> anciennes(std::max<size_t>(16, table.cases.size() * 2), 0);
+            anciennes.swap(table.cases);
+            for (quint64 c : anciennes) {
+                if (c == 0) continue;
+                qsizetype i = caseDe(quint32(c >> 32), table.cases.size());
+                while (table.cases[size_t(i)] != 0)
+                    i = (size_t(i) + 1 == table.cases.size()) ? 0 : i + 1;
+                table.cases[size_t(i)] = c;
+            }
         }
+        const size_t taille = table.cases.size();
+        qsizetype i = caseDe(h, taille);
+        bool present = false;
+        for (;; i = (size_t(i) + 1 == taille) ? 0 : i + 1) {
+            const quint64 c = table.cases[size_t(i)];
+            if (c == 0) break;
+            if (quint32(c >> 32) != h) continue;
+            // Same hash: the same name unless a rare collision. The first of a name wins.
+            const qsizetype autre = qsizetype(quint32(c)) - 1;
+            const QByteArrayView contenu = contenuOriginal(debut);
+            const NomOctets n = analyserOctets(contenu);
+            const NomOctets m = analyserOctets(contenuOriginal(autre));
+            present = n.ascii && m.ascii
+                          ? n.nom.size() == m.nom.size() &&
+                                std::equal(n.nom.begin(), n.nom.end(), m.nom.begin(),
+                                           [](char a, char b) {
+                                               return minusculeAscii(a) == minusculeAscii(b);
+                                           })
+                          : nomDeLigneEst(autre, analyserTexte(decoder(contenu, t.ligne)).nom, t);
+            if (present) break;
+        }
+        if (present) continue;
+        table.cases[size_t(i)] = quint64(h) << 32 | quint64(debut + 1);
+        ++table.nombre;
     }
-    qsizetype i = caseDe(h, table.cases.size());
-    while (table.cases[size_t(i)] != 0) i = (size_t(i) + 1 == table.cases.size()) ? 0 : i + 1;
-    table.cases[size_t(i)] = quint64(h) << 32 | quint64(debut + 1);
-    ++table.nombre;
+    lot.clear();
 }
 
 FichierIni FichierIni::depuisOctets(const QByteArray& octets) {
@@ -288,20 +429,23 @@ FichierIni FichierIni::depuisOctets(const QByteArray& octets) {
     if (taille == 0) return doc;
     doc.morceaux_.push_back({0, taille, -1});
 
-    // Room for every line that could be a header, so that the table is built without growing.
-    qsizetype candidats = 0;
-    for (qsizetype debut = 0; debut < taille; debut = doc.finLigne(debut))
-        if (commenceEntete(doc.contenuOriginal(debut))) ++candidats;
+    // Room for the headers that open their line (nearly all of them), counted in one quick pass
+    // over the bytes; the table grows if indented ones add more.
+    qsizetype candidats = octets.startsWith('[') || octets.startsWith(MarqueUtf8) ? 1 : 0;
+    const char* const b = octets.constData();
+    for (qsizetype i = 1; i < taille; ++i) candidats += b[i] == '[' && b[i - 1] == '\n';
     doc.sections_.cases.assign(size_t(candidats + candidats / 2 + 16), 0);
 
     Tampons t;
-    for (qsizetype debut = 0; debut < taille; debut = doc.finLigne(debut)) {
-        const QByteArrayView contenu = doc.contenuOriginal(debut);
-        if (!commenceEntete(contenu)) continue;
-        const Analyse a = analyserTexte(decoder(contenu, t.ligne));
-        if (a.genre != 1 || a.nom.isEmpty()) continue;
-        doc.insererDans(doc.sections_, a.nom, hacherNom(a.nom), debut, t);
-    }
+    std::vector<std::pair<quint32, qsizetype>> lot;
+    parcourirCandidates(octets, 0, taille, false, [&](qsizetype debut) {
+        const NomOctets n = analyserOctets(doc.contenuOriginal(debut));
+        if (n.genre != 1 || n.nom.isEmpty()) return true;
+        lot.emplace_back(doc.hacherLigne(debut, n.nom, n.ascii, t), debut);
+        if (lot.size() == TailleLot) doc.insererLot(doc.sections_, lot, t);
+        return true;
+    });
+    doc.insererLot(doc.sections_, lot, t);
     return doc;
 }
 
@@ -351,22 +495,28 @@ FichierIni::IndexSection& FichierIni::indexer(qsizetype entete) const {
     Tampons t;
     // The section's lines run up to the next header; count its possible keys first, so that the
     // table is built at its final size.
-    qsizetype fin = finLigne(entete);
+    const qsizetype debut = finLigne(entete);
+    qsizetype fin = octets_.size();
     qsizetype candidats = 0;
-    for (; fin < octets_.size(); fin = finLigne(fin)) {
-        const QByteArrayView contenu = contenuOriginal(fin);
-        if (commenceEntete(contenu) && analyserTexte(decoder(contenu, t.ligne)).genre == 1) break;
-        if (peutCompter(contenu)) ++candidats;
-    }
+    parcourirCandidates(octets_, debut, fin, true, [&](qsizetype ligne) {
+        if (analyserOctets(contenuOriginal(ligne)).genre == 1) {
+            fin = ligne;
+            return false;
+        }
+        ++candidats;
+        return true;
+    });
     s.cles.cases.assign(size_t(candidats + candidats / 2 + 16), 0);
-    for (qsizetype debut = finLigne(entete); debut < fin; debut = finLigne(debut)) {
-        const QByteArrayView contenu = contenuOriginal(debut);
-        if (!peutCompter(contenu)) continue;
-        const Analyse a = analyserTexte(decoder(contenu, t.ligne));
-        if (a.genre != 2) continue;
-        insererDans(s.cles, a.nom, hacherNom(a.nom), debut, t);
-        s.derniereCle = debut;
-    }
+    std::vector<std::pair<quint32, qsizetype>> lot;
+    parcourirCandidates(octets_, debut, fin, true, [&](qsizetype ligne) {
+        const NomOctets n = analyserOctets(contenuOriginal(ligne));
+        if (n.genre != 2) return true;
+        lot.emplace_back(hacherLigne(ligne, n.nom, n.ascii, t), ligne);
+        if (lot.size() == TailleLot) insererLot(s.cles, lot, t);
+        s.derniereCle = ligne;
+        return true;
+    });
+    insererLot(s.cles, lot, t);
     return index_.emplace(entete, std::move(s)).first->second;
 }
 
@@ -401,8 +551,16 @@ FichierIni::Lieu FichierIni::chercherCle(QStringView section, QStringView cle) c
 
 QString FichierIni::valeurDe(Lieu ligne) const {
     if (ligne.propre >= 0) return propres_[size_t(ligne.propre)].valeur;
-    std::vector<QChar> tampon;
-    return analyserTexte(decoder(contenuOriginal(ligne.original), tampon)).valeur.toString();
+    // Decoded once into the string handed out, then cut in place: a value of megabytes (a
+    // saved game) is held once, not twice.
+    QString texte = decoderTexte(contenuOriginal(ligne.original));
+    const QStringView valeur = analyserTexte(texte).valeur;
+    if (valeur.isEmpty()) return QString();
+    const qsizetype debut = valeur.data() - texte.constData();
+    const qsizetype longueur = valeur.size();
+    texte.truncate(debut + longueur);
+    texte.remove(0, debut);
+    return texte;
 }
 
 bool FichierIni::contientSection(QStringView section) const {
@@ -546,35 +704,34 @@ bool FichierIni::remplacerValeur(int indice, const QByteArray& valeurEcrite) {
     Ligne& ligne = propres_[size_t(indice)];
     // Keep the name part as it is (a key line never opens the file, so no byte-order mark
     // here); it is re-encoded only when the line was not UTF-8.
-    const QString texte = decoderLigne(ligne.contenu);
-    const QByteArray contenu = texte.first(texte.indexOf(u'=') + 1).toUtf8() + valeurEcrite;
+    const QByteArray contenu = partieNom(ligne.contenu) + valeurEcrite;
     if (contenu == ligne.contenu) return false;
     ligne.contenu = contenu;
-    std::vector<QChar> tampon;
-    const Analyse a = analyserTexte(decoder(contenu, tampon));
-    ligne.valeur = a.valeur.toString();
+    ligne.valeur = sansGuillemets(sansBlancs(decoderTexte(valeurEcrite))).toString();
     return true;
 }
 
 bool FichierIni::reecrireOriginale(qsizetype debut, const QByteArray& valeurEcrite) {
-    // The original line becomes a line of our own, in its place.
+    // The original line becomes a line of our own, in its place. Only its name is decoded: a
+    // value of megabytes is not copied to be thrown away.
     const qsizetype k = couperAvant(debut);
     const qsizetype fin = finLigne(debut);
     if (fin < morceaux_[size_t(k)].fin) couperAvant(fin);
+    const QByteArrayView ancien = contenuOriginal(debut);
     Ligne ligne;
-    ligne.contenu = contenuOriginal(debut).toByteArray();
-    ligne.fin = octets_.sliced(debut + ligne.contenu.size(), fin - debut - ligne.contenu.size());
+    ligne.contenu = partieNom(ancien) + valeurEcrite;
+    ligne.fin = octets_.sliced(debut + ancien.size(), fin - debut - ancien.size());
     if (ligne.fin.isEmpty()) ligne.fin = finAjoutee_;
-    std::vector<QChar> tampon;
-    const Analyse a = analyserTexte(decoder(ligne.contenu, tampon));
     ligne.genre = Genre::Cle;
-    ligne.nom = a.nom.toString();
-    ligne.valeur = a.valeur.toString();
+    ligne.nom =
+        sansBlancs(decoderLigne(ligne.contenu.first(ligne.contenu.indexOf('=')))).toString();
+    ligne.valeur = sansGuillemets(sansBlancs(decoderTexte(valeurEcrite))).toString();
+    const bool change = ligne.contenu != ancien;
     propres_.push_back(std::move(ligne));
     const int indice = int(propres_.size() - 1);
     morceaux_[size_t(k)] = Morceau{-1, 0, indice};
     reecrites_.insert(debut, indice);
-    return remplacerValeur(indice, valeurEcrite);
+    return change;
 }
 
 bool FichierIni::ecrireTexte(QStringView section, QStringView cle, const QString& valeur) {
@@ -626,14 +783,12 @@ bool FichierIni::effacerSection(QStringView section) {
         // Every original section of that name, with the end of each: the next original header.
         std::vector<std::pair<qsizetype, qsizetype>> sections;
         Tampons t;
-        for (qsizetype debut = 0; debut < octets_.size(); debut = finLigne(debut)) {
-            const QByteArrayView contenu = contenuOriginal(debut);
-            if (!commenceEntete(contenu)) continue;
-            const Analyse a = analyserTexte(decoder(contenu, t.ligne));
-            if (a.genre != 1) continue;
+        parcourirCandidates(octets_, 0, octets_.size(), false, [&](qsizetype debut) {
+            if (analyserOctets(contenuOriginal(debut)).genre != 1) return true;
             if (!sections.empty() && sections.back().second < 0) sections.back().second = debut;
-            if (memeNom(a.nom, section)) sections.emplace_back(debut, -1);
-        }
+            if (nomDeLigneEst(debut, section, t)) sections.emplace_back(debut, -1);
+            return true;
+        });
         if (!sections.empty() && sections.back().second < 0)
             sections.back().second = octets_.size();
         for (const auto& [entete, fin] : sections) {
@@ -673,24 +828,28 @@ bool FichierIni::effacerSection(QStringView section) {
     return efface;
 }
 
-QByteArray FichierIni::versOctets() const {
-    qsizetype taille = 0;
-    for (const Morceau& m : morceaux_) {
-        taille += m.ligne >= 0 ? propres_[size_t(m.ligne)].contenu.size() +
-                                     propres_[size_t(m.ligne)].fin.size()
-                               : m.fin - m.debut + finAjoutee_.size();
-    }
-    QByteArray octets;
-    octets.reserve(taille);
+template <typename F> void FichierIni::pourChaqueTranche(F&& f) const {
     for (const Morceau& m : morceaux_) {
         if (m.ligne >= 0) {
-            octets += propres_[size_t(m.ligne)].contenu;
-            octets += propres_[size_t(m.ligne)].fin;
+            f(QByteArrayView(propres_[size_t(m.ligne)].contenu));
+            f(QByteArrayView(propres_[size_t(m.ligne)].fin));
             continue;
         }
-        octets.append(octets_.constData() + m.debut, m.fin - m.debut);
-        if (m.fin == octets_.size() && finaleSansFin()) octets += finAjoutee_;
+        f(QByteArrayView(octets_.constData() + m.debut, m.fin - m.debut));
+        if (m.fin == octets_.size() && finaleSansFin()) f(QByteArrayView(finAjoutee_));
     }
+}
+
+qsizetype FichierIni::taille() const {
+    qsizetype taille = 0;
+    pourChaqueTranche([&](QByteArrayView tranche) { taille += tranche.size(); });
+    return taille;
+}
+
+QByteArray FichierIni::versOctets() const {
+    QByteArray octets;
+    octets.reserve(taille());
+    pourChaqueTranche([&](QByteArrayView tranche) { octets.append(tranche); });
     return octets;
 }
 
@@ -706,9 +865,9 @@ QString trop(qsizetype taille) {
 } // namespace
 
 bool FichierIni::enregistrer(const QString& chemin, QString* erreur) const {
-    const QByteArray octets = versOctets();
-    if (octets.size() > TailleMax) {
-        if (erreur) *erreur = trop(octets.size());
+    const qsizetype total = taille();
+    if (total > TailleMax) {
+        if (erreur) *erreur = trop(total);
         return false;
     }
     QSaveFile fichier(chemin);
@@ -717,14 +876,22 @@ bool FichierIni::enregistrer(const QString& chemin, QString* erreur) const {
         return false;
     }
     // Unbuffered, so that a short write (disk full, file size limit) shows here: a buffered
-    // QSaveFile drops the rest of its buffer silently and would commit a truncated file.
-    const qint64 ecrits = fichier.write(octets);
-    if (ecrits != octets.size()) {
+    // QSaveFile drops the rest of its buffer silently and would commit a truncated file. The
+    // pieces go out as they are, without a copy of the whole document.
+    qint64 ecrits = 0;
+    bool complet = true;
+    pourChaqueTranche([&](QByteArrayView tranche) {
+        if (!complet || tranche.isEmpty()) return;
+        const qint64 n = fichier.write(tranche.data(), tranche.size());
+        if (n > 0) ecrits += n;
+        complet = n == tranche.size();
+    });
+    if (!complet) {
         if (erreur) {
-            *erreur = ecrits < 0 ? fichier.errorString()
-                                 : QStringLiteral("only %1 of %2 bytes could be written")
-                                       .arg(ecrits)
-                                       .arg(octets.size());
+            *erreur =
+                fichier.error() != QFileDevice::NoError
+                    ? fichier.errorString()
+                    : QStringLiteral("only %1 of %2 bytes could be written").arg(ecrits).arg(total);
         }
         fichier.cancelWriting();
         return false;

@@ -130,10 +130,13 @@ private:
 
     qsizetype finLigne(qsizetype debut) const;
     QByteArrayView contenuOriginal(qsizetype debut) const;
+    bool nomDeLigneEst(qsizetype debut, QStringView nom, Tampons& t) const;
+    quint32 hacherLigne(qsizetype debut, QByteArrayView nom, bool ascii, Tampons& t) const;
     bool chercherDans(const TableNoms& table, QStringView nom, quint32 h, qsizetype* trouve,
                       Tampons& t) const;
-    void insererDans(TableNoms& table, QStringView nom, quint32 h, qsizetype debut,
-                     Tampons& t) const;
+    // Adds each (hash, line) of the batch, in order, unless its name is there already.
+    void insererLot(TableNoms& table, std::vector<std::pair<quint32, qsizetype>>& lot,
+                    Tampons& t) const;
     bool estEffacee(QStringView section) const;
     Lieu chercherSection(QStringView section) const;
     IndexSection& indexer(qsizetype entete) const;
@@ -149,6 +152,9 @@ private:
     bool remplacerValeur(int ligne, const QByteArray& valeurEcrite);
     bool reecrireOriginale(qsizetype debut, const QByteArray& valeurEcrite);
     bool finaleSansFin() const;
+    // Calls f with each slice of the document's bytes, in order.
+    template <typename F> void pourChaqueTranche(F&& f) const;
+    qsizetype taille() const;
 
     QByteArray octets_;             // the file as read, never changed
     std::vector<Morceau> morceaux_; // the document now

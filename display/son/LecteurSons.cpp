@@ -25,7 +25,8 @@ namespace {
 constexpr int FrequenceSortie = 44100;
 constexpr Uint8 CanauxSortie = 2;
 constexpr Uint16 TamponSortie = 1024;
-constexpr int ChangementsPermis = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+constexpr int ChangementsPermis =
+    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 
 // While a long cue still sounds at the closing time, look again after this.
 constexpr std::chrono::milliseconds RelanceFermeture{250};
@@ -90,9 +91,9 @@ struct Bibliotheque {
 
     bool sousSysteme = false;
     bool alsaMuette = false;
-    SDL_AudioDeviceID peripherique = 0; // 0: closed
-    SDL_AudioSpec format{};             // the open device's
-    std::chrono::steady_clock::time_point fermeture; // while open
+    SDL_AudioDeviceID peripherique = 0;                  // 0: closed
+    SDL_AudioSpec format{};                              // the open device's
+    std::chrono::steady_clock::time_point fermeture;     // while open
     std::chrono::steady_clock::time_point prochainEssai; // after a failed open
 
     // Cues converted for the open device, freed when it closes (the next device may have
@@ -139,7 +140,8 @@ struct Bibliotheque {
         if (!alsa) return;
         using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
         int (*definir)(Gestionnaire) = nullptr;
-        if (lier(alsa, "snd_lib_error_set_handler", definir)) alsaMuette = definir(&erreurAlsaMuette) == 0;
+        if (lier(alsa, "snd_lib_error_set_handler", definir))
+            alsaMuette = definir(&erreurAlsaMuette) == 0;
         dlclose(alsa); // SDL holds its own reference
     }
 
@@ -344,7 +346,6 @@ bool LecteurSons::Partage::ouvrir() {
     voulu.channels = CanauxSortie;
     voulu.samples = TamponSortie;
     b.peripherique = b.OpenAudioDevice(nullptr, 0, &voulu, &b.format, ChangementsPermis);
-    b.taireAlsa(); // in case the driver loaded libasound only now
     if (!b.peripherique) {
         b.prochainEssai = std::chrono::steady_clock::now() + delaiNouvelEssai;
         etat = Etat::SansPeripherique;

@@ -55,11 +55,11 @@ public:
 
     // What the background thread has reached.
     enum class Etat {
-        Attente,         // not started yet: cues asked for are kept until it starts
-        Pret,            // the library is loaded; the device is closed
-        Ouvert,          // the device is open
+        Attente,          // not started yet: cues asked for are kept until it starts
+        Pret,             // the library is loaded; the device is closed
+        Ouvert,           // the device is open
         SansPeripherique, // the device failed to open: silent until the next try
-        SansSortie,      // no library or no audio system: every cue is silent for the whole run
+        SansSortie,       // no library or no audio system: every cue is silent for the whole run
     };
 
     explicit LecteurSons(const DonneesSons& sonsIntegres,

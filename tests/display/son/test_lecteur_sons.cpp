@@ -4,15 +4,23 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace joyfall;
@@ -323,6 +331,185 @@ TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
             EXPECT_FALSE(lecteur.cueEnCours());
         }
     }
+}
+
+// Everything written to stderr (fd 2, where libasound and the game print) while it lives.
+class CaptureErreurs {
+public:
+    CaptureErreurs() {
+        std::fflush(stderr);
+        ancien_ = dup(2);
+        const QByteArray nom = QFile::encodeName(dossier_.filePath(QStringLiteral("stderr")));
+        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CaptureErreurs() { rendre(); }
+    QByteArray texte() {
+        rendre();
+        QFile f(dossier_.filePath(QStringLiteral("stderr")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+
+private:
+    void rendre() {
+        if (ancien_ < 0) return;
+        std::fflush(stderr);
+        dup2(ancien_, 2);
+        ::close(ancien_);
+        ancien_ = -1;
+    }
+    QTemporaryDir dossier_;
+    int ancien_ = -1;
+};
+
+// A machine without a sound card: SDL's ALSA driver loads, every device fails to open. The
+// game tells it once, leaves the device alone for a while, and keeps libasound quiet. Run with
+// an empty ALSA configuration and with the machine's own, when it has no card either.
+TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
+    QTemporaryDir dossier;
+    const QString vide = dossier.filePath(QStringLiteral("vide.conf"));
+    ecrire(vide, {});
+    const QString systeme; // the machine's configuration
+    for (const QString& configuration : {vide, systeme}) {
+        SCOPED_TRACE(configuration.toStdString());
+        if (configuration.isEmpty() && QFileInfo::exists(QStringLiteral("/dev/snd"))) continue;
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        if (configuration.isEmpty())
+            unsetenv("ALSA_CONFIG_PATH");
+        else
+            setenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration).constData(), 1);
+        CaptureErreurs capture;
+        {
+            LecteurSons lecteur(sonsIntegres(100), 1500ms, 600ms);
+            lecteur.demarrer();
+            for (int i = 0; i < 50; ++i) {
+                lecteur.jouer(Son(i % NombreSons));
+                lecteur.attendreTraitement();
+            }
+            EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::SansPeripherique);
+            EXPECT_EQ(lecteur.essaisOuverture(), 1);
+
+            attendre(700); // past the delay: the next cue tries again
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 2);
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 2);
+
+            // The switch turned on again: maybe the player plugged something in.
+            lecteur.definirSonActif(false);
+            lecteur.jouer(Son::Pose);
+            lecteur.definirSonActif(true);
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 3);
+            EXPECT_EQ(lecteur.ouverturesSortie(), 0);
+        }
+        EXPECT_EQ(capture.texte().toStdString(), std::string(MessageSansSon) + "\n");
+    }
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
+// A sound server that takes the connection and never answers: the sound thread hangs inside
+// the audio library (libpulse waits 30 s for the server's reply). The player's end must not
+// wait for it, and the thread, once the server lets go, must still find everything it uses.
+TEST(LecteurSonsServeurMuet, FinSansAttendreLeFilBloque) {
+    QTemporaryDir dossier;
+    const QByteArray chemin = QFile::encodeName(dossier.filePath(QStringLiteral("pulse")));
+    const int serveur = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(serveur, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(chemin.size()), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, chemin.constData(), std::size_t(chemin.size()));
+    ASSERT_EQ(bind(serveur, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(listen(serveur, 8), 0); // connections wait in the backlog, never answered
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    setenv("PULSE_SERVER", ("unix:" + chemin).constData(), 1);
+
+    ASSERT_EQ(LecteurSons::filsEnCours(), 0);
+    QElapsedTimer chrono;
+    {
+        LecteurSons lecteur(sonsIntegres(100));
+        lecteur.demarrer();
+        lecteur.jouer(Son::Pose);
+        attendre(500);
+        if (lecteur.etat() == LecteurSons::Etat::SansSortie) {
+            ::close(serveur);
+            unsetenv("PULSE_SERVER");
+            GTEST_SKIP() << "SDL's PulseAudio driver cannot be loaded here";
+        }
+        EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente); // still connecting
+        chrono.start();
+    }
+    EXPECT_LT(chrono.elapsed(), 4000);
+    EXPECT_EQ(LecteurSons::filsEnCours(), 1); // left behind, still inside the library
+
+    // The server goes away: the thread comes back from the library, finds the end asked for
+    // and quits, on the state its player no longer owns.
+    ::close(serveur);
+    unsetenv("PULSE_SERVER");
+    for (int i = 0; i < 500 && LecteurSons::filsEnCours() > 0; ++i) attendre(20);
+    EXPECT_EQ(LecteurSons::filsEnCours(), 0);
+}
+
+// SDL2 is the one audio library, opened by name when the sound starts: the build and the
+// installer name no SDL2_mixer, the game links no SDL (nothing of it loads at start-up), and a cue
+// played maps SDL2 and nothing of the mixer.
+TEST(BibliothequeAudio, SeulementSdl2OuverteAuBesoin) {
+    const QDir racine(QStringLiteral(JOYFALL_SOURCES));
+    QStringList fichiers{racine.filePath(QStringLiteral("scripts/install-deps"))};
+    QDirIterator it(racine.path(), {QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = racine.relativeFilePath(chemin);
+        if (!relatif.startsWith(QLatin1String("build")) && !relatif.startsWith(QLatin1String(".")))
+            fichiers << chemin;
+    }
+    ASSERT_GT(fichiers.size(), 5);
+    // Put together at run time, so that this test's own binary does not hold the name.
+    const QByteArray mixer = QByteArray("SDL2") + "_mixer";
+    for (const QString& chemin : fichiers) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+        const QByteArray texte = f.readAll().toLower();
+        EXPECT_FALSE(texte.contains(mixer.toLower()) || texte.contains("libsdl2-mixer"))
+            << chemin.toStdString();
+    }
+
+    // The game itself where it is built, else this test, which links the player the same way.
+#ifdef JOYFALL2_BINAIRE
+    const QString binaire = QStringLiteral(JOYFALL2_BINAIRE);
+#else
+    const QString binaire = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+    SCOPED_TRACE(binaire.toStdString());
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binaire});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QByteArray dynamique = readelf.readAllStandardOutput();
+    ASSERT_TRUE(dynamique.contains("(NEEDED)")) << dynamique.toStdString();
+    EXPECT_FALSE(dynamique.toLower().contains("sdl")) << dynamique.toStdString();
+    QFile fichierBinaire(binaire);
+    ASSERT_TRUE(fichierBinaire.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichierBinaire.readAll();
+    EXPECT_TRUE(octets.contains(QByteArray(BibliothequeSdl) + '\0'));
+    EXPECT_FALSE(octets.contains(mixer));
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LecteurSons lecteur(sonsIntegres(100));
+    lecteur.demarrer();
+    lecteur.jouer(Son::Pose);
+    lecteur.attendreTraitement();
+    ASSERT_TRUE(lecteur.cueEnCours());
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(cartes.open(QIODevice::ReadOnly));
+    const QByteArray memoire = cartes.readAll();
+    EXPECT_TRUE(memoire.contains(BibliothequeSdl));
+    EXPECT_FALSE(memoire.contains(mixer));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Sound cues played through SDL2's own audio from a background thread: the library is loaded at
-// run time, the device is open only around cues, and each cue is decoded the first time it plays.
+// run time, the device is open only around cues, and each cue is decoded as it is queued.
 #include "display/son/LecteurSons.h"
 
 #include <algorithm>
@@ -96,13 +96,9 @@ struct Bibliotheque {
     std::chrono::steady_clock::time_point fermeture;     // while open
     std::chrono::steady_clock::time_point prochainEssai; // after a failed open
 
-    // Cues converted for the open device, freed when it closes (the next device may have
-    // another format). A sound that failed to decode is not tried again while it is open.
-    std::array<std::vector<Uint8>, NombreSons> integres;
-    std::array<std::vector<Uint8>, NombreSons> skin;
-    std::array<bool, NombreSons> integreEssaye{};
-    std::array<bool, NombreSons> skinEssaye{};
+    // The skin's files; one that failed to decode is not tried again until the skin changes.
     LecteurSons::DonneesSons octetsSkin;
+    std::array<bool, NombreSons> skinRefusee{};
 
     template <typename F> static bool lier(void* module, const char* nom, F& fonction) {
         fonction = reinterpret_cast<F>(dlsym(module, nom));
@@ -132,8 +128,9 @@ struct Bibliotheque {
                lier(sdl, "SDL_CloseAudioDevice", CloseAudioDevice);
     }
 
-    // Once SDL's ALSA driver has loaded libasound, its error printer is replaced by a silent
-    // one. Only the instance already there is touched: a machine on another driver loads none.
+    // libasound's error printer is replaced by a silent one in the instance SDL itself uses
+    // (Debian's SDL links it, so it is there once SDL is loaded; elsewhere SDL's ALSA driver
+    // has loaded it by the time a device opens). No libasound is loaded for this alone.
     void taireAlsa() {
         if (alsaMuette) return;
         void* alsa = dlopen(BibliothequeAlsa, RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
@@ -145,50 +142,53 @@ struct Bibliotheque {
         dlclose(alsa); // SDL holds its own reference
     }
 
-    // Decodes a complete WAVE file and converts it to the open device's format; empty when the
-    // data is not a sound SDL can read.
-    std::vector<Uint8> decoder(const QByteArray& octets) const {
-        if (octets.isEmpty()) return {};
+    // Decodes a complete WAVE file and queues it on the open device, converted to the device's
+    // format piece by piece: no converted copy of the cue is kept beside the device's queue,
+    // and the converter's buffers stay small. False when the data is not a sound SDL can read.
+    bool mettreEnFile(const QByteArray& octets) const {
+        if (octets.isEmpty()) return false;
         SDL_RWops* flux = RWFromConstMem(octets.constData(), int(octets.size()));
-        if (!flux) return {};
+        if (!flux) return false;
         SDL_AudioSpec source{};
         Uint8* echantillons = nullptr;
         Uint32 longueur = 0;
-        if (!LoadWAV_RW(flux, 1, &source, &echantillons, &longueur)) return {}; // frees the stream
-        std::vector<Uint8> sortie = convertir(source, echantillons, longueur);
+        if (!LoadWAV_RW(flux, 1, &source, &echantillons, &longueur)) return false; // frees flux
+        const bool mis = convertirEnFile(source, echantillons, longueur);
         FreeWAV(echantillons);
-        return sortie;
+        return mis;
     }
 
-    std::vector<Uint8> convertir(const SDL_AudioSpec& source, const Uint8* echantillons,
-                                 Uint32 longueur) const {
+    bool convertirEnFile(const SDL_AudioSpec& source, const Uint8* echantillons,
+                         Uint32 longueur) const {
         const int trameSource = int(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
         const int trameSortie = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
-        if (trameSource <= 0 || trameSortie <= 0 || source.freq <= 0) return {};
-        const std::uint64_t trames = longueur / Uint32(trameSource);
-        if (trames == 0) return {};
-        const double tramesSortie = double(trames) * format.freq / source.freq;
-        if (tramesSortie > double(SecondesMaxCue) * format.freq) return {};
+        if (trameSource <= 0 || trameSortie <= 0 || source.freq <= 0) return false;
+        const Uint32 trames = longueur / Uint32(trameSource);
+        if (trames == 0) return false;
+        if (double(trames) * format.freq / source.freq > double(SecondesMaxCue) * format.freq)
+            return false;
 
         SDL_AudioStream* flux = NewAudioStream(source.format, source.channels, source.freq,
                                                format.format, format.channels, format.freq);
-        if (!flux) return {};
-        std::vector<Uint8> sortie;
-        if (AudioStreamPut(flux, echantillons, int(trames * Uint32(trameSource))) == 0 &&
-            AudioStreamFlush(flux) == 0) {
-            sortie.resize(std::size_t(std::max(AudioStreamAvailable(flux), 0)));
-            const int lus = AudioStreamGet(flux, sortie.data(), int(sortie.size()));
-            sortie.resize(std::size_t(std::max(lus, 0)));
+        if (!flux) return false;
+        constexpr Uint32 TramesParMorceau = 2048;
+        std::vector<Uint8> morceau(std::size_t(trameSortie) * TramesParMorceau);
+        bool mis = false;
+        const auto vider = [&] {
+            int lus = 0;
+            while ((lus = AudioStreamGet(flux, morceau.data(), int(morceau.size()))) > 0)
+                mis = QueueAudio(peripherique, morceau.data(), Uint32(lus)) == 0 || mis;
+            return lus == 0;
+        };
+        const Uint32 total = trames * Uint32(trameSource);
+        bool bon = true;
+        for (Uint32 debut = 0; bon && debut < total; debut += TramesParMorceau * trameSource) {
+            const Uint32 taille = std::min(TramesParMorceau * Uint32(trameSource), total - debut);
+            bon = AudioStreamPut(flux, echantillons + debut, int(taille)) == 0 && vider();
         }
+        bon = bon && AudioStreamFlush(flux) == 0 && vider();
         FreeAudioStream(flux);
-        return sortie;
-    }
-
-    void oublierSons() {
-        for (auto& son : integres) std::vector<Uint8>().swap(son);
-        for (auto& son : skin) std::vector<Uint8>().swap(son);
-        integreEssaye.fill(false);
-        skinEssaye.fill(false);
+        return bon && mis;
     }
 };
 
@@ -298,26 +298,21 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
     std::lock_guard garde(appel);
     Bibliotheque& b = *bib;
     if (skin) {
-        for (auto& son : b.skin) std::vector<Uint8>().swap(son);
-        b.skinEssaye.fill(false);
         b.octetsSkin = std::move(*skin);
+        b.skinRefusee.fill(false);
     }
     const auto maintenant = std::chrono::steady_clock::now();
     if (cue) {
         if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
-        if (!b.skinEssaye[i] && !b.octetsSkin[i].isEmpty()) {
-            b.skin[i] = b.decoder(b.octetsSkin[i]);
-            b.skinEssaye[i] = true;
-        }
-        const bool sonSkin = !b.skin[i].empty();
-        if (!sonSkin && !b.integreEssaye[i]) {
-            b.integres[i] = b.decoder(integres[i]);
-            b.integreEssaye[i] = true;
-        }
-        const std::vector<Uint8>& son = sonSkin ? b.skin[i] : b.integres[i];
         b.ClearQueuedAudio(b.peripherique);
-        if (!son.empty()) b.QueueAudio(b.peripherique, son.data(), Uint32(son.size()));
+        bool joue = false;
+        if (!b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
+            joue = b.mettreEnFile(b.octetsSkin[i]);
+            b.skinRefusee[i] = !joue;
+            if (!joue) b.ClearQueuedAudio(b.peripherique); // whatever part of it got through
+        }
+        if (!joue) b.mettreEnFile(integres[i]);
         b.fermeture = maintenant + delaiFermeture;
     } else if (b.peripherique && maintenant >= b.fermeture) {
         // Closed only once the last cue has ended and the delay has passed since it started.
@@ -352,7 +347,6 @@ bool LecteurSons::Partage::ouvrir() {
         annoncer();
         return false;
     }
-    b.oublierSons();
     b.PauseAudioDevice(b.peripherique, 0); // plays the queue, silence when it is empty
     ++ouvertures;
     etat = Etat::Ouvert;
@@ -365,7 +359,6 @@ void LecteurSons::Partage::fermer() {
     b.ClearQueuedAudio(b.peripherique);
     b.CloseAudioDevice(b.peripherique);
     b.peripherique = 0;
-    b.oublierSons();
     etat = Etat::Pret;
 }
 

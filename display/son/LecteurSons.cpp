@@ -74,13 +74,9 @@ struct Bibliotheque {
     SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
     SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
     void (*FreeWAV)(Uint8*) = nullptr;
-    SDL_AudioStream* (*NewAudioStream)(SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
-                                       int) = nullptr;
-    int (*AudioStreamPut)(SDL_AudioStream*, const void*, int) = nullptr;
-    int (*AudioStreamFlush)(SDL_AudioStream*) = nullptr;
-    int (*AudioStreamAvailable)(SDL_AudioStream*) = nullptr;
-    int (*AudioStreamGet)(SDL_AudioStream*, void*, int) = nullptr;
-    void (*FreeAudioStream)(SDL_AudioStream*) = nullptr;
+    int (*BuildAudioCVT)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
+                         int) = nullptr;
+    int (*ConvertAudio)(SDL_AudioCVT*) = nullptr;
     SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
                                          int) = nullptr;
     void (*PauseAudioDevice)(SDL_AudioDeviceID, int) = nullptr;
@@ -114,12 +110,8 @@ struct Bibliotheque {
                lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_WasInit", WasInit) &&
                lier(sdl, "SDL_Quit", Quit) && lier(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
                lier(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && lier(sdl, "SDL_FreeWAV", FreeWAV) &&
-               lier(sdl, "SDL_NewAudioStream", NewAudioStream) &&
-               lier(sdl, "SDL_AudioStreamPut", AudioStreamPut) &&
-               lier(sdl, "SDL_AudioStreamFlush", AudioStreamFlush) &&
-               lier(sdl, "SDL_AudioStreamAvailable", AudioStreamAvailable) &&
-               lier(sdl, "SDL_AudioStreamGet", AudioStreamGet) &&
-               lier(sdl, "SDL_FreeAudioStream", FreeAudioStream) &&
+               lier(sdl, "SDL_BuildAudioCVT", BuildAudioCVT) &&
+               lier(sdl, "SDL_ConvertAudio", ConvertAudio) &&
                lier(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
                lier(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
                lier(sdl, "SDL_QueueAudio", QueueAudio) &&
@@ -142,9 +134,9 @@ struct Bibliotheque {
         dlclose(alsa); // SDL holds its own reference
     }
 
-    // Decodes a complete WAVE file and queues it on the open device, converted to the device's
-    // format piece by piece: no converted copy of the cue is kept beside the device's queue,
-    // and the converter's buffers stay small. False when the data is not a sound SDL can read.
+    // Decodes a complete WAVE file, converts it to the open device's format and queues it; no
+    // converted copy is kept beside the device's queue. False when the data is not a sound SDL
+    // can read.
     bool mettreEnFile(const QByteArray& octets) const {
         if (octets.isEmpty()) return false;
         SDL_RWops* flux = RWFromConstMem(octets.constData(), int(octets.size()));
@@ -158,37 +150,30 @@ struct Bibliotheque {
         return mis;
     }
 
+    // The whole cue is converted at once: SDL 2.26's streaming converter drops the last few
+    // thousand frames of a resampled sound at its flush.
     bool convertirEnFile(const SDL_AudioSpec& source, const Uint8* echantillons,
                          Uint32 longueur) const {
         const int trameSource = int(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
-        const int trameSortie = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
-        if (trameSource <= 0 || trameSortie <= 0 || source.freq <= 0) return false;
+        if (trameSource <= 0 || source.freq <= 0) return false;
         const Uint32 trames = longueur / Uint32(trameSource);
         if (trames == 0) return false;
         if (double(trames) * format.freq / source.freq > double(SecondesMaxCue) * format.freq)
             return false;
+        const int taille = int(trames * Uint32(trameSource));
 
-        SDL_AudioStream* flux = NewAudioStream(source.format, source.channels, source.freq,
-                                               format.format, format.channels, format.freq);
-        if (!flux) return false;
-        constexpr Uint32 TramesParMorceau = 2048;
-        std::vector<Uint8> morceau(std::size_t(trameSortie) * TramesParMorceau);
-        bool mis = false;
-        const auto vider = [&] {
-            int lus = 0;
-            while ((lus = AudioStreamGet(flux, morceau.data(), int(morceau.size()))) > 0)
-                mis = QueueAudio(peripherique, morceau.data(), Uint32(lus)) == 0 || mis;
-            return lus == 0;
-        };
-        const Uint32 total = trames * Uint32(trameSource);
-        bool bon = true;
-        for (Uint32 debut = 0; bon && debut < total; debut += TramesParMorceau * trameSource) {
-            const Uint32 taille = std::min(TramesParMorceau * Uint32(trameSource), total - debut);
-            bon = AudioStreamPut(flux, echantillons + debut, int(taille)) == 0 && vider();
-        }
-        bon = bon && AudioStreamFlush(flux) == 0 && vider();
-        FreeAudioStream(flux);
-        return bon && mis;
+        SDL_AudioCVT cvt{};
+        const int besoin = BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
+                                         format.format, format.channels, format.freq);
+        if (besoin < 0) return false;
+        if (besoin == 0) return QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
+        // The converter works in place and needs room for its largest intermediate form.
+        std::vector<Uint8> tampon(std::size_t(taille) * std::size_t(std::max(cvt.len_mult, 1)));
+        std::copy(echantillons, echantillons + taille, tampon.begin());
+        cvt.buf = tampon.data();
+        cvt.len = taille;
+        if (ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return false;
+        return QueueAudio(peripherique, cvt.buf, Uint32(cvt.len_cvt)) == 0;
     }
 };
 

@@ -1,6 +1,7 @@
 // Tests of the sound cues: what really reaches the audio output, and silence without a device.
 #include "display/son/LecteurSons.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +38,31 @@ void ajouter16(QByteArray& o, std::uint16_t v) {
 void ajouter32(QByteArray& o, std::uint32_t v) {
     ajouter16(o, std::uint16_t(v & 0xFFFF));
     ajouter16(o, std::uint16_t(v >> 16));
+}
+
+// A mono PCM WAVE file of the given samples (16-bit, or 8-bit unsigned as WAVE stores them).
+QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequence, int bits = 16) {
+    const int octets = bits / 8;
+    const auto taille = std::uint32_t(octets * echantillons.size());
+    QByteArray o("RIFF");
+    ajouter32(o, 36 + taille);
+    o.append("WAVEfmt ");
+    ajouter32(o, 16);
+    ajouter16(o, 1); // PCM
+    ajouter16(o, 1); // mono
+    ajouter32(o, std::uint32_t(frequence));
+    ajouter32(o, std::uint32_t(frequence * octets));
+    ajouter16(o, std::uint16_t(octets));
+    ajouter16(o, std::uint16_t(bits));
+    o.append("data");
+    ajouter32(o, taille);
+    for (int v : echantillons) {
+        if (bits == 8)
+            o.append(char(std::uint8_t(v + 128)));
+        else
+            ajouter16(o, std::uint16_t(std::int16_t(v)));
+    }
+    return o;
 }
 
 // A mono 16-bit WAVE file of a square wave: every sample is +amplitude or -amplitude, so the
@@ -157,6 +183,60 @@ protected:
     QByteArray sortie;
 };
 
+// Sample for sample: a cue at the device's rate comes out unchanged on both channels, and
+// nothing after it.
+TEST_F(SortieDisque, EchantillonsDeLaCueIntacts) {
+    std::vector<int> rampe;
+    for (int i = 0; i < Frequence / 4; ++i)
+        rampe.push_back((i % 2 ? -1 : 1) * (100 + (i * 37) % 9000));
+    ecrire(fichier("rampe.wav"), wavMono(rampe));
+    entendre([&](LecteurSons& l) {
+        LecteurSons::CheminsSons skin;
+        skin[std::size_t(Son::Pose)] = fichier("rampe.wav");
+        l.definirFichiersSkin(skin);
+        l.jouer(Son::Pose);
+        attendre(400);
+    });
+    std::vector<int> entendu;
+    for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
+        entendu.push_back(
+            std::int16_t(std::uint8_t(sortie[i]) | (std::uint8_t(sortie[i + 1]) << 8)));
+    const auto debut = std::find_if(entendu.begin(), entendu.end(), [](int v) { return v != 0; });
+    ASSERT_GE(entendu.end() - debut, std::ptrdiff_t(2 * rampe.size()));
+    ASSERT_EQ((debut - entendu.begin()) % Canaux, 0);
+    // SDL converts through floating point: a sample may come out one step lower.
+    std::size_t differents = 0;
+    for (std::size_t i = 0; i < rampe.size(); ++i)
+        for (std::ptrdiff_t canal = 0; canal < Canaux; ++canal)
+            differents += std::abs(debut[std::ptrdiff_t(2 * i) + canal] - rampe[i]) > 1;
+    EXPECT_EQ(differents, 0u);
+    EXPECT_TRUE(std::all_of(debut + std::ptrdiff_t(2 * rampe.size()), entendu.end(),
+                            [](int v) { return v == 0; })); // then silence
+}
+
+// A cue at another rate and width, like most built-in ones (8-bit at 11025 Hz), is converted:
+// it sounds for its own length.
+TEST_F(SortieDisque, CueConvertieGardeSaDuree) {
+    std::vector<int> carre;
+    for (int i = 0; i < 11025 / 2; ++i) carre.push_back((i / 20) % 2 ? -100 : 100);
+    ecrire(fichier("huit.wav"), wavMono(carre, 11025, 8));
+    entendre([&](LecteurSons& l) {
+        LecteurSons::CheminsSons skin;
+        skin[std::size_t(Son::OhNo)] = fichier("huit.wav");
+        l.definirFichiersSkin(skin);
+        l.jouer(Son::OhNo);
+        attendre(700);
+    });
+    qsizetype premier = -1, dernier = -1;
+    for (qsizetype i = 0; i + 1 < sortie.size(); i += 2) {
+        if (sortie[i] == 0 && sortie[i + 1] == 0) continue;
+        if (premier < 0) premier = i;
+        dernier = i;
+    }
+    ASSERT_GE(premier, 0);
+    EXPECT_NEAR(double(dernier - premier) / 2 / Canaux / Frequence, 0.5, 0.01);
+}
+
 TEST_F(SortieDisque, CueIntegreeEntendue) {
     EXPECT_EQ(entendre([](LecteurSons& l) { l.jouer(Son::Suppr2); }),
               std::vector<int>{niveauIntegre(Son::Suppr2)});
@@ -173,6 +253,19 @@ TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
               }),
               (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
                                 niveauIntegre(Son::Pose)}));
+}
+
+// The cut is at once: the first cue stops where the second begins, and is not heard to its
+// end before or after the second.
+TEST_F(SortieDisque, CueCoupeeSArreteAuDebutDeLaSuivante) {
+    entendre([](LecteurSons& l) {
+        l.jouer(Son::Pause);
+        attendre(200);
+        l.jouer(Son::OhNo);
+        attendre(1100);
+    });
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.2, 0.1);
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::OhNo)), 1.0, 0.05);
 }
 
 TEST_F(SortieDisque, MemeCueRepartDuDebut) {

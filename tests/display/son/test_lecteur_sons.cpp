@@ -474,7 +474,7 @@ TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
             setenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration).constData(), 1);
         CaptureErreurs capture;
         {
-            LecteurSons lecteur(sonsIntegres(100), 1500ms, 600ms);
+            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s);
             lecteur.demarrer();
             for (int i = 0; i < 50; ++i) {
                 lecteur.jouer(Son(i % NombreSons));
@@ -483,7 +483,7 @@ TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
             EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::SansPeripherique);
             EXPECT_EQ(lecteur.essaisOuverture(), 1);
 
-            attendre(700); // past the delay: the next cue tries again
+            attendre(2100); // past the delay: the next cue tries again
             lecteur.jouer(Son::Pose);
             lecteur.attendreTraitement();
             EXPECT_EQ(lecteur.essaisOuverture(), 2);

@@ -91,6 +91,8 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = sons()) s->definirSonActif(reglages.son);
     menu_->DefinirRecord(reglages.recordNom, reglages.recordScore);
 
+    EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
+                              emplacements_.bitmapSkinAccessible);
     InstallerSkin(reglages.fichierSkin);
 
     const int langue = reglages.langue >= 1 && reglages.langue <= 7 ? reglages.langue : 1;

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
@@ -25,6 +26,16 @@ class QSystemTrayIcon;
 namespace joyfall {
 
 class IconeTitreWidget;
+
+// The five displays drawn as text in their boxes.
+enum Affichage {
+    AffichageNiveau,
+    AffichageSmileys,
+    AffichageScore,
+    AffichageChrono,
+    AffichageMessage,
+    NombreAffichages
+};
 
 // What an icon shows: its normal, hover or pressed image.
 enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
@@ -63,6 +74,10 @@ public:
     // Arms the system timer for the rules' next due tick.
     void ArmerPilote();
 
+    // The font a display's text was last drawn with (its designed font, smaller when the text
+    // was too wide for its box).
+    QFont PoliceAffichee(Affichage affichage) const { return policesAffichages_[affichage]; }
+
     // Captions of the two counter labels (set by the language).
     void DefinirLegendes(const QString& niveau, const QString& smileys);
     QLabel* labelNiveau() const { return labelNiveau_; }
@@ -95,6 +110,12 @@ public:
 
     // Smiley animation (TimerAnim).
     void TimerAnimTimer();
+
+    // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
+    // controls or dialogs: the shut-down and the session's save wait for the board to settle
+    // with events handled, and nothing the player does then may start anything new.
+    void BloquerEntrees(bool bloquer) { entreesBloquees_ = bloquer; }
+    bool EntreesBloquees() const { return entreesBloquees_; }
 
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);
@@ -160,8 +181,8 @@ protected:
     bool TraiterTouche(QKeyEvent* event);
 
 private:
-    void DessinerCompteur(const QRect& boite, const QString& texte, const QFont& police,
-                          const QColor& couleur);
+    void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
+                          const QFont& police, const QColor& couleur);
     void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
     void PublierZones();
@@ -183,11 +204,13 @@ private:
     int distribution_ = 0;
     QRegion zonesEnAttente_;
 
+    std::array<QFont, NombreAffichages> policesAffichages_;
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;
     std::array<IconeTitreWidget*, 3> icones_{};
     std::array<EtatIcone, 3> etatsIcones_{IconeNormale, IconeNormale, IconeNormale};
 
+    bool entreesBloquees_ = false;
     bool deplacement_ = false;
     QPoint origineDeplacement_; // press point relative to the window's top-left corner
 

@@ -54,6 +54,9 @@ void Jeu::Tick(Minuterie m) {
     case Minuterie::Clgt:
         hote_.TickClignotement();
         break;
+    case Minuterie::Sauvegarde:
+        TimerSauvegardeTimer();
+        break;
     }
 }
 
@@ -75,6 +78,8 @@ void Jeu::PauseActiver(bool avecMenu) {
     if (avecMenu) hote_.AfficherMenu();
     etat_.EtatMessage = etat_.PartiePerdue ? EtatMessage::Perdu : EtatMessage::Pause;
     hote_.AfficherMessage();
+    // Play stops here: a good moment to keep the game, should the process end unexpectedly.
+    DemanderSauvegarde();
 }
 
 void Jeu::PauseDesactiver() {

@@ -28,6 +28,10 @@ inline constexpr int IntervalleDescente = 100;
 inline constexpr int IntervalleChrono = 1000;
 inline constexpr int IntervalleAnimDefaut = 100;
 inline constexpr int IntervalleClgt = 450;
+// Saves made while playing: at most one a second; a save that finds the board busy (a level
+// being set up, cells clearing or falling) tries again this much later.
+inline constexpr int IntervalleSauvegardes = 1000;
+inline constexpr int IntervalleReessaiSauvegarde = 100;
 
 // Largest values the saved game can hold; larger ones are saved at these values.
 inline constexpr std::int32_t ScoreMaxSauvegarde = 999999;
@@ -100,10 +104,26 @@ public:
     // Saved game. TexteSauvegarde is the plain text of the current state. At shut-down the
     // window first waits for the board to settle (AttendreStabilite: Delay(100) while clearing
     // or falling runs), stores the record, then calls SauvegarderPartie, which writes the
-    // scrambled text (waiting first too, should the board not be settled yet).
+    // scrambled text (waiting first too, should the board not be settled yet). A level half set
+    // up is never written: SauvegarderPartie then writes nothing (it cannot wait for a set-up
+    // that runs below it, inside whose Delay it was called).
     std::string TexteSauvegarde() const;
     void AttendreStabilite();
     void SauvegarderPartie();
+    // Whether the state is one play can resume from: no level set-up under way, nothing
+    // clearing or falling, and the game not ended by a damaged saved game.
+    bool Sauvegardable() const;
+
+    // Saves while playing, so that a game outlives a process that is killed or loses its
+    // display. Off until the host turns them on (after start-up). Then every pause, a level's
+    // opening pause included (so also each completed level, once the next one is built), asks
+    // for a save. A save asked for is written by its own timer tick once the current event is
+    // over and the state is Sauvegardable, at most once every IntervalleSauvegardes: one asked
+    // sooner is put off, never dropped, and writes the state of the moment it is written.
+    void DefinirSauvegardeAuto(bool active);
+    bool SauvegardeAuto() const { return sauvegardeAuto_; }
+    void DemanderSauvegarde();
+    bool SauvegardeDemandee() const { return ordo_.Actif(Minuterie::Sauvegarde); }
 
 private:
     void Tick(Minuterie m) override;
@@ -115,6 +135,8 @@ private:
     void PlacerSmileys();
     bool RestaurerPartie(const std::string& texteCode);
     void Endommagee();
+    void TimerSauvegardeTimer();
+    void EcrirePartie();
 
     Hote& hote_;
     Aleatoire& alea_;
@@ -122,6 +144,9 @@ private:
     Ordonnanceur ordo_;
     bool termine_ = false;
     std::uint64_t passages_ = 0;
+    bool sauvegardeAuto_ = false;
+    std::int64_t derniereSauvegarde_ = 0;
+    bool dejaSauvee_ = false;
 };
 
 } // namespace joyfall

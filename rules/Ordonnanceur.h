@@ -14,8 +14,9 @@ enum class Minuterie : int {
     Chrono,     // the game clock, 1000 ms
     Anim,       // the display's smiley animation
     Clgt,       // the display's blinking menu entry during pauses
+    Sauvegarde, // a save asked for while playing, written once the event is over
 };
-inline constexpr int NombreMinuteries = 6;
+inline constexpr int NombreMinuteries = 7;
 
 // Timer semantics the game relies on (unlike QTimer::start or setInterval, which always
 // restart a running timer):

@@ -96,6 +96,21 @@ bool PartieJouable(const Grille& g, const EtatJeu& e) {
            porte(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1, e.PieceCase2);
 }
 
+// The smileys the level still counts: those on the board, less a smiley pair still falling
+// (counted once it has landed).
+int SmileysPoses(const Grille& g, const EtatJeu& e) {
+    int n = 0;
+    for (int x = 1; x <= LargeurGrille; ++x)
+        for (int y = 1; y <= HauteurGrille; ++y) n += EstSmiley(g(x, y));
+    if (e.PieceY == 0 && e.PieceSens == SensHorizontal) return n; // waiting above the well
+    const bool h = e.PieceSens == SensHorizontal;
+    const int cases[2][2] = {{e.PieceX, e.PieceY},
+                             {h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1}};
+    for (const auto& c : cases)
+        if (c[1] >= 1 && c[1] <= HauteurGrille && EstSmiley(g(c[0], c[1]))) --n;
+    return n;
+}
+
 } // namespace
 
 std::string Jeu::TexteSauvegarde() const {
@@ -135,9 +150,55 @@ void Jeu::AttendreStabilite() {
 
 void Jeu::SauvegarderPartie() {
     AttendreStabilite();
-    // After a damaged saved game nothing more is written.
-    if (termine_) return;
+    // After a damaged saved game nothing more is written; nor is a level whose smileys are
+    // still being placed: the store keeps the last whole game.
+    if (!Sauvegardable()) return;
+    EcrirePartie();
+}
+
+bool Jeu::Sauvegardable() const {
+    return !termine_ && !etat_.NiveauEnPreparation && !ordo_.Actif(Minuterie::Effacement) &&
+           !ordo_.Actif(Minuterie::Descente);
+}
+
+void Jeu::EcrirePartie() {
+    // This write stands for any save still asked for.
+    ordo_.Arreter(Minuterie::Sauvegarde);
     hote_.EcrireSauvegarde(Coder_v16(TexteSauvegarde()));
+    derniereSauvegarde_ = ordo_.Maintenant();
+    dejaSauvee_ = true;
+}
+
+void Jeu::DefinirSauvegardeAuto(bool active) {
+    sauvegardeAuto_ = active;
+    if (!active) ordo_.Arreter(Minuterie::Sauvegarde);
+}
+
+void Jeu::DemanderSauvegarde() {
+    if (!sauvegardeAuto_ || termine_) return;
+    // A save already asked for writes the state of its own time, which includes this one.
+    if (ordo_.Actif(Minuterie::Sauvegarde)) return;
+    // Never from inside the handler that asks: it may be half-way through a move (a loss is
+    // found before the next piece is dealt). A tick of its own runs once the event is over.
+    std::int64_t attente = 1;
+    if (dejaSauvee_)
+        attente = std::max<std::int64_t>(attente, derniereSauvegarde_ + IntervalleSauvegardes -
+                                                      ordo_.Maintenant());
+    ordo_.DefinirIntervalle(Minuterie::Sauvegarde, static_cast<int>(attente));
+    ordo_.Activer(Minuterie::Sauvegarde);
+}
+
+void Jeu::TimerSauvegardeTimer() {
+    ordo_.Arreter(Minuterie::Sauvegarde);
+    if (!sauvegardeAuto_) return;
+    if (!Sauvegardable()) {
+        // The tick may come inside the Delay of a level set-up, or while cells clear: the
+        // game is written once it is whole again.
+        ordo_.DefinirIntervalle(Minuterie::Sauvegarde, IntervalleReessaiSauvegarde);
+        ordo_.Activer(Minuterie::Sauvegarde);
+        return;
+    }
+    EcrirePartie();
 }
 
 bool Jeu::RestaurerPartie(const std::string& texteCode) {
@@ -190,6 +251,9 @@ bool Jeu::RestaurerPartie(const std::string& texteCode) {
     for (int x = 0; x < Grille::Colonnes; ++x)
         for (int y = 0; y < Grille::Lignes; ++y) lue.Placer(x, y, cases[n++]);
     if (!PartieJouable(lue, lu)) return false;
+    // Nor did a level whose smiley count disagrees with its board (a level saved while its
+    // smileys were still being placed): its end would never come, or come too soon.
+    if (SmileysPoses(lue, lu) != lu.SmileysRestants) return false;
 
     std::size_t i = 0;
     for (int x = 0; x < Grille::Colonnes; ++x)

@@ -10,16 +10,52 @@
 #include "Ressources.h"
 #include "textes/Textes.h"
 
+#include <atomic>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 namespace joyfall {
+
+namespace {
+// How often a close put off by a level set-up looks again (a set-up lasts 1.4 s at most).
+constexpr int IntervalleReprise = 20;
+
+// The window whose game a broken display connection must not lose, and the message handler
+// that was there before ours.
+std::atomic<FenetrePrincipale*> fenetreSurveillee{nullptr};
+QtMessageHandler messagesAvant = nullptr;
+
+// Qt's platform plugins say so just before they end the process (xcb: exit(1)).
+bool AnnoncePerteAffichage(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+void SurMessageQt(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    if (messagesAvant) messagesAvant(type, contexte, message);
+    FenetrePrincipale* fenetre = fenetreSurveillee.load();
+    // Only on the window's own thread: the game is not touched from anywhere else.
+    if (fenetre && type != QtDebugMsg && type != QtInfoMsg && AnnoncePerteAffichage(message) &&
+        QThread::currentThread() == fenetre->thread())
+        fenetre->EnregistrerSansAttendre();
+}
+
+// Whether the store holds that key, whatever its value: a missing key reads as either default.
+bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) {
+    return m.lireTexte(section, cle, QStringLiteral("a")) != QLatin1String("a") ||
+           m.lireTexte(section, cle, QStringLiteral("b")) != QLatin1String("b");
+}
+
+} // namespace
 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
@@ -64,7 +100,11 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     DefinirIconePanic(QIcon(QPixmap(QString::fromLatin1(ressources::IconePanic), "PNG")));
 }
 
-FenetrePrincipale::~FenetrePrincipale() = default;
+FenetrePrincipale::~FenetrePrincipale() {
+    FenetrePrincipale* moi = this;
+    if (fenetreSurveillee.compare_exchange_strong(moi, nullptr))
+        qInstallMessageHandler(messagesAvant);
+}
 
 MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
     return MagasinReglages::ouvrir(emplacements_.nomConfiguration, emplacements_.dossierReglages);
@@ -83,9 +123,11 @@ bool FenetrePrincipale::SonActif() const {
 
 bool FenetrePrincipale::Demarrer() {
     ReglagesDemarrage reglages;
+    bool langueStockee = false;
     {
         MagasinReglages m = OuvrirMagasin();
         reglages = Reglages::lireDemarrage(m);
+        langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
     if (auto* s = sons()) s->definirSonActif(reglages.son);
@@ -95,13 +137,18 @@ bool FenetrePrincipale::Demarrer() {
                               emplacements_.bitmapSkinAccessible);
     InstallerSkin(reglages.fichierSkin);
 
-    const int langue = reglages.langue >= 1 && reglages.langue <= 7 ? reglages.langue : 1;
+    // A first start speaks the desktop's language.
+    const int langue = langueDemarrage(
+        langueStockee ? std::optional<int>(reglages.langue) : std::nullopt, QLocale::system());
     menu_->AppliquerLangue(langue, reglages.son);
 
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
     jeu().EtatModifiable().NiveauEnPreparation = false;
     jeu().InitJeu(true, 0, 0);
     if (termineSansEcrire_ || jeu().Termine()) return false;
+    // The store holds this very game (or none, before a first game): from here on each pause
+    // keeps it, so that a killed process or a lost display costs little play.
+    jeu().DefinirSauvegardeAuto(true);
 
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->availableGeometry();
@@ -114,38 +161,100 @@ bool FenetrePrincipale::Demarrer() {
 void FenetrePrincipale::Arreter() {
     if (arrete_) return;
     arrete_ = true;
+    // The wait below handles events: none from the player may start anything now (F2 there
+    // opened the new-game dialog and could save a fresh level over the game).
+    BloquerEntrees(true);
+    jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
     if (!termineSansEcrire_) {
-        auto& ordo = jeu().Minuteries();
-        while (ordo.Actif(Minuterie::Effacement) || ordo.Actif(Minuterie::Descente)) Delay(100);
-
-        MagasinReglages m = OuvrirMagasin();
-        const auto& etat = jeu().Etat();
-        if (SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)
-            Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
-        magasinArret_ = &m;
-        jeu().SauvegarderPartie();
-        magasinArret_ = nullptr;
-        m.fermer();
-
-        MagasinReglages m2 = OuvrirMagasin();
-        Reglages::ecrireLangueEtSon(m2, LangueCourante(), SonActif());
-        m2.fermer();
+        jeu().AttendreStabilite();
+        EcrireTout();
+        ecrit_ = true;
     }
     jeu().Minuteries().ArreterTout();
     RetirerIconeNotification();
 }
 
+void FenetrePrincipale::Enregistrer() {
+    if (arrete_ || ecrit_ || enregistrement_ || termineSansEcrire_) return;
+    enregistrement_ = true;
+    const bool bloquees = EntreesBloquees();
+    BloquerEntrees(true);
+    // A level set-up under way runs below this call and cannot end before it returns: its
+    // level is kept by the save its opening pause asks for.
+    if (!jeu().Etat().NiveauEnPreparation) jeu().AttendreStabilite();
+    // A shut-down may have run inside the wait; it wrote everything.
+    if (!arrete_) {
+        EcrireTout();
+        BloquerEntrees(bloquees);
+    }
+    enregistrement_ = false;
+}
+
+void FenetrePrincipale::EnregistrerSansAttendre() {
+    if (ecrit_ || termineSansEcrire_) return;
+    EcrireTout();
+}
+
+void FenetrePrincipale::EcrireTout() {
+    MagasinReglages m = OuvrirMagasin();
+    const auto& etat = jeu().Etat();
+    if (SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)
+        Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
+    // Only a whole game: a level half set up or cells still clearing leave the last save in
+    // the store (the caller waited for what it could).
+    if (jeu().Sauvegardable()) {
+        magasinArret_ = &m;
+        jeu().SauvegarderPartie();
+        magasinArret_ = nullptr;
+    }
+    m.fermer();
+
+    MagasinReglages m2 = OuvrirMagasin();
+    Reglages::ecrireLangueEtSon(m2, LangueCourante(), SonActif());
+    m2.fermer();
+}
+
 void FenetrePrincipale::closeEvent(QCloseEvent* event) {
+    if (boiteErreur_) {
+        // Asked to end while the damaged-game message waits for an answer: end as if it had
+        // been answered. Nothing is written on that way out.
+        boiteErreur_->done(QMessageBox::Ok);
+    } else if (!arrete_ && !termineSansEcrire_ && jeu().Etat().NiveauEnPreparation) {
+        // A level's smileys are being placed, events handled in between, and this request is
+        // one of them: the set-up runs below it and ends only once it has returned. The window
+        // closes as soon as the level is whole.
+        event->ignore();
+        BloquerEntrees(true);
+        if (!arretDiffere_) {
+            arretDiffere_ = true;
+            QTimer::singleShot(IntervalleReprise, this, &FenetrePrincipale::ReprendreArret);
+        }
+        return;
+    }
     Arreter();
     event->accept();
     // A window hidden by the panic is not the "last visible window": end the loop ourselves.
     QCoreApplication::quit();
 }
 
+void FenetrePrincipale::ReprendreArret() {
+    if (jeu().Etat().NiveauEnPreparation) {
+        QTimer::singleShot(IntervalleReprise, this, &FenetrePrincipale::ReprendreArret);
+        return;
+    }
+    arretDiffere_ = false;
+    close();
+}
+
+void FenetrePrincipale::SurveillerAffichage() {
+    if (fenetreSurveillee.exchange(this) == nullptr)
+        messagesAvant = qInstallMessageHandler(SurMessageQt);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Skin and language
 
-void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
+bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     const ResultatInstallation r = joyfall::InstallerSkin(
         fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
     fichierSkin_ = r.fichierSkin;
@@ -157,9 +266,11 @@ void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     menu_->AppliquerSkin(r.skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
+    return !r.repliSurDefaut;
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
+    traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
     DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
@@ -197,10 +308,12 @@ void FenetrePrincipale::LienSkinClick() {
         demanderFichierSkin ? demanderFichierSkin()
                             : DemanderFichierSkin(this, QFileInfo(fichierSkin_).absolutePath());
     if (!choix) return;
-    InstallerSkin(*choix);
+    const bool installe = InstallerSkin(*choix);
     MagasinReglages m = OuvrirMagasin();
     Reglages::ecrireFichierSkin(m, fichierSkin_);
     m.fermer();
+    // The player chose this skin: say why another one shows.
+    if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
 
 void FenetrePrincipale::Commande(int touche) {
@@ -295,12 +408,18 @@ void FenetrePrincipale::EffacerSauvegarde() {
 void FenetrePrincipale::SauvegardeEndommagee() {
     // Nothing more may reach the store on this way out: the saved game stays erased.
     termineSansEcrire_ = true;
-    const QString message = textesLangue(LangueCourante()).texteErreurRegistre;
+    MontrerErreur(textesLangue(LangueCourante()).texteErreurRegistre);
+}
+
+void FenetrePrincipale::MontrerErreur(const QString& message) {
     if (montrerErreur) {
         montrerErreur(message);
         return;
     }
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok);
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
+                      isVisible() ? this : nullptr);
+    boiteErreur_ = &boite;
+    garderSurEcran(&boite);
     boite.exec();
 }
 

@@ -3,9 +3,12 @@
 
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -34,10 +37,19 @@ public:
     // The start-up sequence, up to the first game. False when the program must end at once (a
     // damaged saved game was reported and erased).
     bool Demarrer();
-    // The shut-down sequence: wait for the board to settle, store the record if the record
-    // panel is open, the saved game, then language and sound. Runs once.
+    // The shut-down sequence: wait for the board to settle (keys and clicks no longer reach
+    // the game), store the record if the record panel is open, the saved game, then language
+    // and sound. Runs once.
     void Arreter();
     bool Arrete() const { return arrete_; }
+    // A save point of the session (its commitDataRequest): the shut-down's writes, and the game
+    // goes on. The session's quit or a signal ends the program later, if it ends at all.
+    void Enregistrer();
+    // From now on a broken display connection (Qt reports it, then ends the process at once)
+    // first runs the shut-down's writes, without waiting: the game as it stands when it is
+    // whole (else the store keeps the last save made while playing), then language and sound.
+    void SurveillerAffichage();
+    void EnregistrerSansAttendre();
 
     PanneauMenu* panneauMenu() const { return menu_; }
     // The record panel, made the first time it is needed: most games never show it.
@@ -47,8 +59,9 @@ public:
     QString FichierSkin() const { return fichierSkin_; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
-    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere.
-    void InstallerSkin(const QString& fichierSkin);
+    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
+    // when the bitmap could not be loaded and the built-in skin took its place.
+    bool InstallerSkin(const QString& fichierSkin);
 
     // Menu commands (links and command keys).
     void LienNouveauJeuClick();
@@ -72,7 +85,8 @@ public:
 
     // Tests catch the addresses handed to the browser or mail program instead of opening them.
     std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the damaged-game message instead of answering a message box.
+    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
+    // message box.
     std::function<void(const QString&)> montrerErreur;
 
 protected:
@@ -83,14 +97,22 @@ protected:
 private:
     MagasinReglages OuvrirMagasin() const;
     void LangueAppliquee(int langue);
+    void EcrireTout();
+    void ReprendreArret();
+    void MontrerErreur(const QString& message);
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
+    TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
+    bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
+    bool enregistrement_ = false;
+    bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
+    QPointer<QMessageBox> boiteErreur_;       // the damaged-game message while it is shown
     MagasinReglages* magasinArret_ = nullptr; // the store opened by the shut-down, if any
 };
 

@@ -89,9 +89,11 @@ int main(int argc, char** argv) {
     FenetrePrincipale fenetre(graine, &sons, emplacements);
     QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
                      [&fenetre] { fenetre.close(); });
-    // Logging out: the session asks the program to keep its data before it ends it.
+    // A save point of the session (a log-out, which may still be cancelled, or a checkpoint):
+    // keep the data and play on; the session's quit or a signal ends the program.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenetre,
-                     [&fenetre] { fenetre.Arreter(); });
+                     [&fenetre] { fenetre.Enregistrer(); });
+    fenetre.SurveillerAffichage();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenetre,
                      [&fenetre] { fenetre.Arreter(); });
 

@@ -209,6 +209,7 @@ TEST(Sauvegarde, APieceTurnedIntoRowZeroDoesNotReopenLost) {
     Banc b;
     b.PuitsVide();
     b.Dessiner(18, {"a......."});
+    b.e().SmileysRestants = 1;
     b.jeu.Mouvement('B');
     b.jeu.Mouvement('H');
     ASSERT_EQ(b.e().PieceY, 0);
@@ -373,6 +374,7 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
         {"a half without its partner", bon.substr(0, 158 * 3) + "098" + bon.substr(159 * 3)},
         {"a piece that is not where it says", bon.substr(0, 621) + "005" + bon.substr(624)},
         {"an orientation of 3", bon.substr(0, 627) + "003" + bon.substr(630)},
+        {"a smiley count the board disagrees with", bon.substr(0, 603) + "004" + bon.substr(606)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -399,15 +401,20 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
 }
 
 TEST(Sauvegarde, CountersPlayNeverMakesDoNotBreakTheGame) {
-    // Digits pass every check, whatever they say: a level of 0 or 999, a thousand smileys left,
-    // more smiley pairs dealt than allowed...
+    // Digits pass every check, whatever they say: a level of 0 or 999, more smiley pairs dealt
+    // than allowed, a clock or score of any size... (The smiley count, at 603, must agree with
+    // the board: a damaged case of its own.)
     Banc modele;
     PartieEnCours(modele);
     const std::string bon = modele.jeu.TexteSauvegarde();
     Aleatoire a(2);
     for (int essai = 0; essai < 60; ++essai) {
         std::string t = bon;
-        for (int k = 0; k < 6; ++k) t[600 + a.Tirer(21)] = static_cast<char>('0' + a.Tirer(10));
+        for (int k = 0; k < 6; ++k) {
+            int i = 600 + a.Tirer(18);
+            if (i >= 603) i += 3;
+            t[i] = static_cast<char>('0' + a.Tirer(10));
+        }
         PartieSilencieuse partie(essai);
         HoteTest& hote = partie.hote;
         Jeu& jeu = partie.jeu;
@@ -428,6 +435,7 @@ TEST(Sauvegarde, AFallingSmileyPairWithOtherFacesOnTheBoardIsRestored) {
     Banc b;
     b.PuitsVide();
     b.Dessiner(18, {"a......."});
+    b.e().SmileysRestants = 1; // the falling pair counts once it has landed
     b.PlacerPiece(3, 5, SensHorizontal, -11, -33);
     b.jeu.InitImg(3, 5, -17);
     b.jeu.InitImg(4, 5, -38);

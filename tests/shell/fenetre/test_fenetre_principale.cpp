@@ -27,6 +27,9 @@ QApplication& application() {
     static char nom[] = "test_fenetre_principale";
     static char* argv[] = {nom, nullptr};
     static QApplication* app = [] {
+        // A French desktop, read when the application starts: a first start speaks French.
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("LANGUAGE", "fr");
         auto* a = new QApplication(argc, argv);
         initialiserRessources();
         return a;
@@ -144,7 +147,8 @@ TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWr
         const char* message;
     };
     for (const Cas& c :
-         {Cas{1, "Erreur dans la base de registre !"}, Cas{2, "Error in the register base !"}}) {
+         {Cas{1, "La partie sauvegardée n'a pas pu être lue et a été remise à zéro."},
+          Cas{2, "The saved game could not be read and has been reset."}}) {
         // A game saved by a first run, then one letter in the board.
         {
             ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(c.langue));
@@ -257,6 +261,198 @@ TEST_F(FenetrePrincipaleTest, BeatenRecordIsStoredByOkOrByShutDownWithTheNameBox
                   QString::fromUtf8("Zoé & Co"));
         EXPECT_EQ(lire(Reglages::SectionRecord, Reglages::CleRecordScore), "25");
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the game however the program ends
+
+class ArretsTest : public FenetrePrincipaleTest {
+protected:
+    std::string partie() const {
+        return Decoder_v16(
+            lire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).toStdString());
+    }
+    // Started and shown, the level under way.
+    std::unique_ptr<FenetrePrincipale> enJeu() {
+        auto f = creer();
+        EXPECT_TRUE(f->Demarrer());
+        f->show();
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        EXPECT_FALSE(f->jeu().Etat().EnPause);
+        return f;
+    }
+    // Four lone halves of one colour in row 10, above the level's smileys: a clearing of about
+    // a second and a half starts.
+    static void LancerEffacement(FenetrePrincipale& f) {
+        for (int x = 1; x <= 4; ++x) f.jeu().InitImg(x, 10, 10);
+        f.jeu().FinPiece();
+        ASSERT_TRUE(f.jeu().Minuteries().Actif(Minuterie::Effacement));
+    }
+    static int Smileys(const std::string& clair) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 <= 600 && i + 3 <= clair.size(); i += 3) n += clair[i] == '-';
+        return n;
+    }
+};
+
+TEST_F(ArretsTest, EveryPauseSavesTheGameAloneAtOnce) {
+    auto f = enJeu();
+    QTest::qWait(50);
+    EXPECT_TRUE(partie().empty()); // playing: nothing written
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !partie().empty(); }, 1000))
+        << "a pause did not save the game";
+    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(contenuMagasin().count("Language"), 0); // language and sound wait for the end
+    EXPECT_EQ(contenuMagasin().count("Sound"), 0);
+}
+
+TEST_F(ArretsTest, ASessionSavePointKeepsEverythingAndTheGameGoesOn) {
+    auto f = enJeu();
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        QTest::keyClick(f.get(), Qt::Key_F3); // sound off, then on again
+        const int y = f->jeu().Etat().PieceY;
+        f->Enregistrer();
+        EXPECT_FALSE(f->Arrete());
+        EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+        EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), fois == 0 ? "0" : "1");
+        EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "1");
+        // Still playing: the piece falls on, keys still move it, a pause still saves.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->jeu().Etat().PieceY > y; }, 2000))
+            << "the game stopped";
+        const int x = f->jeu().Etat().PieceX;
+        QTest::keyClick(f.get(), Qt::Key_Right);
+        EXPECT_EQ(f->jeu().Etat().PieceX, x + 1);
+    }
+    const std::string avant = partie();
+    QTest::qWait(1100); // past the shortest gap between two saves
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partie() != avant; }, 1500));
+    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+}
+
+TEST_F(ArretsTest, NoKeyOrClickReachesTheGameWhileTheShutDownWaits) {
+    auto f = enJeu();
+    QTest::keyClick(f.get(), Qt::Key_F1); // paused with the menu, a game worth keeping
+    LancerEffacement(*f);
+    Grille attendue = f->jeu().Etat().Grille;
+    for (int x = 1; x <= 4; ++x) attendue.Placer(x, 10, CaseVide);
+
+    bool dialogue = false;
+    QTimer gardien;
+    QObject::connect(&gardien, &QTimer::timeout, [&] {
+        // The new-game question, answered yes as a player who typed F2 then Enter would.
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            dialogue = true;
+            boite->buttons().front()->click();
+        }
+    });
+    gardien.start(10);
+    bool envoyes = false;
+    QTimer::singleShot(300, [&] {
+        QTest::keyClick(f.get(), Qt::Key_F2);
+        QTest::mouseClick(f->widgetIcone(IconeMenu), Qt::LeftButton);
+        QTest::keyClick(f.get(), Qt::Key_F3);
+        envoyes = true;
+    });
+    f->close();
+    ASSERT_TRUE(envoyes) << "the shut-down did not wait for the clearing";
+    EXPECT_TRUE(f->Arrete());
+    EXPECT_FALSE(dialogue) << "F2 opened the new-game dialog during the shut-down";
+    EXPECT_TRUE(f->MenuVisible());
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
+    // The player's game, settled.
+    const std::string clair = partie();
+    ASSERT_GE(clair.size(), 659u);
+    EXPECT_EQ(clair.substr(600, 3), "001");
+    EXPECT_EQ(clair.substr(642, 4), "True");
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 19; ++y) {
+            const CodeCase code = std::stoi(clair.substr((x * 20 + y) * 3, 3));
+            EXPECT_EQ(code < 0 ? -(-code / 10) : code,
+                      attendue(x, y) < 0 ? -(-attendue(x, y) / 10) : attendue(x, y))
+                << x << "," << y;
+        }
+}
+
+TEST_F(ArretsTest, ACloseDuringALevelSetUpWaitsForTheLevelToBeWhole) {
+    auto f = enJeu();
+    // The request comes while the smileys of a level-10 game are being placed, 1.3 s.
+    QTimer::singleShot(150, [&] {
+        ASSERT_TRUE(f->jeu().Etat().NiveauEnPreparation);
+        f->close();
+    });
+    f->jeu().InitJeu(false, 9, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Arrete(); }, 3000)) << "the window never closed";
+    const std::string clair = partie();
+    EXPECT_EQ(clair.substr(600, 6), "010050");
+    EXPECT_EQ(Smileys(clair), 50);
+    auto g = creer();
+    ASSERT_TRUE(g->Demarrer());
+    EXPECT_EQ(g->jeu().Etat().Niveau, 10);
+}
+
+TEST_F(ArretsTest, ASignalDuringTheDamagedGameMessageEndsTheProgramWritingNothing) {
+    {
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        f->Arreter();
+    }
+    std::string texte = partie();
+    texte[100] = 'A';
+    ecrire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde,
+           QString::fromStdString(Coder_v16(texte)));
+    ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QStringLiteral("2"));
+    QByteArray avant = contenuMagasin();
+
+    auto f = creer();
+    f->montrerErreur = nullptr; // the real message box
+    bool vue = false, resteOuverte = false;
+    QTimer::singleShot(200, [&] {
+        vue = QApplication::activeModalWidget() != nullptr;
+        f->close(); // what SIGTERM does
+    });
+    QTimer::singleShot(3000, [&] {
+        if (QWidget* boite = QApplication::activeModalWidget()) {
+            resteOuverte = true;
+            boite->close();
+        }
+    });
+    EXPECT_FALSE(f->Demarrer());
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(resteOuverte) << "the message box ignored the request to end";
+    f->Arreter();
+    EXPECT_TRUE(partie().empty());
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "2");
+    EXPECT_LT(contenuMagasin().size(), avant.size());
+}
+
+TEST_F(ArretsTest, ALostDisplayRunsTheShutDownsWritesWithoutWaiting) {
+    auto f = enJeu();
+    f->SurveillerAffichage();
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    // What Qt's xcb plugin says just before it ends the process.
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(partie().substr(642, 4), "True");
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "0");
+
+    // Cells clearing: nothing can wait now, so the store keeps the last whole game; language
+    // and sound are still written.
+    f.reset();
+    auto g = creer();
+    ASSERT_TRUE(g->Demarrer());
+    g->show();
+    g->SurveillerAffichage();
+    const std::string avant = partie();
+    QTest::keyClick(g.get(), Qt::Key_F3);
+    LancerEffacement(*g);
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+    EXPECT_TRUE(g->jeu().Minuteries().Actif(Minuterie::Effacement)) << "it waited";
+    EXPECT_EQ(partie(), avant);
+    EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
+    qWarning("Any other warning");
 }
 
 } // namespace

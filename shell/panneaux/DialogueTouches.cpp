@@ -3,6 +3,7 @@
 
 #include "textes/TextesProfil.h"
 
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -25,7 +26,8 @@ DialogueTouches::DialogueTouches(const TouchesJeu& touches, int langue, QWidget*
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("BoutonTouche%1").arg(i));
         b->setAutoDefault(false);
-        b->setMinimumWidth(120);
+        // Wide enough for the prompt it shows while it waits.
+        b->setMinimumWidth(std::max(120, b->fontMetrics().horizontalAdvance(t.appuyezTouche) + 24));
         connect(b, &QPushButton::clicked, this,
                 [this, i] { Attendre(static_cast<ActionTouche>(i)); });
         libelle->setBuddy(b);

@@ -88,6 +88,15 @@ void PanneauHallOfFame::Disposer() {
     Remplir();
 }
 
+void PanneauHallOfFame::AjusterTitre() {
+    // A title wider than the board steps its size down, as far as 9 px.
+    int pixels = 16;
+    QFont police = policeVerdana(pixels, true);
+    while (pixels > 9 && QFontMetrics(police).horizontalAdvance(titre_->text()) > width() - 4)
+        police.setPixelSize(--pixels);
+    titre_->setFont(police);
+}
+
 void PanneauHallOfFame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Disposer();
@@ -99,6 +108,7 @@ void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
     fondSkin_ = skin.bitmap;
     zoneFond_ = skin.panneaux;
     Disposer();
+    AjusterTitre();
     definirCouleurTexte(titre_, couleur(1));
     definirCouleurTexte(vide_, couleur(8));
     for (int i = 0; i < TableHallOfFame::Taille; ++i) {
@@ -115,6 +125,7 @@ void PanneauHallOfFame::AppliquerLangue(int langue) {
     langue_ = langue >= 1 && langue <= 7 ? langue : 1;
     const TextesProfil& t = textesProfil(langue_);
     titre_->setText(t.titreHallOfFame);
+    AjusterTitre();
     vide_->setText(t.aucunePartie);
     lienWeb_->setText(t.lienHallOfFameWeb);
     lienFermer_->setText(t.lienFermer);

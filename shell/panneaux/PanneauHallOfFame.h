@@ -55,6 +55,7 @@ protected:
 private:
     void Disposer();
     void Remplir();
+    void AjusterTitre();
 
     RappelsHallOfFame rappels_;
     QImage fondSkin_;

@@ -252,6 +252,9 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         EXPECT_EQ(p->lienFermer()->text(), QStringView(c.fermer));
         EXPECT_TRUE(p->lienWeb()->isHidden()) << "no page set";
         EXPECT_EQ(couleurTexte(p->titre()), f->skin().couleursTexte[0]);
+        EXPECT_LE(p->titre()->fontMetrics().horizontalAdvance(p->titre()->text()),
+                  p->titre()->width())
+            << "the title fits the board";
 
         // A language clicked meanwhile applies to the panel too.
         f->panneauMenu()->LangueClick(c.langue == 1 ? 2 : 1);

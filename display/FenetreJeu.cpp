@@ -2,6 +2,7 @@
 #include "display/FenetreJeu.h"
 
 #include "display/TracePremiereImage.h"
+#include "Polices.h"
 
 #include <algorithm>
 #include <QAbstractEventDispatcher>
@@ -26,10 +27,7 @@ namespace {
 constexpr std::uint64_t MelangeAnimation = 0xA5A5A5A55A5A5A5Aull;
 
 QFont policeCompteur(int pixels, bool gras) {
-    QFont police(QStringLiteral("Verdana"));
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    return police;
+    return policeVerdana(pixels, gras);
 }
 
 } // namespace
@@ -101,12 +99,10 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
     if (auto* d = QAbstractEventDispatcher::instance())
         connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &FenetreJeu::ArmerPilote);
 
-    labelNiveau_ = new QLabel(this);
-    labelSmileys_ = new QLabel(this);
+    labelNiveau_ = new EtiquetteAjustee(this);
+    labelSmileys_ = new EtiquetteAjustee(this);
     for (QLabel* l : {labelNiveau_, labelSmileys_}) {
-        QFont police(QStringLiteral("Arial"));
-        police.setPixelSize(9);
-        l->setFont(police);
+        l->setFont(policeArial(9));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFixedSize(40, 10);
         l->setAttribute(Qt::WA_TranslucentBackground);
@@ -335,9 +331,13 @@ void FenetreJeu::PublierZones() {
     repaint(zones);
 }
 
-void FenetreJeu::DessinerCompteur(const QRect& boite, const QString& texte, const QFont& police,
-                                  const QColor& couleur) {
+void FenetreJeu::DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
+                                  const QFont& policeDessin, const QColor& couleur) {
     if (ecran_.isNull() || boite.isEmpty()) return;
+    // A text wider than its box is drawn smaller, never cut.
+    const QFont police =
+        policeAjustee(policeDessin, texte, boite.size(), Qt::AlignHCenter | Qt::AlignTop);
+    policesAffichages_[affichage] = police;
     QPainter p(&ecran_);
     p.setClipRect(boite);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -357,27 +357,28 @@ void FenetreJeu::DessinerCompteur(const QRect& boite, const QString& texte, cons
 }
 
 void FenetreJeu::AfficherNiveau() {
-    DessinerCompteur(skin_.paintBoxNiveau, QString::number(jeu_.Etat().Niveau),
+    DessinerCompteur(AffichageNiveau, skin_.paintBoxNiveau, QString::number(jeu_.Etat().Niveau),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherSmileys() {
-    DessinerCompteur(skin_.paintBoxSmileys, QString::number(jeu_.Etat().SmileysRestants),
-                     policeCompteur(13, true), skin_.couleursTexte[6]);
+    DessinerCompteur(AffichageSmileys, skin_.paintBoxSmileys,
+                     QString::number(jeu_.Etat().SmileysRestants), policeCompteur(13, true),
+                     skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherScore() {
-    DessinerCompteur(skin_.paintBoxScore, QString::number(jeu_.Etat().Score),
+    DessinerCompteur(AffichageScore, skin_.paintBoxScore, QString::number(jeu_.Etat().Score),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherChrono() {
-    DessinerCompteur(skin_.paintBoxChrono, TexteChrono(jeu_.Etat().Chrono),
+    DessinerCompteur(AffichageChrono, skin_.paintBoxChrono, TexteChrono(jeu_.Etat().Chrono),
                      policeCompteur(11, false), skin_.couleursTexte[5]);
 }
 
 void FenetreJeu::AfficherMessage() {
-    DessinerCompteur(skin_.paintBoxMessage, TexteMessage(jeu_.Etat().EtatMessage),
+    DessinerCompteur(AffichageMessage, skin_.paintBoxMessage, TexteMessage(jeu_.Etat().EtatMessage),
                      policeCompteur(11, false), skin_.couleursTexte[6]);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
@@ -25,6 +26,16 @@ class QSystemTrayIcon;
 namespace joyfall {
 
 class IconeTitreWidget;
+
+// The five displays drawn as text in their boxes.
+enum Affichage {
+    AffichageNiveau,
+    AffichageSmileys,
+    AffichageScore,
+    AffichageChrono,
+    AffichageMessage,
+    NombreAffichages
+};
 
 // What an icon shows: its normal, hover or pressed image.
 enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
@@ -62,6 +73,10 @@ public:
     void PiloterMinuteries();
     // Arms the system timer for the rules' next due tick.
     void ArmerPilote();
+
+    // The font a display's text was last drawn with (its designed font, smaller when the text
+    // was too wide for its box).
+    QFont PoliceAffichee(Affichage affichage) const { return policesAffichages_[affichage]; }
 
     // Captions of the two counter labels (set by the language).
     void DefinirLegendes(const QString& niveau, const QString& smileys);
@@ -168,8 +183,8 @@ protected:
     virtual int CodeTouche(const QKeyEvent& event) const;
 
 private:
-    void DessinerCompteur(const QRect& boite, const QString& texte, const QFont& police,
-                          const QColor& couleur);
+    void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
+                          const QFont& police, const QColor& couleur);
     void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
     void PublierZones();
@@ -191,6 +206,7 @@ private:
     int distribution_ = 0;
     QRegion zonesEnAttente_;
 
+    std::array<QFont, NombreAffichages> policesAffichages_;
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;
     std::array<IconeTitreWidget*, 3> icones_{};

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -49,6 +50,12 @@ void SurMessageQt(QtMsgType type, const QMessageLogContext& contexte, const QStr
     if (fenetre && type != QtDebugMsg && type != QtInfoMsg && AnnoncePerteAffichage(message) &&
         QThread::currentThread() == fenetre->thread())
         fenetre->EnregistrerSansAttendre();
+}
+
+// Whether the store holds that key, whatever its value: a missing key reads as either default.
+bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) {
+    return m.lireTexte(section, cle, QStringLiteral("a")) != QLatin1String("a") ||
+           m.lireTexte(section, cle, QStringLiteral("b")) != QLatin1String("b");
 }
 
 } // namespace
@@ -123,10 +130,12 @@ bool FenetrePrincipale::SonActif() const {
 
 bool FenetrePrincipale::Demarrer() {
     ReglagesDemarrage reglages;
+    bool langueStockee = false;
     {
         MagasinReglages m = OuvrirMagasin();
         reglages = Reglages::lireDemarrage(m);
         profil_.Charger(m);
+        langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
     menu_->DefinirAdresseAuteur(profil().liens.siteAuteur);
@@ -135,7 +144,9 @@ bool FenetrePrincipale::Demarrer() {
 
     InstallerSkin(reglages.fichierSkin);
 
-    const int langue = reglages.langue >= 1 && reglages.langue <= 7 ? reglages.langue : 1;
+    // A first start speaks the desktop's language.
+    const int langue = langueDemarrage(
+        langueStockee ? std::optional<int>(reglages.langue) : std::nullopt, QLocale::system());
     menu_->AppliquerLangue(langue, reglages.son);
 
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
@@ -252,7 +263,7 @@ void FenetrePrincipale::SurveillerAffichage() {
 // ---------------------------------------------------------------------------------------------
 // Skin and language
 
-void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
+bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     const ResultatInstallation r = joyfall::InstallerSkin(
         fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
     fichierSkin_ = r.fichierSkin;
@@ -265,9 +276,11 @@ void FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
     if (hallOfFame_) hallOfFame_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
+    return !r.repliSurDefaut;
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
+    traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
     DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
@@ -306,10 +319,12 @@ void FenetrePrincipale::LienSkinClick() {
         demanderFichierSkin ? demanderFichierSkin()
                             : DemanderFichierSkin(this, QFileInfo(fichierSkin_).absolutePath());
     if (!choix) return;
-    InstallerSkin(*choix);
+    const bool installe = InstallerSkin(*choix);
     MagasinReglages m = OuvrirMagasin();
     Reglages::ecrireFichierSkin(m, fichierSkin_);
     m.fermer();
+    // The player chose this skin: say why another one shows.
+    if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
 
 void FenetrePrincipale::Commande(int touche) {
@@ -491,13 +506,18 @@ void FenetrePrincipale::EffacerSauvegarde() {
 void FenetrePrincipale::SauvegardeEndommagee() {
     // Nothing more may reach the store on this way out: the saved game stays erased.
     termineSansEcrire_ = true;
-    const QString message = textesLangue(LangueCourante()).texteErreurRegistre;
+    MontrerErreur(textesLangue(LangueCourante()).texteErreurRegistre);
+}
+
+void FenetrePrincipale::MontrerErreur(const QString& message) {
     if (montrerErreur) {
         montrerErreur(message);
         return;
     }
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok);
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
+                      isVisible() ? this : nullptr);
     boiteErreur_ = &boite;
+    garderSurEcran(&boite);
     boite.exec();
 }
 

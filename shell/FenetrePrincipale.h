@@ -4,6 +4,7 @@
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "profil/Profil.h"
+#include "textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>
@@ -59,8 +60,9 @@ public:
     QString FichierSkin() const { return fichierSkin_; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
-    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere.
-    void InstallerSkin(const QString& fichierSkin);
+    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
+    // when the bitmap could not be loaded and the built-in skin took its place.
+    bool InstallerSkin(const QString& fichierSkin);
 
     // The player's links, keys and hall of fame, as loaded at start-up and changed since.
     const Profil& profil() const { return profil_.profil(); }
@@ -97,7 +99,8 @@ public:
 
     // Tests catch the addresses handed to the browser or mail program instead of opening them.
     std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the damaged-game message instead of answering a message box.
+    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
+    // message box.
     std::function<void(const QString&)> montrerErreur;
 
 protected:
@@ -112,6 +115,7 @@ private:
     void EcrireTout();
     void ReprendreArret();
     void RafraichirHallOfFame();
+    void MontrerErreur(const QString& message);
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
@@ -120,6 +124,7 @@ private:
     GestionProfil profil_;
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
+    TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
     bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
     bool enregistrement_ = false;

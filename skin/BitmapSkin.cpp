@@ -1,9 +1,11 @@
 // Skin bitmap loading with size checks before decoding, and the pixel copies used to cut it.
 #include "BitmapSkin.h"
 
+#include "AccesFichier.h"
+
 #include <cstring>
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 
 namespace joyfall {
@@ -42,9 +44,16 @@ void copierIntersection(const QImage& bitmap, const QRect& zone, QImage& cible) 
 } // namespace
 
 QImage chargerBitmapSkin(const QString& chemin) {
-    // Only a regular file: reading a pipe or a device could block or never end.
-    if (!QFileInfo(chemin).isFile()) return {};
-    QImageReader lecteur(chemin, "bmp");
+    // Opened once without blocking and checked on the descriptor: a pipe or a device swapped in
+    // could block or never end. The picture is then decoded from that very descriptor. A link
+    // is followed: the player chose this path, and skins may well be linked into place.
+    FichierOuvert fichier =
+        FichierOuvert::ouvrir(chemin, LimitesSkin::TailleFichierBitmapMax, Liens::Suivis);
+    if (fichier.etat() != FichierOuvert::Etat::Ouvert) return {};
+    QFile flux;
+    if (!flux.open(fichier.descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    QImageReader lecteur(&flux, "bmp");
     return lire(lecteur);
 }
 

@@ -14,6 +14,8 @@ namespace LimitesSkin {
 // A bitmap larger than this is refused before decoding, like a file that is not a bitmap.
 inline constexpr int CoteBitmapMax = 16384;
 inline constexpr qint64 PixelsBitmapMax = qint64(4096) * 4096; // 64 MiB as 32-bit pixels
+// The largest file such a bitmap needs (32-bit pixels, with room for headers and a palette).
+inline constexpr qint64 TailleFichierBitmapMax = PixelsBitmapMax * 4 + 1024 * 1024;
 // Sizes read from a description file are clamped into 0..max (a negative size is empty, as a
 // window or control of negative size would be); positions into -max..max so sums never overflow.
 inline constexpr int CoteFenetreMax = 4096; // window and counter boxes

@@ -133,9 +133,11 @@ void ecrireDescriptionParDefaut(FichierIni& ini) {
 
 bool Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin) {
     const QString chemin = cheminFichierSkinIni(fichierSkin);
-    FichierIni ini = FichierIni::charger(chemin);
+    // Never through a link, and never over something that cannot be read back.
+    FichierIni ini = FichierIni::charger(chemin, Liens::Refuses);
+    if (ini.illisible()) return false;
     ecrireDescriptionParDefaut(ini);
-    return ini.enregistrer(chemin);
+    return ini.enregistrerFichierRegulier(chemin);
 }
 
 } // namespace joyfall

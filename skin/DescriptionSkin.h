@@ -104,8 +104,9 @@ DescriptionSkin lireDescriptionSkin(const FichierIni& ini);
 // keys already there are overwritten in place, other content stays.
 void ecrireDescriptionParDefaut(FichierIni& ini);
 
-// Writes the default description file of the bitmap `fichierSkin` in one save.
-// Returns false when the file could not be written.
+// Writes the default description file of the bitmap `fichierSkin` in one save, as a regular file
+// of its own (never through a link). Returns false when the file could not be written, or when
+// something that cannot be read as a description file (a link among them) is in its place.
 bool Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin);
 
 } // namespace joyfall

@@ -40,12 +40,17 @@ ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& do
     if (!bitmap.isNull()) {
         r.fichierSkin = fichierSkin;
         r.fichierSkinIni = cheminFichierSkinIni(fichierSkin);
-        FichierIni ini;
-        if (QFileInfo::exists(r.fichierSkinIni)) {
-            ini = FichierIni::charger(r.fichierSkinIni);
-        } else {
+        // The description file comes with the skin: a link in its place is not followed (a skin
+        // could ship one pointing anywhere), and a missing one is only ever written as a new
+        // regular file beside the bitmap.
+        FichierIni ini = FichierIni::charger(r.fichierSkinIni, Liens::Refuses);
+        if (!ini.existe()) {
+            // Something unreadable in its place (a link, a FIFO, a folder) is left alone: the
+            // skin then takes the defaults, as if the file had been generated.
+            const bool libre = !ini.illisible();
+            ini = FichierIni();
             ecrireDescriptionParDefaut(ini);
-            r.descriptionNonEcrite = !ini.enregistrer(r.fichierSkinIni);
+            r.descriptionNonEcrite = !libre || !ini.enregistrerFichierRegulier(r.fichierSkinIni);
         }
         r.skin = construireSkinInstalle(bitmap, lireDescriptionSkin(ini),
                                         QFileInfo(fichierSkin).path(), controles);
@@ -63,10 +68,13 @@ ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& do
     }
     // Every default key is rewritten, even in an existing file; the values read are then the
     // defaults whether or not the file could be saved.
-    FichierIni ini = dossierConnu ? FichierIni::charger(r.fichierSkinIni) : FichierIni();
+    FichierIni ini =
+        dossierConnu ? FichierIni::charger(r.fichierSkinIni, Liens::Refuses) : FichierIni();
     ecrireDescriptionParDefaut(ini);
-    // A file that is there but unreadable is left alone rather than overwritten blind.
-    r.descriptionNonEcrite = !dossierConnu || ini.illisible() || !ini.enregistrer(r.fichierSkinIni);
+    // A file that is there but unreadable (a link among them) is left alone rather than
+    // overwritten blind.
+    r.descriptionNonEcrite =
+        !dossierConnu || ini.illisible() || !ini.enregistrerFichierRegulier(r.fichierSkinIni);
     if (bitmap.isNull()) {
         r.defautDepuisMemoire = true;
         bitmap = decoderBitmapSkin(bitmapDefaut);

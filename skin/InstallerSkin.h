@@ -22,7 +22,9 @@ struct ResultatInstallation {
     // The default skin could not be written to (or read back from) its folder: it was installed
     // from memory with the default description values.
     bool defautDepuisMemoire = false;
-    // A description file had to be generated but could not be saved; its defaults were used.
+    // A description file had to be generated but could not be saved, or something unreadable
+    // lies in its place (a link, even a dangling one, a FIFO, a folder) and was left alone; the
+    // defaults were used.
     bool descriptionNonEcrite = false;
 };
 

@@ -2,10 +2,10 @@
 // time, the device is open only around cues, and each cue is decoded the first time it plays.
 #include "display/son/LecteurSons.h"
 
+#include "skin/ValidationWav.h"
+
 #include <cassert>
 #include <dlfcn.h>
-#include <QFile>
-#include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,17 +23,10 @@ constexpr int TamponSortie = 1024;
 // While a long cue still sounds at the closing time, look again after this.
 constexpr std::chrono::milliseconds RelanceFermeture{250};
 
-// A skin sound bigger than this is refused rather than read into memory: cues are short,
-// and a bad skin must not exhaust memory.
-constexpr qint64 TailleMaxFichierSon = 16 * 1024 * 1024;
-
 QByteArray lireFichier(const QString& chemin) {
-    // Only regular files: a fifo or a device named by a skin would block or never end.
-    const QFileInfo info(chemin);
-    if (!info.isFile() || info.size() > TailleMaxFichierSon) return {};
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) return {};
-    return fichier.read(TailleMaxFichierSon);
+    // Opened once without blocking, and only PCM WAVE data of bounded length (ValidationWav.h):
+    // anything else never reaches the decoder, which could block or take gigabytes.
+    return lireSonSkin(chemin);
 }
 
 std::size_t indice(Son cue) {

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace joyfall {
 
@@ -43,6 +44,44 @@ QPoint placerDialogue(const QRect& fenetre, const QSize& taille, const QRect& ec
     return {gauche, haut};
 }
 
+namespace {
+
+class GardienEcran : public QObject {
+public:
+    explicit GardienEcran(QWidget* dialogue) : QObject(dialogue), dialogue_(dialogue) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (objet == dialogue_ && event->type() == QEvent::WindowStateChange &&
+            dialogue_->isMinimized())
+            // After the window manager is done with the whole group.
+            QTimer::singleShot(0, dialogue_, [d = dialogue_] { restaurer(d); });
+        return false;
+    }
+
+private:
+    static void remontrer(QWidget* w) {
+        if (!w || w->isHidden()) return; // a window hidden on purpose (panic) stays hidden
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+    }
+    static void restaurer(QWidget* dialogue) {
+        if (QWidget* parent = dialogue->parentWidget()) remontrer(parent->window());
+        remontrer(dialogue);
+        dialogue->activateWindow();
+    }
+
+    QWidget* dialogue_;
+};
+
+} // namespace
+
+void garderSurEcran(QWidget* dialogue) {
+    if (!dialogue) return;
+    dialogue->installEventFilter(new GardienEcran(dialogue));
+}
+
 QPixmap imageDialogueTransparente(const QPixmap& smiley) {
     if (smiley.isNull()) return {};
     QPixmap image = smiley;
@@ -55,9 +94,9 @@ DialogueNouveauJeu::DialogueNouveauJeu(const ContexteNouveauJeu& contexte, const
     : QMessageBox(contexte.fenetre), fenetre_(contexte.fenetre) {
     setObjectName(QStringLiteral("DialogueNouveauJeu"));
     setWindowModality(Qt::ApplicationModal);
-    // A title, but no system menu and no close box.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    // A title, but no system menu, no close box and nothing to minimise or maximise it with.
+    setWindowFlags(DrapeauxDialogueNouveauJeu);
+    garderSurEcran(this);
     setWindowTitle(contexte.titre);
     setTextFormat(Qt::PlainText);
     setText(message);

@@ -53,6 +53,15 @@ struct ContexteNouveauJeu {
 // the right or bottom edge is pushed back inside.
 QPoint placerDialogue(const QRect& fenetre, const QSize& taille, const QRect& ecran);
 
+// Keeps a modal dialog, and the window it belongs to, on the screen. A window manager that
+// minimises a dialog minimises its owner with it, and nothing would bring back a borderless game
+// window that no taskbar shows: a minimised dialog comes back at once, its owner with it.
+void garderSurEcran(QWidget* dialogue);
+
+// The window flags of the new-game dialogs: a plain dialog with a title and no button in it.
+inline constexpr Qt::WindowFlags DrapeauxDialogueNouveauJeu =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
 // The dialog picture: the smiley with its magenta (#FF00FF) background made transparent.
 QPixmap imageDialogueTransparente(const QPixmap& smiley);
 

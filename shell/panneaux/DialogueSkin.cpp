@@ -1,6 +1,8 @@
 // The open-picture dialog of the skin command.
 #include "DialogueSkin.h"
 
+#include "DialogueNouveauJeu.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -47,6 +49,7 @@ QPixmap apercuSkin(const QString& chemin) {
 std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) {
     QPointer<QFileDialog> dialogue = new QFileDialog(parent, QString(), dossier);
     preparerDialogueSkin(*dialogue);
+    garderSurEcran(dialogue);
     const int reponse = dialogue->exec();
     if (!dialogue) return std::nullopt;
     const QStringList choix = dialogue->selectedFiles();

@@ -9,13 +9,6 @@
 
 namespace joyfall {
 
-QFont policeVerdana(int pixels, bool gras) {
-    QFont police(QStringLiteral("Verdana"));
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    return police;
-}
-
 void definirCouleurTexte(QWidget* controle, const QColor& couleur) {
     QPalette palette = controle->palette();
     palette.setColor(QPalette::WindowText, couleur);
@@ -33,7 +26,7 @@ QCursor curseurMain() {
     return QCursor(main, ressources::CurseurMainX, ressources::CurseurMainY);
 }
 
-Etiquette::Etiquette(const QString& nom, QWidget* parent) : QLabel(parent) {
+Etiquette::Etiquette(const QString& nom, QWidget* parent) : EtiquetteAjustee(parent) {
     setObjectName(nom);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -58,7 +51,8 @@ void Espaceur::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-Lien::Lien(const QString& nom, Style style, QWidget* parent) : QLabel(parent), style_(style) {
+Lien::Lien(const QString& nom, Style style, QWidget* parent)
+    : EtiquetteAjustee(parent), style_(style) {
     setObjectName(nom);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -97,12 +91,12 @@ void Lien::MouseLeave() {
 
 void Lien::enterEvent(QEnterEvent* event) {
     MouseEnter();
-    QLabel::enterEvent(event);
+    EtiquetteAjustee::enterEvent(event);
 }
 
 void Lien::leaveEvent(QEvent* event) {
     MouseLeave();
-    QLabel::leaveEvent(event);
+    EtiquetteAjustee::leaveEvent(event);
 }
 
 void Lien::mousePressEvent(QMouseEvent* event) {

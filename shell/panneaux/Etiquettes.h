@@ -7,11 +7,10 @@
 #include <QFont>
 #include <QLabel>
 
-namespace joyfall {
+// policeVerdana: the panels' font, shipped with the program.
+#include "Polices.h"
 
-// The panels' font: Verdana at a character height in pixels (fontconfig picks a stand-in when
-// Verdana is not installed).
-QFont policeVerdana(int pixels, bool gras = false);
+namespace joyfall {
 
 // Text colour of a label, kept in its palette.
 void definirCouleurTexte(QWidget* controle, const QColor& couleur);
@@ -21,9 +20,10 @@ QColor couleurTexte(const QWidget* controle);
 // spot, or the system's pointing hand when the resources are not linked in.
 QCursor curseurMain();
 
-// A static text of a panel, centred and never read as markup. It does not take the mouse:
-// presses and moves go on to the panel and the window beneath, which drag the window.
-class Etiquette : public QLabel {
+// A static text of a panel, centred and never read as markup, drawn smaller when it would not fit.
+// It does not take the mouse: presses and moves go on to the panel and the window beneath, which
+// drag the window.
+class Etiquette : public EtiquetteAjustee {
     Q_OBJECT
 
 public:
@@ -47,8 +47,9 @@ protected:
 // A clickable text. Normal links (commands) turn bold in the hover colour and play the click
 // cue; small links (credits) turn bold in their own hover colour, silently, and only while they
 // lead somewhere. Leaving always restores the resting look. A click is a left press released
-// over the link. Links take the mouse, so they never drag the window.
-class Lien : public QLabel {
+// over the link. Links take the mouse, so they never drag the window. A text too wide for the
+// link, at rest or in bold, is drawn smaller.
+class Lien : public EtiquetteAjustee {
     Q_OBJECT
 
 public:

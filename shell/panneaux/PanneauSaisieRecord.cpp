@@ -140,6 +140,8 @@ void PanneauSaisieRecord::Ouvrir(const QString& nomRecord) {
     show();
     raise();
     editRecordNom_->setFocus(Qt::OtherFocusReason);
+    // As a one-line box entered from the keyboard: the first key typed replaces the whole text.
+    editRecordNom_->selectAll();
 }
 
 QString PanneauSaisieRecord::NomSaisi() const {

@@ -156,15 +156,11 @@ void MagasinReglages::ecrireBooleen(QStringView section, QStringView cle, bool v
 }
 
 void MagasinReglages::ecrireTexte(QStringView section, QStringView cle, const QString& valeur) {
-    const QByteArray avant = document_.versOctets();
-    document_.ecrireTexte(section, cle, valeur);
-    modifie_ = modifie_ || document_.versOctets() != avant;
+    if (document_.ecrireTexte(section, cle, valeur)) modifie_ = true;
 }
 
 void MagasinReglages::effacerSection(QStringView section) {
-    const QByteArray avant = document_.versOctets();
-    document_.effacerSection(section);
-    modifie_ = modifie_ || document_.versOctets() != avant;
+    if (document_.effacerSection(section)) modifie_ = true;
 }
 
 bool MagasinReglages::fermer() {

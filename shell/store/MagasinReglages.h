@@ -35,9 +35,10 @@ inline constexpr QStringView CleSauvegarde = u"Sauvegarde"; // the encoded saved
 // One open store: loaded when opened, saved in one atomic write when closed if anything changed.
 // Open it for a batch of reads or writes and close it right after.
 //
-// A store that cannot be written (read-only or missing folder, full disk) never stops the game:
-// reads give the defaults or what could be read, fermer() returns false, the old file stays as
-// it was, and the first such failure of the process is reported on stderr.
+// A store that cannot be written (read-only or missing folder, full disk, or a store that would
+// grow past the FichierIni::TailleMax the next start can read) never stops the game: reads give
+// the defaults or what could be read, fermer() returns false, the old file stays as it was, and
+// the first such failure of the process is reported on stderr.
 class MagasinReglages {
 public:
     // "Joyfall2.ini", or "Joyfall2_" + argument + ".ini" for a non-empty first argument.

@@ -122,9 +122,28 @@ constexpr Rangee MessagePerduTexte = {
     u"Juego encima!", u"Jogo sobre!", u"Gioco sopra!",
 };
 
-// Only French has its own e-mail and error texts; the other languages share the English ones.
-constexpr const char16_t* ErreurRegistreFrancais = u"Erreur dans la base de registre !";
-constexpr const char16_t* ErreurRegistreAutres = u"Error in the register base !";
+// A damaged saved game: what happened, in words a player can act on.
+constexpr Rangee TexteErreurRegistre = {
+    u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.",
+    u"The saved game could not be read and has been reset.",
+    u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.",
+    u"Het opgeslagen spel kon niet worden gelezen en is opnieuw ingesteld.",
+    u"La partida guardada no se pudo leer y se ha restablecido.",
+    u"O jogo guardado não pôde ser lido e foi reiniciado.",
+    u"Non è stato possibile leggere la partita salvata, che è stata azzerata.",
+};
+// A skin chosen from the menu that is not a usable bitmap.
+constexpr Rangee TexteErreurSkin = {
+    u"Ce skin n'a pas pu être chargé : le skin par défaut le remplace.",
+    u"This skin could not be loaded: the default skin replaces it.",
+    u"Dieser Skin konnte nicht geladen werden: der Standard-Skin ersetzt ihn.",
+    u"Deze skin kon niet worden geladen: de standaardskin vervangt hem.",
+    u"No se pudo cargar este skin: el skin predeterminado lo sustituye.",
+    u"Não foi possível carregar este skin: o skin predefinido substitui-o.",
+    u"Impossibile caricare questo skin: lo skin predefinito lo sostituisce.",
+};
+
+// Only French has its own e-mail texts; the other languages share the English ones.
 constexpr const char16_t* MailIntroFrancaisDebut =
     u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci "
     u"de m'inscrire dans le tableau des records sur ";
@@ -174,7 +193,8 @@ TextesLangue construire(int langue) {
     t.lienSaisieRecordEnvoyerTxt.replace(QChar(u'\r'), QChar(u'\n'));
 
     t.texteVotreNom = texte(TexteVotreNom[i]);
-    t.texteErreurRegistre = texte(francais ? ErreurRegistreFrancais : ErreurRegistreAutres);
+    t.texteErreurRegistre = texte(TexteErreurRegistre[i]);
+    t.texteErreurSkin = texte(TexteErreurSkin[i]);
     t.texteMailScore = texte(francais ? MailScoreFrancais : MailScoreAutres);
     t.texteMailFin = texte(francais ? MailFinFrancais : MailFinAutres);
     t.texteAbandon = texte(TexteAbandon[i]);
@@ -190,6 +210,30 @@ bool langueValide(int langue) {
 }
 
 } // namespace
+
+int langueDuSysteme(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::French:
+        return 1;
+    case QLocale::German:
+        return 3;
+    case QLocale::Dutch:
+        return 4;
+    case QLocale::Spanish:
+        return 5;
+    case QLocale::Portuguese:
+        return 6;
+    case QLocale::Italian:
+        return 7;
+    default:
+        return 2;
+    }
+}
+
+int langueDemarrage(std::optional<int> stockee, const QLocale& systeme) {
+    if (!stockee) return langueDuSysteme(systeme);
+    return langueValide(*stockee) ? *stockee : PremiereLangue;
+}
 
 const TextesLangue& textesLangue(int langue) {
     static const std::array<TextesLangue, 7> tables = [] {

@@ -1,6 +1,8 @@
 // The interface texts in the seven languages: captions, in-game messages and the text tables.
 #pragma once
 
+#include <optional>
+#include <QLocale>
 #include <QString>
 #include <type_traits>
 
@@ -33,7 +35,8 @@ struct TextesLangue {
 
     // Text tables for the dialogs, the record panel and the record e-mail.
     QString texteVotreNom;
-    QString texteErreurRegistre;
+    QString texteErreurRegistre; // a damaged saved game, erased
+    QString texteErreurSkin;     // a chosen skin that could not be loaded
     // E-mail texts hold "%0D%0A", already-escaped line breaks. The intro names the hall-of-fame
     // page, a setting: texteMailIntro() builds it.
     QString texteMailScore;
@@ -47,6 +50,14 @@ struct TextesLangue {
 
     const QString& lienSon(bool sonActif) const { return sonActif ? lienSonOn : lienSonOff; }
 };
+
+// The language of a desktop locale among the seven (fr, en, de, nl, es, pt, it); English for
+// any other.
+int langueDuSysteme(const QLocale& locale);
+
+// The language start-up applies: the stored one when it is 1..7, French for any other stored
+// value, and the desktop's language when nothing is stored yet (a first start).
+int langueDemarrage(std::optional<int> stockee, const QLocale& systeme);
 
 // Texts of a language 1..7; any other value gets a set of empty texts.
 const TextesLangue& textesLangue(int langue);

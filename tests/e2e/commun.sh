@@ -8,6 +8,8 @@ set -u
 export SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER # no session manager may end the game behind the test's back
+# A first start speaks the desktop's language: the tests have a French desktop unless they say.
+export LC_ALL=C.UTF-8 LANGUAGE=fr
 
 # A fresh home, config, data and runtime folder: nothing touches the real user's files.
 RACINE=$(mktemp -d "${TMPDIR:-/tmp}/joyfall2-e2e.XXXXXX")

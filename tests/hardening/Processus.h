@@ -80,6 +80,9 @@ struct Environnement {
         v["JOYFALL2_INSTANCE_DIR"] = (execution / "instance").string();
         v["QT_QPA_PLATFORM"] = "offscreen";
         v["SDL_AUDIODRIVER"] = "dummy";
+        // A first start speaks the desktop's language: these runs have a French desktop.
+        v["LC_ALL"] = "C.UTF-8";
+        v["LANGUAGE"] = "fr";
         std::vector<std::string> liste;
         for (const auto& [cle, valeur] : v) liste.push_back(cle + "=" + valeur);
         return liste;

@@ -1,5 +1,7 @@
 // Tests of the INI module: private-profile reading rules, in-place writes, files.
 #include "FichierIni.h"
+#include "FichierIniReference.h"
+#include "ProcessusBorne.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <random>
 
 using joyfall::FichierIni;
+using joyfall::test::FichierIniReference;
 
 namespace {
 
@@ -254,12 +257,35 @@ TEST(FichierIni, EffacerSectionRetireChaqueSectionDeCeNom) {
 class DocumentsAleatoires : public ::testing::Test {
 protected:
     QByteArray document() {
-        static const char* const morceaux[] = {"[",      "]",        "=",    ";",    "'",
-                                               "\"",     " ",        "\t",   "\r",   "\n",
-                                               "\r\n",   "a",        "b",    "A",    "k",
-                                               "K2",     "\xC3\xA9", "\xE9", "\x80", "\xEF\xBB\xBF",
-                                               "[a]",    "[A]\n",    "k=",   "\nk=", "[C c]\r\n",
-                                               "\n[b]\n"};
+        static const char* const morceaux[] = {"[",
+                                               "]",
+                                               "=",
+                                               ";",
+                                               "'",
+                                               "\"",
+                                               " ",
+                                               "\t",
+                                               "\r",
+                                               "\n",
+                                               "\r\n",
+                                               "a",
+                                               "b",
+                                               "A",
+                                               "k",
+                                               "K2",
+                                               "\xC3\xA9",
+                                               "\xE9",
+                                               "\x80",
+                                               "\xEF\xBB\xBF",
+                                               "[a]",
+                                               "[A]\n",
+                                               "k=",
+                                               "\nk=",
+                                               "[C c]\r\n",
+                                               "\n[b]\n",
+                                               "\n[\xC3\x89]\n",
+                                               "\xC3\x89=",
+                                               "z="};
         QByteArray octets;
         const int n = std::uniform_int_distribution<int>(0, 40)(gen);
         for (int i = 0; i < n; ++i)
@@ -303,6 +329,178 @@ TEST_F(DocumentsAleatoires, UneEcritureNeChangeQueSaCle) {
             }
         }
     }
+}
+
+// Sequences of writes and erasures give, byte for byte and read for read, what the first
+// implementation (one object per line, every rule applied line by line) gave.
+TEST_F(DocumentsAleatoires, SuitesDEditionsCommeLeDocumentDeReference) {
+    const char16_t* const sections[] = {u"a", u"B", u"C c", u"new", u"\u00E9", u" A "};
+    const char16_t* const cles[] = {u"k", u"K2", u"z", u"\u00C9"};
+    const QString valeurs[] = {QStringLiteral("v"), QStringLiteral(" ' "), QString(),
+                               QStringLiteral("\"x\""), QStringLiteral("\u00E9\n[a]")};
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray octets = document();
+        FichierIni ini = FichierIni::depuisOctets(octets);
+        FichierIniReference reference = FichierIniReference::depuisOctets(octets);
+        SCOPED_TRACE(octets.toStdString());
+        const int operations = std::uniform_int_distribution<int>(1, 8)(gen);
+        for (int o = 0; o < operations; ++o) {
+            const auto s = sections[gen() % std::size(sections)];
+            if (gen() % 4 == 0) {
+                const QByteArray avant = ini.versOctets();
+                EXPECT_EQ(
+                    ini.effacerSection(s), avant != [&] {
+                        reference.effacerSection(s);
+                        return reference.versOctets();
+                    }());
+            } else {
+                const auto c = cles[gen() % std::size(cles)];
+                const QString& v = valeurs[gen() % std::size(valeurs)];
+                const QByteArray avant = reference.versOctets();
+                reference.ecrireTexte(s, c, v);
+                EXPECT_EQ(ini.ecrireTexte(s, c, v), reference.versOctets() != avant);
+            }
+            ASSERT_EQ(ini.versOctets(), reference.versOctets()) << "after edit " << o;
+            for (auto section : sections) {
+                ASSERT_EQ(ini.contientSection(section), reference.contientSection(section));
+                for (auto cle : cles)
+                    ASSERT_EQ(ini.lireTexteComplet(section, cle, Defaut),
+                              reference.lireTexteComplet(section, cle, Defaut));
+            }
+        }
+    }
+}
+
+namespace {
+
+constexpr qsizetype Mio = 1024 * 1024;
+
+// Lines repeated up to about `taille` bytes.
+QByteArray repeter(const QByteArray& ligne, qsizetype taille) {
+    return ligne.repeated(taille / ligne.size());
+}
+
+QByteArray clesDistinctes(qsizetype taille, int* nombre) {
+    QByteArray octets("[S]\n");
+    int k = 0;
+    for (; octets.size() < taille; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        octets += 'k' + n + '=' + n + '\n';
+    }
+    *nombre = k;
+    return octets;
+}
+
+} // namespace
+
+// Files as large as a store or description file may be, shaped to hurt a reader that keeps an
+// object per line or searches line by line: each is read right, edited right, and within a
+// memory ceiling far below what one object per line costs (the first reader took 2.1 GB and
+// 54 s on the first of them). Run in a child process so that failing costs the run nothing.
+TEST(FichierIniHostile, GrosFichiersLusEtEditesDansLesBornes) {
+    struct Cas {
+        const char* nom;
+        std::function<bool()> verification;
+    };
+    const Cas cas[] = {
+        {"15 MiB of blank lines, then a section",
+         [] {
+             const QByteArray octets = repeter("\n", 15 * Mio) + "[Form]\r\nWidth=200\r\n";
+             FichierIni ini = FichierIni::depuisOctets(octets);
+             if (ini.lireEntier(u"form", u"WIDTH", 0) != 200 || ini.contientSection(u"Game"))
+                 return false;
+             ini.ecrireEntier(u"Form", u"Height", 5);
+             return ini.versOctets() == octets + "Height=5\n" &&
+                    FichierIni::depuisOctets(ini.versOctets()).lireEntier(u"Form", u"Height", 0) ==
+                        5;
+         }},
+        {"15 MiB of comments and junk around a key",
+         [] {
+             const QByteArray octets = "[S]\n" + repeter("; c\njunk\n", 15 * Mio) + "k=1\n";
+             const FichierIni ini = FichierIni::depuisOctets(octets);
+             return ini.lireEntier(u"S", u"k", 0) == 1 && ini.versOctets() == octets;
+         }},
+        {"one section of a million distinct keys",
+         [] {
+             int n = 0;
+             const QByteArray octets = clesDistinctes(15 * Mio, &n);
+             FichierIni ini = FichierIni::depuisOctets(octets);
+             if (ini.lireEntier(u"S", u"k0", -1) != 0 || ini.lireEntier(u"s", u"K777", -1) != 777 ||
+                 ini.lireEntier(u"S", QStringLiteral("k%1").arg(n - 1), -1) != n - 1 ||
+                 ini.contientCle(u"S", QStringLiteral("k%1").arg(n)))
+                 return false;
+             ini.ecrireEntier(u"S", u"k5", -5);
+             ini.ecrireEntier(u"S", u"new", 1);
+             const FichierIni relu = FichierIni::depuisOctets(ini.versOctets());
+             return relu.lireEntier(u"S", u"k5", 0) == -5 &&
+                    relu.lireEntier(u"S", u"new", 0) == 1 && relu.lireEntier(u"S", u"k6", 0) == 6 &&
+                    ini.versOctets().endsWith("new=1\n");
+         }},
+        {"the same key and section again and again",
+         [] {
+             const QByteArray octets =
+                 "[S]\nk=1\n" + repeter("[s]\nK=2\n", 15 * Mio) + "[T]\nk=3\n";
+             FichierIni ini = FichierIni::depuisOctets(octets);
+             if (ini.lireEntier(u"S", u"k", 0) != 1 || ini.lireEntier(u"T", u"k", 0) != 3)
+                 return false;
+             ini.effacerSection(u"S");
+             return ini.versOctets() == "[T]\nk=3\n";
+         }},
+        {"a million distinct sections",
+         [] {
+             QByteArray octets;
+             int k = 0;
+             while (octets.size() < 15 * Mio) octets += "[s" + QByteArray::number(k++) + "]\n";
+             const FichierIni ini = FichierIni::depuisOctets(octets);
+             return ini.contientSection(QStringLiteral("S%1").arg(k - 1)) &&
+                    ini.contientSection(u"s0") &&
+                    !ini.contientSection(QStringLiteral("s%1").arg(k));
+         }},
+        {"one value of 15 MiB",
+         [] {
+             const QByteArray octets =
+                 "[Sauvegarde v1.7+]\nSauvegarde=" + QByteArray(15 * Mio, '7');
+             const FichierIni ini = FichierIni::depuisOctets(octets);
+             return ini.lireTexteComplet(u"Sauvegarde v1.7+", u"Sauvegarde", {}).size() ==
+                        15 * Mio &&
+                    ini.lireTexte(u"Sauvegarde v1.7+", u"Sauvegarde", {}).size() ==
+                        FichierIni::LongueurMaxValeur;
+         }},
+        {"15 MiB of blank lines read from a file",
+         [] {
+             QTemporaryDir dossier;
+             const QString chemin = dossier.filePath(QStringLiteral("x.ini"));
+             QFile f(chemin);
+             if (!f.open(QIODevice::WriteOnly)) return false;
+             f.write(repeter("\r\n", 15 * Mio) + "[Form]\r\nWidth=200\r\n");
+             f.close();
+             const FichierIni ini = FichierIni::charger(chemin);
+             return ini.existe() && ini.lireEntier(u"Form", u"Width", 0) == 200;
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The file itself, a copy or two of it, and room for the indexes.
+        EXPECT_EQ(joyfall::test::executerBorne(c.verification, 250 * Mio, 120), "");
+    }
+}
+
+// Nothing is saved that the next load would refuse.
+TEST(FichierIni, NEnregistrePasPlusQueCeQuIlRelit) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("store.ini"));
+    FichierIni ini;
+    ini.ecrireTexte(u"S", u"k", QString(FichierIni::TailleMax - 64, u'x'));
+    ASSERT_TRUE(ini.enregistrer(chemin));
+    EXPECT_TRUE(FichierIni::charger(chemin).existe());
+    ini.ecrireTexte(u"S", u"k2", QString(64, u'y'));
+    QString erreur;
+    EXPECT_FALSE(ini.enregistrer(chemin, &erreur));
+    EXPECT_FALSE(ini.enregistrerFichierRegulier(chemin));
+    EXPECT_FALSE(erreur.isEmpty());
+    const FichierIni relu = FichierIni::charger(chemin);
+    EXPECT_TRUE(relu.existe());
+    EXPECT_FALSE(relu.contientCle(u"S", u"k2"));
 }
 
 TEST(FichierIni, ChargeEtEnregistreUnFichier) {

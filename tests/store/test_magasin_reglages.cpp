@@ -1,5 +1,6 @@
 // Tests of the settings store: names, defaults, representations, batches and failed saves.
 #include "MagasinReglages.h"
+#include "ProcessusBorne.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -324,4 +325,54 @@ TEST_F(Magasin, UnFichierIlisibleNEstJamaisEcrase) {
     EXPECT_TRUE(QFileInfo(chemin() + QStringLiteral("/inside")).isDir());
     EXPECT_FALSE(QFileInfo(chemin(QStringLiteral("Joyfall2_pipe.ini"))).isFile());
     EXPECT_TRUE(QFileInfo::exists(chemin(QStringLiteral("Joyfall2_pipe.ini"))));
+}
+
+// A store the game's own save would grow past what the next start reads is not written: the
+// old one stays, readable, and the player is told once.
+TEST_F(Magasin, UnMagasinQuiDepasseraitLaLimiteNEstPasEcrit) {
+    const qsizetype limite = joyfall::FichierIni::TailleMax;
+    const QByteArray ancien =
+        "[Record]\nName=Alice\nScore v1.7+=900\n[Notes]\nBig=" + QByteArray(limite - 200, 'n') +
+        '\n';
+    poser(ancien);
+    testing::internal::CaptureStderr();
+    {
+        MagasinReglages m = ouvrir();
+        EXPECT_EQ(R::lireDemarrage(m).recordNom, QStringLiteral("Alice"));
+        R::ecrireSauvegarde(m, QString(300, u'7'));
+        EXPECT_FALSE(m.fermer());
+        R::ecrireLangueEtSon(m, 3, false); // a second refusal in the same run says nothing more
+        EXPECT_FALSE(m.fermer());
+    }
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_NE(messages.find("Joyfall2.ini"), std::string::npos) << messages;
+    EXPECT_EQ(contenu(), ancien);
+    MagasinReglages relu = ouvrir();
+    EXPECT_EQ(R::lireDemarrage(relu).recordScore, 900);
+    EXPECT_EQ(QDir(dossier()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Joyfall2.ini")});
+}
+
+// A store of 16 MB (hand-made, or a bloated one) costs a start and a shut-down no more than a
+// bounded amount of memory; the first reader took 2.3 GB and two minutes on one.
+TEST_F(Magasin, UnMagasinDe16MoSeLitEtSEcritDansLesBornes) {
+    QByteArray octets = "[Configuration]\nLanguage=3\n";
+    while (octets.size() < 15 * 1024 * 1024) octets += "\n;\n[Old]\nkey=value\n";
+    octets += "[Record]\nName=Bob\nScore v1.7+=42\n";
+    poser(octets);
+    const std::string probleme = joyfall::test::executerBorne(
+        [this] {
+            MagasinReglages m = ouvrir();
+            const joyfall::ReglagesDemarrage r = R::lireDemarrage(m);
+            if (r.langue != 3 || r.recordNom != u"Bob" || r.recordScore != 42) return false;
+            R::ecrireSauvegarde(m, QStringLiteral("0123"));
+            R::ecrireLangueEtSon(m, 4, false);
+            if (!m.fermer()) return false;
+            const MagasinReglages relu = ouvrir();
+            return R::lireSauvegarde(relu) == u"0123" && R::lireDemarrage(relu).langue == 4 &&
+                   R::lireDemarrage(relu).recordNom == u"Bob";
+        },
+        250LL * 1024 * 1024, 120);
+    EXPECT_EQ(probleme, "");
 }

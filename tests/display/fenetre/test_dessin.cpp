@@ -197,16 +197,22 @@ TEST_F(FixtureFenetre, UnCompteurEstCentreSurSaBoite) {
 
 // A value wider than its box starts left of it and is cut at both edges; nothing outside the
 // box changes.
-TEST_F(FixtureFenetre, UnCompteurTropLargeEstCoupeAuxBordsDeSaBoite) {
+TEST_F(FixtureFenetre, UnCompteurTropLargeEstDessinePlusPetitDansSaBoite) {
     const DescriptionSkin d;
     const QRect boite(d.score.left, d.score.top, d.score.width, d.score.height);
     const QImage avant = fenetre->ecran();
-    fenetre->jeu().EtatModifiable().Score = 1999999999;
-    fenetre->AfficherScore();
-    const QRect encre = encreDans(*fenetre, boite);
-    EXPECT_LE(encre.left(), boite.left() + 1);
-    EXPECT_GE(encre.right(), boite.right() - 1);
-    EXPECT_EQ(horsZone(fenetre->ecran(), boite), horsZone(avant, boite));
+    // Wider than the box at the designed 13 px: drawn smaller, whole, and nothing outside.
+    for (std::int32_t score : {999999999, 1999999999}) {
+        SCOPED_TRACE(score);
+        fenetre->jeu().EtatModifiable().Score = score;
+        fenetre->AfficherScore();
+        EXPECT_LT(fenetre->PoliceAffichee(AffichageScore).pixelSize(), 13);
+        EXPECT_GE(fenetre->PoliceAffichee(AffichageScore).pixelSize(), 7);
+        const QRect encre = encreDans(*fenetre, boite);
+        EXPECT_GT(encre.left(), boite.left());
+        EXPECT_LT(encre.right(), boite.right());
+        EXPECT_EQ(horsZone(fenetre->ecran(), boite), horsZone(avant, boite));
+    }
 }
 
 // The message box shows only the skin without a message, and its text in TextColor7 with one.

@@ -26,6 +26,9 @@ QApplication& application() {
     static char nom[] = "test_fenetre_principale";
     static char* argv[] = {nom, nullptr};
     static QApplication* app = [] {
+        // A French desktop, read when the application starts: a first start speaks French.
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("LANGUAGE", "fr");
         auto* a = new QApplication(argc, argv);
         initialiserRessources();
         return a;
@@ -143,7 +146,8 @@ TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWr
         const char* message;
     };
     for (const Cas& c :
-         {Cas{1, "Erreur dans la base de registre !"}, Cas{2, "Error in the register base !"}}) {
+         {Cas{1, "La partie sauvegardée n'a pas pu être lue et a été remise à zéro."},
+          Cas{2, "The saved game could not be read and has been reset."}}) {
         // A game saved by a first run, then one letter in the board.
         {
             ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(c.langue));

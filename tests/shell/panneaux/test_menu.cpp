@@ -101,7 +101,7 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
         if (l.pixels) {
             EXPECT_EQ(c->font().pixelSize(), l.pixels);
             EXPECT_EQ(c->font().bold(), l.gras);
-            EXPECT_EQ(c->font().family(), "Verdana");
+            EXPECT_EQ(c->font().family(), FamilleVerdana);
         }
         if (l.couleur) {
             EXPECT_EQ(couleurTexte(c), couleurTexteTest(l.couleur));

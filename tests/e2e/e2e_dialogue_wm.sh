@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox): the new-game dialog is a plain modal dialog of the game
+# window, and minimising it leaves neither it nor the game off the screen.
+. "$(dirname "$0")/commun.sh"
+
+command -v openbox >/dev/null || echec "openbox is missing (scripts/install-deps installs it)"
+openbox --sm-disable >"$RACINE/openbox.log" 2>&1 &
+OPENBOX=$!
+trap 'kill "$OPENBOX" 2>/dev/null; nettoyer' EXIT
+attendre 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
+attendre 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    echec "openbox did not start"
+
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+lancer
+# The window as soon as it exists, then until the window manager has shown it.
+WIN=$(timeout 30 xdotool search --sync --all --pid "$PID" --name '^Joyfall2$' | head -1)
+[ -n "$WIN" ] || echec "no Joyfall2 window within 30 s"
+attendre 30 visible "$WIN" || echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
+focaliser
+xdotool key F2 # a game is in progress: the confirmation
+DIALOGUE=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$PID" --name '^Nouvelle partie' |
+    head -1)
+[ -n "$DIALOGUE" ] || echec "no new-game dialog"
+
+proprietes=$(xprop -id "$DIALOGUE" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR _NET_WM_STATE _MOTIF_WM_HINTS)
+echo "$proprietes"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$proprietes" ||
+    echec "the dialog is not a dialog for the window manager"
+grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$WIN")" <<<"$proprietes" ||
+    echec "the dialog does not belong to the game window"
+grep -q '_NET_WM_STATE_MODAL' <<<"$proprietes" || echec "the dialog is not modal"
+# Motif hints: flags, functions, decorations. No minimise (8) and no maximise (16) function.
+read -r drapeaux fonctions <<<"$(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2/p' <<<"$proprietes")"
+[ -n "$drapeaux" ] && [ $((drapeaux & 1)) = 1 ] && [ $((fonctions & 0x19)) = 0 ] ||
+    echec "the dialog offers to be minimised or maximised (Motif hints $drapeaux $fonctions)"
+
+# Minimised anyway (openbox ignores the Motif functions): both come back.
+xdotool windowminimize "$DIALOGUE"
+sleep 0.5
+attendre 5 visible "$WIN" || echec "the game window stayed minimised"
+attendre 5 visible "$DIALOGUE" || echec "the dialog stayed minimised"
+kill -0 "$PID" 2>/dev/null || echec "the game ended"
+
+# The dialog still answers: Cancel leaves the game as it was.
+timeout 10 xdotool windowactivate --sync "$DIALOGUE" 2>/dev/null || xdotool windowfocus "$DIALOGUE"
+xdotool key Escape
+attendre 5 eval '! visible "$DIALOGUE"' || echec "the dialog did not close on Escape"
+visible "$WIN" || echec "the game window went away"
+
+cliquer_quitter
+attendre_fin
+[ "$CODE" = 0 ] || echec "exit status $CODE"
+echo "ok"

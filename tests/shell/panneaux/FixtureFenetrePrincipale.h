@@ -1,0 +1,75 @@
+// Shared set-up of the tests on the program's whole window: the application and a window on a
+// fresh settings folder.
+#pragma once
+
+#include "FenetrePrincipale.h"
+#include "MagasinReglages.h"
+#include "Ressources.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace joyfall::test {
+
+inline QApplication& application() {
+    // Never destroyed: Qt's devices must not outlive their platform at static tear-down.
+    static int argc = 1;
+    static char nom[] = "test_fenetre_textes";
+    static char* argv[] = {nom, nullptr};
+    static QApplication* app = [] {
+        // A German desktop, read when the application starts: a first start speaks German.
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("LANGUAGE", "de");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        auto* a = new QApplication(argc, argv);
+        initialiserRessources();
+        return a;
+    }();
+    return *app;
+}
+
+// A fresh settings folder and data folder for each test; windows made on them report their
+// error messages into erreurs_.
+class AvecFenetrePrincipale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        ASSERT_TRUE(dossier_.isValid());
+        emplacements_.nomConfiguration = QStringLiteral("Joyfall2.ini");
+        emplacements_.dossierReglages = dossier_.filePath("config");
+        emplacements_.dossierSkinDefaut = dossier_.filePath("data");
+        QFile skin(QString::fromLatin1(ressources::SkinDefaut));
+        ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
+        emplacements_.bitmapSkinDefaut = skin.readAll();
+    }
+
+    std::unique_ptr<FenetrePrincipale> creer() {
+        auto f = std::make_unique<FenetrePrincipale>(1, nullptr, emplacements_);
+        f->montrerErreur = [this](const QString& m) { erreurs_ << m; };
+        f->ouvrirAdresse = [](const QUrl&) {};
+        return f;
+    }
+
+    MagasinReglages magasin() const {
+        return MagasinReglages::ouvrir(emplacements_.nomConfiguration,
+                                       emplacements_.dossierReglages);
+    }
+    void ecrire(QStringView section, QStringView cle, const QString& valeur) {
+        MagasinReglages m = magasin();
+        m.ecrireTexte(section, cle, valeur);
+        ASSERT_TRUE(m.fermer());
+    }
+    QString lire(QStringView section, QStringView cle) const {
+        return magasin().lireTexte(section, cle);
+    }
+
+    QTemporaryDir dossier_;
+    EmplacementsProgramme emplacements_;
+    QStringList erreurs_;
+};
+
+} // namespace joyfall::test

@@ -1,0 +1,88 @@
+// The dialogs under a window manager: plain modal dialogs of the game window that never stay
+// minimised, and Qt's own texts in the game's language.
+#include "FixtureFenetrePrincipale.h"
+#include "panneaux/DialogueNouveauJeu.h"
+#include "panneaux/DialogueSkin.h"
+#include "panneaux/PanneauMenu.h"
+#include "textes/TraductionsQt.h"
+
+#include <gtest/gtest.h>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace joyfall {
+namespace {
+
+using DialoguesTest = test::AvecFenetrePrincipale;
+
+TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->show();
+    ContexteNouveauJeu c;
+    c.meilleurScore = 5000;
+    c.titre = QStringLiteral("Nouvelle partie • F2");
+    c.fenetre = f.get();
+    for (bool niveau : {false, true}) {
+        SCOPED_TRACE(niveau);
+        const std::unique_ptr<DialogueNouveauJeu> d =
+            niveau ? DialogueNouveauJeu::QuestionNiveau(c) : DialogueNouveauJeu::Confirmation(c);
+        const Qt::WindowFlags drapeaux = d->windowFlags();
+        EXPECT_EQ(d->windowType(), Qt::Dialog);
+        EXPECT_TRUE(drapeaux & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(drapeaux & Qt::WindowTitleHint);
+        EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                 Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+        EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+        d->show();
+        ASSERT_NE(d->windowHandle(), nullptr);
+        EXPECT_EQ(d->windowHandle()->transientParent(), f->windowHandle());
+
+        // Minimised with its owner, as a window manager does: both come back.
+        f->setWindowState(Qt::WindowMinimized);
+        d->setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->isMinimized() && !f->isMinimized(); }, 2000))
+            << "dialog minimised: " << d->isMinimized() << ", game: " << f->isMinimized();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        d->hide();
+    }
+}
+
+TEST(TraductionsQt, QtsOwnTextsFollowTheGamesLanguage) {
+    test::application();
+    const struct {
+        int langue;
+        const char* annuler;
+    } cas[] = {{3, "Abbrechen"}, {1, "Annuler"}, {4, "Annuleren"}, {5, "Cancelar"},
+               {6, "Cancelar"},  {7, "Annulla"}, {2, "Cancel"}};
+    TraductionsQt traductions;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        // No skipping: without Qt's translations (qt6-translations-l10n) this fails.
+        ASSERT_TRUE(traductions.appliquer(c.langue))
+            << "no Qt translation in " << TraductionsQt::dossier().toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.annuler));
+    }
+}
+
+TEST_F(DialoguesTest, SkinDialogSpeaksTheGamesLanguage) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    for (const auto& [langue, annuler] : {std::pair{3, "Abbrechen"}, std::pair{1, "Annuler"}}) {
+        f->panneauMenu()->LangueClick(langue);
+        QFileDialog dialogue(f.get());
+        preparerDialogueSkin(dialogue);
+        auto* boutons = dialogue.findChild<QDialogButtonBox*>();
+        ASSERT_NE(boutons, nullptr);
+        ASSERT_NE(boutons->button(QDialogButtonBox::Cancel), nullptr);
+        EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(annuler));
+    }
+}
+
+} // namespace
+} // namespace joyfall

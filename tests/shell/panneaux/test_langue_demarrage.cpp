@@ -1,0 +1,38 @@
+// The language of the whole window at start-up: the desktop's on a first start, else the stored
+// one.
+#include "FixtureFenetrePrincipale.h"
+#include "panneaux/PanneauMenu.h"
+#include "textes/Textes.h"
+
+#include <gtest/gtest.h>
+#include <QLocale>
+
+namespace joyfall {
+namespace {
+
+using LangueDemarrageTest = test::AvecFenetrePrincipale;
+
+TEST_F(LangueDemarrageTest, FirstStartTakesTheDesktopsLanguageAStoredValueIsKept) {
+    // The application starts on a German desktop (FixtureFenetrePrincipale.h).
+    ASSERT_EQ(QLocale::system().language(), QLocale::German);
+    {
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        EXPECT_EQ(f->LangueCourante(), 3);
+        EXPECT_EQ(f->panneauMenu()->lien("LienSkin")->text(), textesLangue(3).lienSkin);
+        f->Arreter();
+        EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "3");
+    }
+    // Any stored value, even empty or not a number, keeps the rules of a stored language.
+    for (const auto& [stockee, attendue] :
+         {std::pair{"6", 6}, std::pair{"", 1}, std::pair{"abc", 1}, std::pair{"9", 1}}) {
+        SCOPED_TRACE(stockee);
+        ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::fromLatin1(stockee));
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        EXPECT_EQ(f->LangueCourante(), attendue);
+    }
+}
+
+} // namespace
+} // namespace joyfall

@@ -1,0 +1,51 @@
+// The record name box in the whole window: the prompt is replaced by what the player types.
+#include "FixtureFenetrePrincipale.h"
+#include "panneaux/PanneauSaisieRecord.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTest>
+
+namespace joyfall {
+namespace {
+
+using SaisieNomTest = test::AvecFenetrePrincipale;
+
+TEST_F(SaisieNomTest, TypingReplacesWhatTheBoxShowsWhenItOpens) {
+    struct Cas {
+        int langue;
+        QString holder; // the record's holder so far
+    };
+    for (const Cas& c :
+         {Cas{1, QString()}, Cas{2, QString()}, Cas{7, QString()}, Cas{3, QStringLiteral("Zoé")}}) {
+        SCOPED_TRACE(c.langue);
+        ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(c.langue));
+        ecrire(Reglages::SectionRecord, Reglages::CleRecordNom, c.holder);
+        ecrire(Reglages::SectionRecord, Reglages::CleRecordScore, QStringLiteral("10"));
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        // The end of a game that beats the record, as the rules see it.
+        f->jeu().EtatModifiable().Score = 25;
+        f->jeu().EtatModifiable().PartiePerdue = true;
+        f->jeu().PauseActiver(true);
+        f->OuvrirSaisieRecord();
+        QLineEdit* nom = f->panneauSaisieRecord()->EditRecordNom();
+        ASSERT_TRUE(nom->hasFocus());
+        EXPECT_FALSE(nom->text().isEmpty());
+
+        // Keys go to the focused control through the window, as the player's keys do.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Alice"));
+        EXPECT_EQ(nom->text(), "Alice");
+        // Enter confirms nothing: the panel stays open, the name as typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(f->SaisieRecordVisible());
+        EXPECT_EQ(nom->text(), "Alice");
+        EXPECT_EQ(lire(Reglages::SectionRecord, Reglages::CleRecordScore), "10");
+    }
+}
+
+} // namespace
+} // namespace joyfall

@@ -1,0 +1,160 @@
+// Every text of the seven languages fits the control that shows it, in the shipped fonts.
+#include "FixtureFenetrePrincipale.h"
+#include "panneaux/PanneauMenu.h"
+#include "panneaux/PanneauSaisieRecord.h"
+#include "Polices.h"
+#include "textes/Textes.h"
+
+#include <gtest/gtest.h>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+namespace joyfall {
+namespace {
+
+// The started window with its menu and record panel shown.
+class FenetreDemarree : public test::AvecFenetrePrincipale {
+protected:
+    void SetUp() override {
+        AvecFenetrePrincipale::SetUp();
+        fenetre_ = creer();
+        ASSERT_TRUE(fenetre_->Demarrer());
+        fenetre_->AfficherMenu();
+        fenetre_->panneauSaisieRecord()->Ouvrir({});
+        fenetre_->show();
+    }
+
+    // Every text control of the window: the menu, the record panel and the counter captions.
+    QList<EtiquetteAjustee*> controles() const {
+        QList<EtiquetteAjustee*> liste = fenetre_->findChildren<EtiquetteAjustee*>();
+        EXPECT_GE(liste.size(), 30);
+        return liste;
+    }
+
+    std::unique_ptr<FenetrePrincipale> fenetre_;
+};
+
+// Whether a label's text, drawn as the label draws it, stays inside the label. Measured here on
+// the label's own drawing font, independently of the fitting code.
+::testing::AssertionResult tientDans(const EtiquetteAjustee* e, const char* etat) {
+    const QFont police = e->policeAffichee();
+    const QFontMetrics fm(police);
+    const QRect boite = e->contentsRect();
+    const QString texte = e->text();
+    QRect occupe;
+    if (e->wordWrap())
+        occupe = fm.boundingRect(QRect(0, 0, boite.width(), 10000),
+                                 int(e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                     Qt::TextWordWrap,
+                                 texte);
+    else
+        occupe = QRect(0, 0, fm.horizontalAdvance(texte), 0);
+    if (occupe.width() <= boite.width() && occupe.height() <= boite.height() &&
+        police.pixelSize() >= TaillePoliceMin)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << e->objectName().toStdString() << " (" << etat << "): \"" << texte.toStdString()
+           << "\" needs " << occupe.width() << " x " << occupe.height() << " px at "
+           << police.pixelSize() << " px in a box of " << boite.width() << " x " << boite.height();
+}
+
+TEST_F(FenetreDemarree, ShippedFontsAreTheOnesDrawn) {
+    EXPECT_TRUE(initialiserPolices());
+    const QLabel* niveau = fenetre_->labelNiveau();
+    EXPECT_EQ(QFontInfo(static_cast<const EtiquetteAjustee*>(niveau)->policeAffichee()).family(),
+              FamilleArial);
+    const EtiquetteAjustee* lien = fenetre_->panneauMenu()->lien("LienNouveauJeu");
+    EXPECT_EQ(QFontInfo(lien->policeAffichee()).family(), FamilleVerdana);
+    QFont gras = policeVerdana(11, true);
+    EXPECT_EQ(QFontInfo(gras).family(), FamilleVerdana);
+    EXPECT_TRUE(QFontInfo(gras).bold());
+    EXPECT_EQ(QFontInfo(fenetre_->PoliceAffichee(AffichageScore)).family(), FamilleVerdana);
+}
+
+TEST_F(FenetreDemarree, EveryTextOfEveryLanguageFitsItsControl) {
+    PanneauMenu* menu = fenetre_->panneauMenu();
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        for (bool son : {true, false}) {
+            menu->AppliquerLangue(langue, son);
+            for (EtiquetteAjustee* e : controles()) {
+                if (e->text().isEmpty()) continue;
+                const std::string etat = "language " + std::to_string(langue);
+                EXPECT_TRUE(tientDans(e, etat.c_str()));
+                // Links turn bold under the mouse and while they blink.
+                if (auto* lien = qobject_cast<Lien*>(e)) {
+                    lien->MouseEnter();
+                    EXPECT_TRUE(tientDans(e, (etat + ", bold").c_str()));
+                    lien->MouseLeave();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FenetreDemarree, EveryMessageAndCounterFitsItsBox) {
+    PanneauMenu* menu = fenetre_->panneauMenu();
+    EtatJeu& etat = fenetre_->jeu().EtatModifiable();
+    const SkinInstalle& skin = fenetre_->skin();
+    const auto tient = [&](Affichage a, const QRect& boite, const QString& texte) {
+        const QFont police = fenetre_->PoliceAffichee(a);
+        const int largeur = QFontMetrics(police).horizontalAdvance(texte);
+        EXPECT_LE(largeur, boite.width())
+            << "\"" << texte.toStdString() << "\" at " << police.pixelSize() << " px";
+        EXPECT_GE(police.pixelSize(), TaillePoliceMin);
+    };
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        menu->AppliquerLangue(langue, true);
+        for (EtatMessage m : {EtatMessage::Pause, EtatMessage::Perdu}) {
+            etat.EtatMessage = m;
+            fenetre_->AfficherMessage();
+            tient(AffichageMessage, skin.paintBoxMessage, texteMessage(m, langue));
+        }
+    }
+    // The widest values a long game reaches.
+    etat.Niveau = 999;
+    etat.SmileysRestants = 999;
+    etat.Score = 999999;
+    etat.Chrono = 360000 - 1;
+    fenetre_->FormPaint();
+    tient(AffichageNiveau, skin.paintBoxNiveau, QStringLiteral("999"));
+    tient(AffichageSmileys, skin.paintBoxSmileys, QStringLiteral("999"));
+    tient(AffichageScore, skin.paintBoxScore, QStringLiteral("999999"));
+    tient(AffichageChrono, skin.paintBoxChrono, FenetreJeu::TexteChrono(etat.Chrono));
+}
+
+TEST_F(FenetreDemarree, OnlyTextsTooWideAreDrawnSmaller) {
+    PanneauMenu* menu = fenetre_->panneauMenu();
+    EtatJeu& etat = fenetre_->jeu().EtatModifiable();
+    // The Spanish game-over message is wider than its box at the designed 11 px.
+    menu->AppliquerLangue(5, true);
+    etat.EtatMessage = EtatMessage::Perdu;
+    fenetre_->AfficherMessage();
+    EXPECT_LT(fenetre_->PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    // Short texts keep their designed size.
+    etat.EtatMessage = EtatMessage::Pause;
+    fenetre_->AfficherMessage();
+    EXPECT_EQ(fenetre_->PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    EXPECT_EQ(menu->lien("LienSkin")->policeAffichee().pixelSize(), 11);
+    EXPECT_EQ(
+        fenetre_->panneauSaisieRecord()->lien("LienSaisieRecordOK")->policeAffichee().pixelSize(),
+        11);
+    // The designed font is what the label keeps: a shorter text is drawn full size again.
+    Lien* nouveau = menu->lien("LienNouveauJeu");
+    nouveau->setText(QStringLiteral("Nouvelle partie • F2 Nouvelle partie • F2"));
+    EXPECT_LT(nouveau->policeAffichee().pixelSize(), 11);
+    nouveau->setText(QStringLiteral("F2"));
+    EXPECT_EQ(nouveau->policeAffichee().pixelSize(), 11);
+    EXPECT_EQ(nouveau->font().pixelSize(), 11);
+}
+
+TEST(PoliceAjustee, NeverBelowSevenPixels) {
+    test::application();
+    const QFont f = policeAjustee(policeVerdana(11), QString(200, QChar(u'W')), QSize(40, 13),
+                                  Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(f.pixelSize(), TaillePoliceMin);
+    // An empty box or text changes nothing.
+    EXPECT_EQ(policeAjustee(policeVerdana(11), QString(), QSize(40, 13), 0).pixelSize(), 11);
+}
+
+} // namespace
+} // namespace joyfall

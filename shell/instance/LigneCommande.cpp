@@ -82,9 +82,9 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "  --version  print the version and exit\n"
                "\n"
                "Keys: Left/Right move, Up rotate, Down drop, Enter pause with the menu,\n"
-               "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame,\n"
-               "F6 movement keys, Esc hide the game in the notification area. The flags in\n"
-               "the menu change the language.\n"
+               "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame, F6 keys,\n"
+               "Esc hide the game in the notification area. The flags in the menu change\n"
+               "the language.\n"
                "\n"
                "Settings: %1/Joyfall2.ini (with a PROFILE: Joyfall2_PROFILE.ini)\n"
                "Default skin: %2/\n")

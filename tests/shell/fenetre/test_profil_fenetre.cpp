@@ -50,6 +50,8 @@ protected:
         QFile f(QString::fromLatin1(ressources::SkinDefaut));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         emplacements_.bitmapSkinDefaut = f.readAll();
+        // French unless a test says otherwise (with nothing stored the system's language rules).
+        ecrire(u"Configuration", u"Language", u"1"_s);
     }
 
     std::unique_ptr<FenetrePrincipale> creer() {

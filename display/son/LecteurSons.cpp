@@ -1,27 +1,44 @@
-// Sound cues played through SDL2_mixer from a background thread: the library is loaded at run
-// time, the device is open only around cues, and each cue is decoded the first time it plays.
+// Sound cues played through SDL2's own audio from a background thread: the library is loaded at
+// run time, the device is open only around cues, and each cue is decoded as it is queued.
 #include "display/son/LecteurSons.h"
 
 #include "skin/ValidationWav.h"
 
+#include <algorithm>
 #include <cassert>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <dlfcn.h>
+#include <mutex>
+#include <optional>
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <vector>
 
 namespace joyfall {
 
 namespace {
 
-// Every cue goes to this channel: starting one halts whatever it was playing.
-constexpr int CanalCues = 0;
-
-// The device's format: CD rate, 16-bit stereo, ~23 ms buffers.
+// The device's format asked for: CD rate, 16-bit stereo, ~23 ms buffers. The rate and the
+// channel count may differ where the sound server prefers others: the cues are converted to
+// what the device has, so its own converter has nothing left to do.
 constexpr int FrequenceSortie = 44100;
-constexpr int TamponSortie = 1024;
+constexpr Uint8 CanauxSortie = 2;
+constexpr Uint16 TamponSortie = 1024;
+constexpr int ChangementsPermis =
+    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 
 // While a long cue still sounds at the closing time, look again after this.
 constexpr std::chrono::milliseconds RelanceFermeture{250};
+
+// A cue longer than this once converted is refused before the conversion: a header claiming a
+// rate of a few hertz would otherwise turn a small file into hundreds of megabytes.
+constexpr int SecondesMaxCue = 30;
+
+// The ALSA library SDL loads for its ALSA driver: the same name gives the same instance.
+constexpr const char* BibliothequeAlsa = "libasound.so.2";
+
+std::atomic<int> filsActifs{0};
 
 QByteArray lireFichier(const QString& chemin) {
     // Opened once without blocking, and only PCM WAVE data of bounded length (ValidationWav.h):
@@ -35,238 +52,405 @@ std::size_t indice(Son cue) {
     return i;
 }
 
-} // namespace
+// libasound prints every failure to stderr: eight lines for each device it cannot open on a
+// machine without a card. What failed is told once, by the game, in its own words.
+void erreurAlsaMuette(const char*, int, const char*, int, const char*, ...) {}
 
-// SDL and SDL2_mixer, opened with dlopen: the program starts without them, and a machine
-// without them runs silent. Owned by the background thread.
-struct LecteurSons::Bibliotheque {
-    // SDL
+// SDL2, opened with dlopen: the program starts without it, and a machine without it runs
+// silent. Owned by the background thread.
+struct Bibliotheque {
     SDL_bool (*SetHint)(const char*, const char*) = nullptr;
     int (*InitSubSystem)(Uint32) = nullptr;
     void (*QuitSubSystem)(Uint32) = nullptr;
+    Uint32 (*WasInit)(Uint32) = nullptr;
     void (*Quit)() = nullptr;
     SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
-    void* (*Realloc)(void*, size_t) = nullptr;
-    // SDL2_mixer
-    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
-    void (*CloseAudio)() = nullptr;
-    int (*AllocateChannels)(int) = nullptr;
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
-    void (*FreeChunk)(Mix_Chunk*) = nullptr;
-    int (*HaltChannel)(int) = nullptr;
-    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
-    int (*Playing)(int) = nullptr;
+    SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
+    void (*FreeWAV)(Uint8*) = nullptr;
+    int (*BuildAudioCVT)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
+                         int) = nullptr;
+    int (*ConvertAudio)(SDL_AudioCVT*) = nullptr;
+    SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
+                                         int) = nullptr;
+    void (*PauseAudioDevice)(SDL_AudioDeviceID, int) = nullptr;
+    int (*QueueAudio)(SDL_AudioDeviceID, const void*, Uint32) = nullptr;
+    Uint32 (*GetQueuedAudioSize)(SDL_AudioDeviceID) = nullptr;
+    void (*ClearQueuedAudio)(SDL_AudioDeviceID) = nullptr;
+    void (*CloseAudioDevice)(SDL_AudioDeviceID) = nullptr;
 
     bool sousSysteme = false;
-    bool ouverte = false;
-    std::chrono::steady_clock::time_point fermeture; // when ouverte
+    bool alsaMuette = false;
+    SDL_AudioDeviceID peripherique = 0;                  // 0: closed
+    SDL_AudioSpec format{};                              // the open device's
+    std::chrono::steady_clock::time_point fermeture;     // while open
+    std::chrono::steady_clock::time_point prochainEssai; // after a failed open
 
-    // Sounds decoded for the open device, freed when it closes; a skin sound that failed to
-    // decode is not tried again until the skin changes.
-    std::array<Mix_Chunk*, NombreSons> integres{};
-    std::array<Mix_Chunk*, NombreSons> skin{};
+    // The skin's files; one that failed to decode is not tried again until the skin changes.
+    LecteurSons::DonneesSons octetsSkin;
     std::array<bool, NombreSons> skinRefusee{};
-    DonneesSons octetsSkin;
 
     template <typename F> static bool lier(void* module, const char* nom, F& fonction) {
         fonction = reinterpret_cast<F>(dlsym(module, nom));
         return fonction != nullptr;
     }
 
-    // Loads both libraries; false when either is missing or incomplete. Never unloaded: SDL
-    // keeps threads and handlers of its own until the process ends.
+    // False when the library is missing or incomplete. Never unloaded: SDL keeps threads and
+    // handlers of its own until the process ends.
     bool charger() {
-        void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-        void* sdl = mix ? dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL) : nullptr;
+        void* sdl = dlopen(BibliothequeSdl, RTLD_LAZY | RTLD_LOCAL);
         if (!sdl) return false;
         return lier(sdl, "SDL_SetHint", SetHint) && lier(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_Quit", Quit) &&
-               lier(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
-               lier(sdl, "SDL_realloc", Realloc) && lier(mix, "Mix_OpenAudio", OpenAudio) &&
-               lier(mix, "Mix_CloseAudio", CloseAudio) &&
-               lier(mix, "Mix_AllocateChannels", AllocateChannels) &&
-               lier(mix, "Mix_LoadWAV_RW", LoadWAV_RW) && lier(mix, "Mix_FreeChunk", FreeChunk) &&
-               lier(mix, "Mix_HaltChannel", HaltChannel) &&
-               lier(mix, "Mix_PlayChannelTimed", PlayChannelTimed) &&
-               lier(mix, "Mix_Playing", Playing);
+               lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_WasInit", WasInit) &&
+               lier(sdl, "SDL_Quit", Quit) && lier(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
+               lier(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && lier(sdl, "SDL_FreeWAV", FreeWAV) &&
+               lier(sdl, "SDL_BuildAudioCVT", BuildAudioCVT) &&
+               lier(sdl, "SDL_ConvertAudio", ConvertAudio) &&
+               lier(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
+               lier(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
+               lier(sdl, "SDL_QueueAudio", QueueAudio) &&
+               lier(sdl, "SDL_GetQueuedAudioSize", GetQueuedAudioSize) &&
+               lier(sdl, "SDL_ClearQueuedAudio", ClearQueuedAudio) &&
+               lier(sdl, "SDL_CloseAudioDevice", CloseAudioDevice);
     }
 
-    // Decodes a complete sound file into the open device's format.
-    Mix_Chunk* decoder(const QByteArray& octets) const {
-        if (octets.isEmpty()) return nullptr;
+    // libasound's error printer is replaced by a silent one in the instance SDL itself uses
+    // (Debian's SDL links it, so it is there once SDL is loaded; elsewhere SDL's ALSA driver
+    // has loaded it by the time a device opens). No libasound is loaded for this alone.
+    void taireAlsa() {
+        if (alsaMuette) return;
+        void* alsa = dlopen(BibliothequeAlsa, RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        if (!alsa) return;
+        using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
+        int (*definir)(Gestionnaire) = nullptr;
+        if (lier(alsa, "snd_lib_error_set_handler", definir))
+            alsaMuette = definir(&erreurAlsaMuette) == 0;
+        dlclose(alsa); // SDL holds its own reference
+    }
+
+    // Decodes a complete WAVE file, converts it to the open device's format and queues it; no
+    // converted copy is kept beside the device's queue. False when the data is not a sound SDL
+    // can read.
+    bool mettreEnFile(const QByteArray& octets) const {
+        if (octets.isEmpty()) return false;
         SDL_RWops* flux = RWFromConstMem(octets.constData(), int(octets.size()));
-        if (!flux) return nullptr;
-        Mix_Chunk* son = LoadWAV_RW(flux, 1); // frees the stream
-        // The converter leaves room for its largest intermediate form: give the rest back.
-        if (son && son->allocated && son->alen > 0) {
-            if (void* juste = Realloc(son->abuf, son->alen)) son->abuf = static_cast<Uint8*>(juste);
-        }
-        return son;
+        if (!flux) return false;
+        SDL_AudioSpec source{};
+        Uint8* echantillons = nullptr;
+        Uint32 longueur = 0;
+        if (!LoadWAV_RW(flux, 1, &source, &echantillons, &longueur)) return false; // frees flux
+        const bool mis = convertirEnFile(source, echantillons, longueur);
+        FreeWAV(echantillons);
+        return mis;
     }
 
-    void liberer(std::array<Mix_Chunk*, NombreSons>& sons) {
-        for (Mix_Chunk*& son : sons) {
-            if (son) FreeChunk(son); // halts the channel playing it
-            son = nullptr;
-        }
+    // The whole cue is converted at once: SDL 2.26's streaming converter drops the last few
+    // thousand frames of a resampled sound at its flush.
+    bool convertirEnFile(const SDL_AudioSpec& source, const Uint8* echantillons,
+                         Uint32 longueur) const {
+        const int trameSource = int(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
+        if (trameSource <= 0 || source.freq <= 0) return false;
+        const Uint32 trames = longueur / Uint32(trameSource);
+        if (trames == 0) return false;
+        if (double(trames) * format.freq / source.freq > double(SecondesMaxCue) * format.freq)
+            return false;
+        const int taille = int(trames * Uint32(trameSource));
+
+        SDL_AudioCVT cvt{};
+        const int besoin = BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
+                                         format.format, format.channels, format.freq);
+        if (besoin < 0) return false;
+        if (besoin == 0) return QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
+        // The converter works in place and needs room for its largest intermediate form.
+        std::vector<Uint8> tampon(std::size_t(taille) * std::size_t(std::max(cvt.len_mult, 1)));
+        std::copy(echantillons, echantillons + taille, tampon.begin());
+        cvt.buf = tampon.data();
+        cvt.len = taille;
+        if (ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return false;
+        return QueueAudio(peripherique, cvt.buf, Uint32(cvt.len_cvt)) == 0;
     }
 };
 
-LecteurSons::LecteurSons(const DonneesSons& sonsIntegres, std::chrono::milliseconds delaiFermeture)
-    : integres_(sonsIntegres), delaiFermeture_(delaiFermeture) {}
+} // namespace
 
-LecteurSons::~LecteurSons() {
-    {
-        std::lock_guard garde(verrou_);
-        fin_ = true;
+// What the player and its thread share. The thread keeps its own reference, so a thread left
+// behind by the destructor still finds everything it touches.
+struct LecteurSons::Partage {
+    Partage(const DonneesSons& sons, std::chrono::milliseconds fermeture,
+            std::chrono::milliseconds nouvelEssai)
+        : integres(sons), delaiFermeture(fermeture), delaiNouvelEssai(nouvelEssai) {}
+
+    const DonneesSons integres;
+    const std::chrono::milliseconds delaiFermeture;
+    const std::chrono::milliseconds delaiNouvelEssai;
+    std::atomic<bool> sonActif{true};
+    std::atomic<bool> relance{false}; // the switch was turned on: a failed device may be retried
+    std::atomic<bool> annonce{false}; // the line on a missing device was printed
+    std::atomic<Etat> etat{Etat::Attente};
+    std::atomic<int> ouvertures{0};
+    std::atomic<int> essais{0};
+
+    // Requests, under verrou.
+    std::mutex verrou;
+    std::condition_variable demande;
+    std::condition_variable traite;
+    std::optional<Son> cueDemandee;
+    std::unique_ptr<DonneesSons> skinDemandee;
+    bool demarre = false;
+    bool fin = false;
+    bool termine = false;
+    std::uint64_t demandes = 0;
+    std::uint64_t traitees = 0;
+
+    // The audio library's state, owned by the thread; appel is held around every call into
+    // the library.
+    std::mutex appel;
+    std::unique_ptr<Bibliotheque> bib;
+
+    void annoncer() {
+        if (!annonce.exchange(true)) std::fprintf(stderr, "%s\n", MessageSansSon);
     }
-    demande_.notify_all();
-    if (fil_.joinable()) fil_.join();
-}
 
-void LecteurSons::demarrer() {
-    if (fil_.joinable()) return;
-    fil_ = std::thread([this] { boucle(); });
-}
+    void boucle();
+    void traiter(std::optional<Son> cue, std::unique_ptr<DonneesSons> skin);
+    bool ouvrir();
+    void fermer();
+    void quitter();
+};
 
-void LecteurSons::definirFichiersSkin(const CheminsSons& chemins) {
-    auto octets = std::make_unique<DonneesSons>();
-    for (std::size_t i = 0; i < NombreSons; ++i)
-        if (!chemins[i].isEmpty()) (*octets)[i] = lireFichier(chemins[i]);
+void LecteurSons::Partage::boucle() {
     {
-        std::lock_guard garde(verrou_);
-        if (etat_ == Etat::SansSortie) return;
-        skinDemandee_ = std::move(octets);
-        ++demandes_;
-    }
-    demande_.notify_one();
-}
-
-void LecteurSons::jouer(Son cue) {
-    if (!sonActif_) return;
-    {
-        std::lock_guard garde(verrou_);
-        if (etat_ == Etat::SansSortie) return;
-        cueDemandee_ = cue; // only the latest matters: it would cut the ones before
-        ++demandes_;
-    }
-    demande_.notify_one();
-}
-
-void LecteurSons::attendreTraitement() {
-    std::unique_lock verrou(verrou_);
-    const std::uint64_t jusqua = demandes_;
-    traite_.wait(verrou, [&] {
-        return !fil_.joinable() || (etat_ != Etat::Attente && traitees_ >= jusqua);
-    });
-}
-
-bool LecteurSons::cueEnCours() {
-    std::lock_guard garde(appel_);
-    return bib_ && bib_->ouverte && bib_->Playing(CanalCues) > 0;
-}
-
-void LecteurSons::boucle() {
-    {
-        std::lock_guard garde(appel_);
-        auto bib = std::make_unique<Bibliotheque>();
-        if (bib->charger()) {
+        std::lock_guard garde(appel);
+        auto b = std::make_unique<Bibliotheque>();
+        if (b->charger()) {
             // The window owns SIGINT and SIGTERM; SDL must not take them over.
-            bib->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            bib->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2");
-            bib->sousSysteme = bib->InitSubSystem(SDL_INIT_AUDIO) == 0;
-            if (!bib->sousSysteme) bib->Quit();
+            b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            b->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2");
+            b->sousSysteme = b->InitSubSystem(SDL_INIT_AUDIO) == 0;
+            if (!b->sousSysteme && b->WasInit(0) == 0) b->Quit();
         }
-        if (bib->sousSysteme) bib_ = std::move(bib);
+        if (b->sousSysteme) bib = std::move(b);
     }
 
-    std::unique_lock verrou(verrou_);
-    if (!bib_) {
+    std::unique_lock v(verrou);
+    if (!bib) {
         // Silent for the whole run: requests are dropped from now on.
-        etat_ = Etat::SansSortie;
-        cueDemandee_.reset();
-        skinDemandee_.reset();
-        traitees_ = demandes_;
-        traite_.notify_all();
+        etat = Etat::SansSortie;
+        const bool cueAttendue = cueDemandee.has_value();
+        cueDemandee.reset();
+        skinDemandee.reset();
+        traitees = demandes;
+        termine = true;
+        traite.notify_all();
+        v.unlock();
+        if (cueAttendue) annoncer();
         return;
     }
-    etat_ = Etat::Pret;
-    traite_.notify_all();
+    etat = Etat::Pret;
+    traite.notify_all();
     for (;;) {
-        const auto travail = [this] { return fin_ || cueDemandee_ || skinDemandee_; };
-        if (bib_->ouverte)
-            demande_.wait_until(verrou, bib_->fermeture, travail);
+        const auto travail = [this] { return fin || cueDemandee || skinDemandee; };
+        if (bib->peripherique)
+            demande.wait_until(v, bib->fermeture, travail);
         else
-            demande_.wait(verrou, travail);
-        if (fin_) break;
+            demande.wait(v, travail);
+        if (fin) break;
 
-        std::optional<Son> cue = std::exchange(cueDemandee_, std::nullopt);
-        std::unique_ptr<DonneesSons> skin = std::move(skinDemandee_);
-        const std::uint64_t numero = demandes_;
-        verrou.unlock();
+        std::optional<Son> cue = std::exchange(cueDemandee, std::nullopt);
+        std::unique_ptr<DonneesSons> skin = std::move(skinDemandee);
+        const std::uint64_t numero = demandes;
+        v.unlock();
         traiter(cue, std::move(skin));
-        verrou.lock();
-        traitees_ = numero;
-        traite_.notify_all();
+        v.lock();
+        traitees = numero;
+        traite.notify_all();
     }
-    verrou.unlock();
+    v.unlock();
 
-    std::lock_guard garde(appel_);
-    fermer();
-    bib_->QuitSubSystem(SDL_INIT_AUDIO);
-    bib_->Quit(); // SDL serves nothing else here: this also frees its hints and driver lists
+    quitter();
+    v.lock();
+    termine = true;
+    traite.notify_all();
 }
 
-void LecteurSons::traiter(std::optional<Son> cue, std::unique_ptr<DonneesSons> skin) {
-    std::lock_guard garde(appel_);
-    Bibliotheque& b = *bib_;
+void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<DonneesSons> skin) {
+    std::lock_guard garde(appel);
+    Bibliotheque& b = *bib;
     if (skin) {
-        b.liberer(b.skin);
         b.octetsSkin = std::move(*skin);
         b.skinRefusee.fill(false);
     }
     const auto maintenant = std::chrono::steady_clock::now();
     if (cue) {
-        if (!ouvrir()) return; // no device now: this cue is silent, the next one tries again
+        if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
-        if (!b.skin[i] && !b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
-            b.skin[i] = b.decoder(b.octetsSkin[i]);
-            b.skinRefusee[i] = !b.skin[i];
+        b.ClearQueuedAudio(b.peripherique);
+        bool joue = false;
+        if (!b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
+            joue = b.mettreEnFile(b.octetsSkin[i]);
+            b.skinRefusee[i] = !joue;
+            if (!joue) b.ClearQueuedAudio(b.peripherique); // whatever part of it got through
         }
-        if (!b.skin[i] && !b.integres[i]) b.integres[i] = b.decoder(integres_[i]);
-        Mix_Chunk* son = b.skin[i] ? b.skin[i] : b.integres[i];
-        b.HaltChannel(CanalCues);
-        if (son) b.PlayChannelTimed(CanalCues, son, 0, -1);
-        b.fermeture = maintenant + delaiFermeture_;
-    } else if (b.ouverte && maintenant >= b.fermeture) {
+        if (!joue) b.mettreEnFile(integres[i]);
+        b.fermeture = maintenant + delaiFermeture;
+    } else if (b.peripherique && maintenant >= b.fermeture) {
         // Closed only once the last cue has ended and the delay has passed since it started.
-        if (b.Playing(CanalCues) > 0)
+        if (b.GetQueuedAudioSize(b.peripherique) > 0)
             b.fermeture = maintenant + RelanceFermeture;
         else
             fermer();
     }
 }
 
-bool LecteurSons::ouvrir() {
-    Bibliotheque& b = *bib_;
-    if (b.ouverte) return true;
-    if (b.OpenAudio(FrequenceSortie, AUDIO_S16SYS, 2, TamponSortie) != 0) return false;
-    b.AllocateChannels(1);
-    b.ouverte = true;
-    ++ouvertures_;
-    etat_ = Etat::Ouvert;
+bool LecteurSons::Partage::ouvrir() {
+    Bibliotheque& b = *bib;
+    if (b.peripherique) return true;
+    // After a failure the device is left alone for a while: a machine without sound would
+    // otherwise pay a failed open for every cue.
+    const bool relancee = relance.exchange(false);
+    if (etat == Etat::SansPeripherique && !relancee &&
+        std::chrono::steady_clock::now() < b.prochainEssai)
+        return false;
+
+    ++essais;
+    b.taireAlsa();
+    SDL_AudioSpec voulu{};
+    voulu.freq = FrequenceSortie;
+    voulu.format = AUDIO_S16SYS;
+    voulu.channels = CanauxSortie;
+    voulu.samples = TamponSortie;
+    b.peripherique = b.OpenAudioDevice(nullptr, 0, &voulu, &b.format, ChangementsPermis);
+    if (!b.peripherique) {
+        b.prochainEssai = std::chrono::steady_clock::now() + delaiNouvelEssai;
+        etat = Etat::SansPeripherique;
+        annoncer();
+        return false;
+    }
+    b.PauseAudioDevice(b.peripherique, 0); // plays the queue, silence when it is empty
+    ++ouvertures;
+    etat = Etat::Ouvert;
     return true;
 }
 
-void LecteurSons::fermer() {
-    Bibliotheque& b = *bib_;
-    if (!b.ouverte) return;
-    b.HaltChannel(-1);
-    b.liberer(b.skin);
-    b.liberer(b.integres);
-    b.CloseAudio();
-    b.ouverte = false;
-    etat_ = Etat::Pret;
+void LecteurSons::Partage::fermer() {
+    Bibliotheque& b = *bib;
+    if (!b.peripherique) return;
+    b.ClearQueuedAudio(b.peripherique);
+    b.CloseAudioDevice(b.peripherique);
+    b.peripherique = 0;
+    etat = Etat::Pret;
+}
+
+void LecteurSons::Partage::quitter() {
+    std::lock_guard garde(appel);
+    fermer();
+    bib->QuitSubSystem(SDL_INIT_AUDIO);
+    // Nothing else of SDL in use: this also frees its hints and driver lists.
+    if (bib->WasInit(0) == 0) bib->Quit();
+}
+
+LecteurSons::LecteurSons(const DonneesSons& sonsIntegres, std::chrono::milliseconds delaiFermeture,
+                         std::chrono::milliseconds delaiNouvelEssai)
+    : partage_(std::make_shared<Partage>(sonsIntegres, delaiFermeture, delaiNouvelEssai)) {}
+
+LecteurSons::~LecteurSons() {
+    if (!fil_.joinable()) return;
+    Partage& p = *partage_;
+    std::unique_lock v(p.verrou);
+    p.fin = true;
+    p.demande.notify_all();
+    // A thread stuck in the audio library (a sound server that accepted the connection and
+    // never answers holds it for half a minute) must not hold up the end of the game.
+    const bool fini = p.traite.wait_for(v, AttenteFinFil, [&] { return p.termine; });
+    v.unlock();
+    if (fini)
+        fil_.join();
+    else
+        fil_.detach();
+}
+
+void LecteurSons::demarrer() {
+    if (fil_.joinable()) return;
+    {
+        std::lock_guard garde(partage_->verrou);
+        partage_->demarre = true;
+    }
+    ++filsActifs;
+    fil_ = std::thread([p = partage_]() mutable {
+        p->boucle();
+        p.reset(); // the state goes with the last of the thread and the player
+        --filsActifs;
+    });
+}
+
+void LecteurSons::definirFichiersSkin(const CheminsSons& chemins) {
+    auto octets = std::make_unique<DonneesSons>();
+    for (std::size_t i = 0; i < NombreSons; ++i)
+        if (!chemins[i].isEmpty()) (*octets)[i] = lireFichier(chemins[i]);
+    Partage& p = *partage_;
+    {
+        std::lock_guard garde(p.verrou);
+        if (p.etat == Etat::SansSortie) return;
+        p.skinDemandee = std::move(octets);
+        ++p.demandes;
+    }
+    p.demande.notify_one();
+}
+
+void LecteurSons::definirSonActif(bool actif) {
+    // Turning the sound on is the player's hint that a device may be there now.
+    if (actif && !partage_->sonActif.exchange(true)) partage_->relance = true;
+    partage_->sonActif = actif;
+}
+
+bool LecteurSons::sonActif() const {
+    return partage_->sonActif;
+}
+
+void LecteurSons::jouer(Son cue) {
+    Partage& p = *partage_;
+    if (!p.sonActif) return;
+    {
+        std::lock_guard garde(p.verrou);
+        if (p.etat != Etat::SansSortie) {
+            p.cueDemandee = cue; // only the latest matters: it would cut the ones before
+            ++p.demandes;
+        }
+    }
+    if (p.etat == Etat::SansSortie)
+        p.annoncer();
+    else
+        p.demande.notify_one();
+}
+
+LecteurSons::Etat LecteurSons::etat() const {
+    return partage_->etat.load();
+}
+
+void LecteurSons::attendreTraitement() {
+    Partage& p = *partage_;
+    std::unique_lock v(p.verrou);
+    const std::uint64_t jusqua = p.demandes;
+    p.traite.wait(v, [&] {
+        return !p.demarre || p.termine || (p.etat != Etat::Attente && p.traitees >= jusqua);
+    });
+}
+
+bool LecteurSons::cueEnCours() {
+    Partage& p = *partage_;
+    std::lock_guard garde(p.appel);
+    return p.bib && p.bib->peripherique && p.bib->GetQueuedAudioSize(p.bib->peripherique) > 0;
+}
+
+int LecteurSons::ouverturesSortie() const {
+    return partage_->ouvertures.load();
+}
+
+int LecteurSons::essaisOuverture() const {
+    return partage_->essais.load();
+}
+
+int LecteurSons::filsEnCours() {
+    return filsActifs.load();
 }
 
 } // namespace joyfall

@@ -6,12 +6,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <thread>
@@ -22,7 +18,14 @@ namespace joyfall {
 inline constexpr std::size_t NombreSons = 8;
 static_assert(static_cast<std::size_t>(Son::Yippee) + 1 == NombreSons);
 
-// Plays the cues through SDL2_mixer on a single channel, so a new cue cuts the one before.
+// The one library the sound needs, opened by this name at run time.
+inline constexpr const char* BibliothequeSdl = "libSDL2-2.0.so.0";
+
+// The one line the game prints when it has no sound device.
+inline constexpr const char* MessageSansSon = "no sound device; playing silently";
+
+// Plays the cues through SDL2's own audio: each cue is decoded and converted to the device's
+// format, and queued on the device after the queue is emptied, so a new cue cuts the one before.
 //
 // Everything that touches the audio library runs on a background thread of its own: the
 // caller's thread never waits for a library to load, a device to open or a sound to decode.
@@ -30,7 +33,14 @@ static_assert(static_cast<std::size_t>(Son::Yippee) + 1 == NombreSons);
 // is on screen, so loading never delays start-up). The device is opened for a cue and closed
 // again once nothing has sounded for a moment, so a game waiting for its player keeps no
 // audio stream open and the sound server mixes nothing. Without a library or a device every
-// cue is silent and nothing fails.
+// cue is silent and nothing fails: the game says so once on stderr, and after a device failed
+// to open it waits a while (or for the sound switch to be turned on) before it tries again,
+// with the audio system's own complaints kept off stderr.
+//
+// The thread shares its state with the player through a shared pointer. The destructor waits
+// a bounded time for the thread to end; a thread stuck inside the audio library (a sound
+// server that never answers) is left behind with its own reference to that state, and the
+// process ends without it.
 class LecteurSons {
 public:
     using DonneesSons = std::array<QByteArray, NombreSons>; // complete WAVE files
@@ -38,17 +48,23 @@ public:
 
     // How long the device stays open after the last cue has ended.
     static constexpr std::chrono::milliseconds DelaiFermetureParDefaut{1500};
+    // After a device failed to open, how long cues stay silent before the next try.
+    static constexpr std::chrono::milliseconds DelaiNouvelEssaiParDefaut{30000};
+    // How long the destructor waits for the thread.
+    static constexpr std::chrono::milliseconds AttenteFinFil{2000};
 
     // What the background thread has reached.
     enum class Etat {
-        Attente,    // not started yet: cues asked for are kept until it starts
-        Pret,       // the library is loaded; the device is closed
-        Ouvert,     // the device is open
-        SansSortie, // no library or no audio system: every cue is silent for the whole run
+        Attente,          // not started yet: cues asked for are kept until it starts
+        Pret,             // the library is loaded; the device is closed
+        Ouvert,           // the device is open
+        SansPeripherique, // the device failed to open: silent until the next try
+        SansSortie,       // no library or no audio system: every cue is silent for the whole run
     };
 
     explicit LecteurSons(const DonneesSons& sonsIntegres,
-                         std::chrono::milliseconds delaiFermeture = DelaiFermetureParDefaut);
+                         std::chrono::milliseconds delaiFermeture = DelaiFermetureParDefaut,
+                         std::chrono::milliseconds delaiNouvelEssai = DelaiNouvelEssaiParDefaut);
     ~LecteurSons();
     LecteurSons(const LecteurSons&) = delete;
     LecteurSons& operator=(const LecteurSons&) = delete;
@@ -60,52 +76,32 @@ public:
     // missing, unreadable or undecodable file leaves the built-in cue in its place.
     void definirFichiersSkin(const CheminsSons& chemins);
 
-    void definirSonActif(bool actif) { sonActif_ = actif; }
-    bool sonActif() const { return sonActif_; }
+    // Turning the sound on also lets the next cue try a device that failed before.
+    void definirSonActif(bool actif);
+    bool sonActif() const;
 
     // Asks for the cue and returns at once; it cuts any cue still playing. Nothing when the
     // sound switch is off.
     void jouer(Son cue);
 
     // --- What the background thread did, for tests and diagnostics.
-    Etat etat() const { return etat_.load(); }
+    Etat etat() const;
     bool sortieOuverte() const { return etat() == Etat::Ouvert; }
     // Waits until the library is loaded (or found missing) and every request made before the
     // call has been handled; returns at once when the thread was never started.
     void attendreTraitement();
     // True while a cue is sounding.
     bool cueEnCours();
-    // How many times the device was opened since the start.
-    int ouverturesSortie() const { return ouvertures_.load(); }
+    // How many times the device was opened since the start, and how many times that was tried.
+    int ouverturesSortie() const;
+    int essaisOuverture() const;
+    // Sound threads of every player still running, those left behind by a destructor included.
+    static int filsEnCours();
 
 private:
-    struct Bibliotheque;
+    struct Partage;
 
-    void boucle();
-    void traiter(std::optional<Son> cue, std::unique_ptr<DonneesSons> skin);
-    bool ouvrir();
-    void fermer();
-
-    const DonneesSons integres_;
-    const std::chrono::milliseconds delaiFermeture_;
-    std::atomic<bool> sonActif_{true};
-    std::atomic<Etat> etat_{Etat::Attente};
-    std::atomic<int> ouvertures_{0};
-
-    // Requests, under verrou_.
-    std::mutex verrou_;
-    std::condition_variable demande_;
-    std::condition_variable traite_;
-    std::optional<Son> cueDemandee_;
-    std::unique_ptr<DonneesSons> skinDemandee_;
-    bool fin_ = false;
-    std::uint64_t demandes_ = 0;
-    std::uint64_t traitees_ = 0;
-
-    // The audio library's state, owned by the background thread; appel_ is held around every
-    // call into the library.
-    std::mutex appel_;
-    std::unique_ptr<Bibliotheque> bib_;
+    std::shared_ptr<Partage> partage_;
     std::thread fil_;
 };
 

@@ -1,18 +1,27 @@
 // Tests of the sound cues: what really reaches the audio output, and silence without a device.
 #include "display/son/LecteurSons.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace joyfall;
@@ -29,6 +38,31 @@ void ajouter16(QByteArray& o, std::uint16_t v) {
 void ajouter32(QByteArray& o, std::uint32_t v) {
     ajouter16(o, std::uint16_t(v & 0xFFFF));
     ajouter16(o, std::uint16_t(v >> 16));
+}
+
+// A mono PCM WAVE file of the given samples (16-bit, or 8-bit unsigned as WAVE stores them).
+QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequence, int bits = 16) {
+    const int octets = bits / 8;
+    const auto taille = std::uint32_t(octets * echantillons.size());
+    QByteArray o("RIFF");
+    ajouter32(o, 36 + taille);
+    o.append("WAVEfmt ");
+    ajouter32(o, 16);
+    ajouter16(o, 1); // PCM
+    ajouter16(o, 1); // mono
+    ajouter32(o, std::uint32_t(frequence));
+    ajouter32(o, std::uint32_t(frequence * octets));
+    ajouter16(o, std::uint16_t(octets));
+    ajouter16(o, std::uint16_t(bits));
+    o.append("data");
+    ajouter32(o, taille);
+    for (int v : echantillons) {
+        if (bits == 8)
+            o.append(char(std::uint8_t(v + 128)));
+        else
+            ajouter16(o, std::uint16_t(std::int16_t(v)));
+    }
+    return o;
 }
 
 // A mono 16-bit WAVE file of a square wave: every sample is +amplitude or -amplitude, so the
@@ -149,6 +183,60 @@ protected:
     QByteArray sortie;
 };
 
+// Sample for sample: a cue at the device's rate comes out unchanged on both channels, and
+// nothing after it.
+TEST_F(SortieDisque, EchantillonsDeLaCueIntacts) {
+    std::vector<int> rampe;
+    for (int i = 0; i < Frequence / 4; ++i)
+        rampe.push_back((i % 2 ? -1 : 1) * (100 + (i * 37) % 9000));
+    ecrire(fichier("rampe.wav"), wavMono(rampe));
+    entendre([&](LecteurSons& l) {
+        LecteurSons::CheminsSons skin;
+        skin[std::size_t(Son::Pose)] = fichier("rampe.wav");
+        l.definirFichiersSkin(skin);
+        l.jouer(Son::Pose);
+        attendre(400);
+    });
+    std::vector<int> entendu;
+    for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
+        entendu.push_back(
+            std::int16_t(std::uint8_t(sortie[i]) | (std::uint8_t(sortie[i + 1]) << 8)));
+    const auto debut = std::find_if(entendu.begin(), entendu.end(), [](int v) { return v != 0; });
+    ASSERT_GE(entendu.end() - debut, std::ptrdiff_t(2 * rampe.size()));
+    ASSERT_EQ((debut - entendu.begin()) % Canaux, 0);
+    // SDL converts through floating point: a sample may come out one step lower.
+    std::size_t differents = 0;
+    for (std::size_t i = 0; i < rampe.size(); ++i)
+        for (std::ptrdiff_t canal = 0; canal < Canaux; ++canal)
+            differents += std::abs(debut[std::ptrdiff_t(2 * i) + canal] - rampe[i]) > 1;
+    EXPECT_EQ(differents, 0u);
+    EXPECT_TRUE(std::all_of(debut + std::ptrdiff_t(2 * rampe.size()), entendu.end(),
+                            [](int v) { return v == 0; })); // then silence
+}
+
+// A cue at another rate and width, like most built-in ones (8-bit at 11025 Hz), is converted:
+// it sounds for its own length.
+TEST_F(SortieDisque, CueConvertieGardeSaDuree) {
+    std::vector<int> carre;
+    for (int i = 0; i < 11025 / 2; ++i) carre.push_back((i / 20) % 2 ? -100 : 100);
+    ecrire(fichier("huit.wav"), wavMono(carre, 11025, 8));
+    entendre([&](LecteurSons& l) {
+        LecteurSons::CheminsSons skin;
+        skin[std::size_t(Son::OhNo)] = fichier("huit.wav");
+        l.definirFichiersSkin(skin);
+        l.jouer(Son::OhNo);
+        attendre(700);
+    });
+    qsizetype premier = -1, dernier = -1;
+    for (qsizetype i = 0; i + 1 < sortie.size(); i += 2) {
+        if (sortie[i] == 0 && sortie[i + 1] == 0) continue;
+        if (premier < 0) premier = i;
+        dernier = i;
+    }
+    ASSERT_GE(premier, 0);
+    EXPECT_NEAR(double(dernier - premier) / 2 / Canaux / Frequence, 0.5, 0.01);
+}
+
 TEST_F(SortieDisque, CueIntegreeEntendue) {
     EXPECT_EQ(entendre([](LecteurSons& l) { l.jouer(Son::Suppr2); }),
               std::vector<int>{niveauIntegre(Son::Suppr2)});
@@ -165,6 +253,19 @@ TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
               }),
               (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
                                 niveauIntegre(Son::Pose)}));
+}
+
+// The cut is at once: the first cue stops where the second begins, and is not heard to its
+// end before or after the second.
+TEST_F(SortieDisque, CueCoupeeSArreteAuDebutDeLaSuivante) {
+    entendre([](LecteurSons& l) {
+        l.jouer(Son::Pause);
+        attendre(200);
+        l.jouer(Son::OhNo);
+        attendre(1100);
+    });
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.2, 0.1);
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::OhNo)), 1.0, 0.05);
 }
 
 TEST_F(SortieDisque, MemeCueRepartDuDebut) {
@@ -323,6 +424,185 @@ TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
             EXPECT_FALSE(lecteur.cueEnCours());
         }
     }
+}
+
+// Everything written to stderr (fd 2, where libasound and the game print) while it lives.
+class CaptureErreurs {
+public:
+    CaptureErreurs() {
+        std::fflush(stderr);
+        ancien_ = dup(2);
+        const QByteArray nom = QFile::encodeName(dossier_.filePath(QStringLiteral("stderr")));
+        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CaptureErreurs() { rendre(); }
+    QByteArray texte() {
+        rendre();
+        QFile f(dossier_.filePath(QStringLiteral("stderr")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+
+private:
+    void rendre() {
+        if (ancien_ < 0) return;
+        std::fflush(stderr);
+        dup2(ancien_, 2);
+        ::close(ancien_);
+        ancien_ = -1;
+    }
+    QTemporaryDir dossier_;
+    int ancien_ = -1;
+};
+
+// A machine without a sound card: SDL's ALSA driver loads, every device fails to open. The
+// game tells it once, leaves the device alone for a while, and keeps libasound quiet. Run with
+// an empty ALSA configuration and with the machine's own, when it has no card either.
+TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
+    QTemporaryDir dossier;
+    const QString vide = dossier.filePath(QStringLiteral("vide.conf"));
+    ecrire(vide, {});
+    const QString systeme; // the machine's configuration
+    for (const QString& configuration : {vide, systeme}) {
+        SCOPED_TRACE(configuration.toStdString());
+        if (configuration.isEmpty() && QFileInfo::exists(QStringLiteral("/dev/snd"))) continue;
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        if (configuration.isEmpty())
+            unsetenv("ALSA_CONFIG_PATH");
+        else
+            setenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration).constData(), 1);
+        CaptureErreurs capture;
+        {
+            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s);
+            lecteur.demarrer();
+            for (int i = 0; i < 50; ++i) {
+                lecteur.jouer(Son(i % NombreSons));
+                lecteur.attendreTraitement();
+            }
+            EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::SansPeripherique);
+            EXPECT_EQ(lecteur.essaisOuverture(), 1);
+
+            attendre(2100); // past the delay: the next cue tries again
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 2);
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 2);
+
+            // The switch turned on again: maybe the player plugged something in.
+            lecteur.definirSonActif(false);
+            lecteur.jouer(Son::Pose);
+            lecteur.definirSonActif(true);
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 3);
+            EXPECT_EQ(lecteur.ouverturesSortie(), 0);
+        }
+        EXPECT_EQ(capture.texte().toStdString(), std::string(MessageSansSon) + "\n");
+    }
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
+// A sound server that takes the connection and never answers: the sound thread hangs inside
+// the audio library (libpulse waits 30 s for the server's reply). The player's end must not
+// wait for it, and the thread, once the server lets go, must still find everything it uses.
+TEST(LecteurSonsServeurMuet, FinSansAttendreLeFilBloque) {
+    QTemporaryDir dossier;
+    const QByteArray chemin = QFile::encodeName(dossier.filePath(QStringLiteral("pulse")));
+    const int serveur = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(serveur, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(chemin.size()), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, chemin.constData(), std::size_t(chemin.size()));
+    ASSERT_EQ(bind(serveur, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(listen(serveur, 8), 0); // connections wait in the backlog, never answered
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    setenv("PULSE_SERVER", ("unix:" + chemin).constData(), 1);
+
+    ASSERT_EQ(LecteurSons::filsEnCours(), 0);
+    QElapsedTimer chrono;
+    {
+        LecteurSons lecteur(sonsIntegres(100));
+        lecteur.demarrer();
+        lecteur.jouer(Son::Pose);
+        attendre(500);
+        if (lecteur.etat() == LecteurSons::Etat::SansSortie) {
+            ::close(serveur);
+            unsetenv("PULSE_SERVER");
+            GTEST_SKIP() << "SDL's PulseAudio driver cannot be loaded here";
+        }
+        EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente); // still connecting
+        chrono.start();
+    }
+    EXPECT_LT(chrono.elapsed(), 4000);
+    EXPECT_EQ(LecteurSons::filsEnCours(), 1); // left behind, still inside the library
+
+    // The server goes away: the thread comes back from the library, finds the end asked for
+    // and quits, on the state its player no longer owns.
+    ::close(serveur);
+    unsetenv("PULSE_SERVER");
+    for (int i = 0; i < 500 && LecteurSons::filsEnCours() > 0; ++i) attendre(20);
+    EXPECT_EQ(LecteurSons::filsEnCours(), 0);
+}
+
+// SDL2 is the one audio library, opened by name when the sound starts: the build and the
+// installer name no SDL2_mixer, the game links no SDL (nothing of it loads at start-up), and a cue
+// played maps SDL2 and nothing of the mixer.
+TEST(BibliothequeAudio, SeulementSdl2OuverteAuBesoin) {
+    const QDir racine(QStringLiteral(JOYFALL_SOURCES));
+    QStringList fichiers{racine.filePath(QStringLiteral("scripts/install-deps"))};
+    QDirIterator it(racine.path(), {QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = racine.relativeFilePath(chemin);
+        if (!relatif.startsWith(QLatin1String("build")) && !relatif.startsWith(QLatin1String(".")))
+            fichiers << chemin;
+    }
+    ASSERT_GT(fichiers.size(), 5);
+    // Put together at run time, so that this test's own binary does not hold the name.
+    const QByteArray mixer = QByteArray("SDL2") + "_mixer";
+    for (const QString& chemin : fichiers) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+        const QByteArray texte = f.readAll().toLower();
+        EXPECT_FALSE(texte.contains(mixer.toLower()) || texte.contains("libsdl2-mixer"))
+            << chemin.toStdString();
+    }
+
+    // The game itself where it is built, else this test, which links the player the same way.
+#ifdef JOYFALL2_BINAIRE
+    const QString binaire = QStringLiteral(JOYFALL2_BINAIRE);
+#else
+    const QString binaire = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+    SCOPED_TRACE(binaire.toStdString());
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binaire});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QByteArray dynamique = readelf.readAllStandardOutput();
+    ASSERT_TRUE(dynamique.contains("(NEEDED)")) << dynamique.toStdString();
+    EXPECT_FALSE(dynamique.toLower().contains("sdl")) << dynamique.toStdString();
+    QFile fichierBinaire(binaire);
+    ASSERT_TRUE(fichierBinaire.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichierBinaire.readAll();
+    EXPECT_TRUE(octets.contains(QByteArray(BibliothequeSdl) + '\0'));
+    EXPECT_FALSE(octets.contains(mixer));
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LecteurSons lecteur(sonsIntegres(100));
+    lecteur.demarrer();
+    lecteur.jouer(Son::Pose);
+    lecteur.attendreTraitement();
+    ASSERT_TRUE(lecteur.cueEnCours());
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(cartes.open(QIODevice::ReadOnly));
+    const QByteArray memoire = cartes.readAll();
+    EXPECT_TRUE(memoire.contains(BibliothequeSdl));
+    EXPECT_FALSE(memoire.contains(mixer));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FichierIni.h"
 #include "InstallerSkin.h"
 #include "SkinSynthetique.h"
+#include "TextesSkinDefaut.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,7 +111,9 @@ TEST_F(InstallationFichiers, SkinParDefautSansDescriptionDonneLaDispositionAtten
     EXPECT_EQ(s.intervalleAnim, 100);
     EXPECT_TRUE(s.animAleatoire && s.supprAleatoire);
     for (const QString& son : s.cheminsSons) EXPECT_TRUE(son.isEmpty());
-    EXPECT_FALSE(s.lienDesign.adresse.isEmpty());
+    // Both credit lines of the built-in skin are plain text.
+    EXPECT_EQ(s.lienDesign.libelle, QLatin1String(TexteLienDesignDefaut));
+    EXPECT_TRUE(s.lienDesign.adresse.isEmpty());
     EXPECT_TRUE(s.lienSmilies.adresse.isEmpty());
     EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
 #include <SDL.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -292,7 +293,10 @@ Manette::~Manette() {
 
 void Manette::demarrer() {
     if (fil_.joinable()) return;
-    fil_ = std::thread([this, p = partage_] { p->boucle(*this); });
+    fil_ = std::thread([this, p = partage_] {
+        pthread_setname_np(pthread_self(), "manettes"); // for top -H and the wake-up counts
+        p->boucle(*this);
+    });
 }
 
 bool Manette::attendrePret() {

@@ -45,6 +45,9 @@ inline constexpr unsigned CleImgDialogue = 0xFF00FF; // #FF00FF, drawn transpare
 
 // The built-in skin bitmap, written to the program's folder when no usable skin is set.
 inline constexpr const char* SkinDefaut = ":/skin/Joyfall2_DefaultSkin.bmp";
+// The second built-in skin (high-contrast colours marked by shapes), written beside the default
+// one when it is missing there.
+inline constexpr const char* SkinAccessible = ":/skin/Joyfall2_AccessibleSkin.bmp";
 
 // The 18 × 12 flags of languages 1..7 (French, English, German, Dutch, Spanish, Portuguese,
 // Italian), and their darkened twins at 60 % brightness shown for the languages not chosen.

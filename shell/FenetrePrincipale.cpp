@@ -133,6 +133,8 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = sons()) s->definirSonActif(reglages.son);
     menu_->DefinirRecord(reglages.recordNom, reglages.recordScore);
 
+    EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
+                              emplacements_.bitmapSkinAccessible);
     InstallerSkin(reglages.fichierSkin);
 
     // A first start speaks the desktop's language.

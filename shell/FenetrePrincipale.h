@@ -23,6 +23,7 @@ struct EmplacementsProgramme {
     QString dossierReglages;     // folder of the settings stores
     QString dossierSkinDefaut;   // where the built-in skin is written (FichierSkinDefaut's folder)
     QByteArray bitmapSkinDefaut; // the built-in skin, as embedded
+    QByteArray bitmapSkinAccessible; // the second built-in skin, written beside it when missing
 };
 
 class FenetrePrincipale : public FenetreJeu {

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
     emplacements.dossierSkinDefaut = dossierSkinDefaut;
     emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
+    emplacements.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
 
     std::random_device hasard;
     const std::uint64_t graine =

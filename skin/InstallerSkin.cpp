@@ -85,6 +85,23 @@ ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& do
     return r;
 }
 
+bool EcrireSkinIntegreSiAbsent(const QString& dossier, const char* nomFichier,
+                               const QByteArray& bitmap) {
+    if (bitmap.isEmpty() || dossier.isEmpty()) return bitmap.isEmpty();
+    const QString chemin = QDir(dossier).filePath(QString::fromLatin1(nomFichier));
+    const QString cheminIni = cheminFichierSkinIni(chemin);
+    // Two existence checks on an ordinary start: the 320 KB picture is copied out of the
+    // program only the first time.
+    bool ecrit = true;
+    if (!QFileInfo::exists(chemin)) ecrit = QDir().mkpath(dossier) && ecrireFichier(chemin, bitmap);
+    if (ecrit && !QFileInfo::exists(cheminIni)) {
+        FichierIni ini;
+        ecrireDescriptionParDefaut(ini);
+        ecrit = ini.enregistrerFichierRegulier(cheminIni);
+    }
+    return ecrit;
+}
+
 std::optional<SkinInstalle> installerDepuisOctets(const QByteArray& bitmap,
                                                   const QByteArray& description,
                                                   const QString& dossierSkin,

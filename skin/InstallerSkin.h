@@ -11,6 +11,9 @@ namespace joyfall {
 
 // File name of the default skin inside the folder given to InstallerSkin.
 inline constexpr char NomFichierSkinDefaut[] = "Joyfall2_DefaultSkin.bmp";
+// File name of the second built-in skin (high-contrast colours, each marked by a shape), written
+// beside the default one.
+inline constexpr char NomFichierSkinAccessible[] = "Joyfall2_AccessibleSkin.bmp";
 
 struct ResultatInstallation {
     SkinInstalle skin;
@@ -35,6 +38,13 @@ struct ResultatInstallation {
 ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& dossierSkinDefaut,
                                    const QByteArray& bitmapDefaut,
                                    const ControlesFenetre& controles = {});
+
+// Writes the built-in skin `bitmap` (BMP bytes) as `dossier`/`nomFichier`, and a description
+// file of defaults beside it, each only when it is missing: a file already there, the player's
+// own edits included, is left alone. Empty bytes write nothing. False when a missing file could
+// not be written. The skin chooser then finds the skin in that folder.
+bool EcrireSkinIntegreSiAbsent(const QString& dossier, const char* nomFichier,
+                               const QByteArray& bitmap);
 
 // Installs a skin held in memory, with no file access and no fall-back: BMP bytes and the bytes
 // of its description file, read as an existing file (empty bytes: every key takes the default

@@ -129,12 +129,14 @@ TEST_F(Assets, EveryResourceIsEmbedded) {
     std::vector<const char*> chemins(r::Sons.begin(), r::Sons.end());
     chemins.insert(chemins.end(), r::Drapeaux.begin(), r::Drapeaux.end());
     chemins.insert(chemins.end(), r::DrapeauxGris.begin(), r::DrapeauxGris.end());
-    chemins.insert(chemins.end(), {r::CurseurMain, r::IconePanic, r::ImgDialogue, r::SkinDefaut});
+    chemins.insert(chemins.end(), {r::CurseurMain, r::IconePanic, r::ImgDialogue, r::SkinDefaut,
+                                   r::SkinAccessible});
     for (const char* chemin : chemins) {
         EXPECT_GT(lire(chemin).size(), 0) << chemin;
     }
-    // The default skin must at least be a bitmap the skin loader can read.
+    // The built-in skins must at least be bitmaps the skin loader can read.
     EXPECT_FALSE(QImage(r::SkinDefaut).isNull());
+    EXPECT_FALSE(QImage(r::SkinAccessible).isNull());
 }
 
 TEST_F(Assets, LookupsByNameAndLanguage) {

@@ -3,7 +3,8 @@
 # The skin freezes the smileys' faces (Interval=0), so two screenshots of one board are equal.
 . "$(dirname "$0")/commun.sh"
 
-choisir_skin "$(ecrire_skin Fige "$SKIN_DEFAUT" "[Animation]" "Interval=0")"
+# SKIN_PARTIE plays the same game on another skin of the default layout (the accessible one).
+choisir_skin "$(ecrire_skin Fige "${SKIN_PARTIE:-$SKIN_DEFAUT}" "[Animation]" "Interval=0")"
 HAUT=152x57+13+81  # rows 1 to 3, where a new piece enters
 BAS=152x171+13+252 # rows 10 to 18: the level's smileys and where a dropped piece lands
 

@@ -1,5 +1,6 @@
-# Runs the default skin generator into a scratch file and fails unless it matches the committed bitmap.
-execute_process(COMMAND ${GENERATEUR} ${SORTIE} RESULT_VARIABLE resultat)
+# Runs the skin generator (with OPTION, if any) into a scratch file and fails unless it matches
+# the committed bitmap.
+execute_process(COMMAND ${GENERATEUR} ${OPTION} ${SORTIE} RESULT_VARIABLE resultat)
 if(NOT resultat EQUAL 0)
   message(FATAL_ERROR "gen_default_skin failed (${resultat})")
 endif()

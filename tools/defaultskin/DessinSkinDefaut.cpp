@@ -1,4 +1,4 @@
-// Paints the built-in default skin: window background, cell sprites, icon images, colour swatches.
+// Paints the built-in skins: window background, cell sprites, icon images, colour swatches.
 #include "DessinSkinDefaut.h"
 
 #include <algorithm>
@@ -252,6 +252,17 @@ void dessinerFenetre(QImage& skin) {
         p.fillRect(QRect(x, 35, 1, 13), QColor(30, 37, 60));
         p.fillRect(QRect(x + 1, 35, 1, 13), QColor(6, 8, 16));
     }
+    // The light grey captions above the level and smileys counters would be hard to read on the
+    // blue panel: each stands on a dark tab rising from the strip, as wide and as tall as its
+    // label, sunk like the strip (shadow left and on top, light on the right).
+    for (int x : {14, 125}) {
+        const QRect legende(x, 22, 40, 10);
+        p.fillRect(legende, kFondCompteur);
+        p.fillRect(QRect(x - 1, 21, 42, 1), ombres[1]);
+        p.fillRect(QRect(x - 1, 21, 1, 11), ombres[1]);
+        p.fillRect(QRect(x + 40, 22, 1, 8), lumieres[1]);
+        p.fillRect(QRect(x, 22, 40, 1), ombres[0]);
+    }
 
     // Next-piece box: the same ground as the well, since the same sprites are drawn on both.
     p.fillRect(kSuivant, kFondPuits);
@@ -300,12 +311,14 @@ void dessinerFenetre(QImage& skin) {
                QColor(36, 45, 72));
 
     // The well, with faint marks where four cells meet; sprites are always transparent in their
-    // corners, so these pixels never lie under a blended sprite edge.
+    // corners, so these pixels never lie under a blended sprite edge. The menu and record panels
+    // write on the well: the marks stay dark enough for their dimmest text (TextColor8) to keep
+    // a 4.5:1 contrast.
     p.fillRect(kPuits, kFondPuits);
     for (int i = 1; i < 8; ++i)
         for (int j = 1; j < 18; ++j)
             p.fillRect(QRect(kPuits.left() + i * kCase - 1, kPuits.top() + j * kCase - 1, 2, 2),
-                       QColor(32, 40, 64));
+                       QColor(28, 35, 57));
 }
 
 // The three tabs with their icons, in the window and in the nine icon images. Each image is cut
@@ -352,19 +365,7 @@ void dessinerLegende(QImage& skin) {
 // ---------------------------------------------------------------------------------------------
 // Sprites
 
-struct Teinte {
-    QColor clair, base, fonce, bord, trait;
-};
-
-// Column 1 yellow-orange, 2 grey, 3 blue.
-const std::array<Teinte, 3> kTeintes = {{
-    {QColor(255, 241, 168), QColor(255, 190, 36), QColor(228, 124, 0), QColor(128, 62, 0),
-     QColor(92, 40, 0)},
-    {QColor(252, 253, 255), QColor(192, 196, 206), QColor(124, 128, 142), QColor(66, 68, 80),
-     QColor(40, 42, 52)},
-    {QColor(206, 236, 255), QColor(86, 166, 252), QColor(30, 96, 204), QColor(14, 46, 124),
-     QColor(8, 28, 82)},
-}};
+using Teinte = TeinteSkin;
 
 const QColor kRose(242, 104, 136);
 const QColor kRoseFonce(168, 40, 76);
@@ -406,6 +407,8 @@ enum Forme { FormeSeule, FormeGauche, FormeHaut, FormeDroite, FormeBas };
 
 constexpr qreal kCentre = kCase / 2.0;
 constexpr qreal kRayon = 8.5;
+// Where a smiley carries its colour's mark: on the forehead.
+constexpr QPointF kFront(kCentre, 2.9);
 
 // Outline of a capsule half: a disc, extended past the cell edge on its flat side so that the
 // flat end carries no outline and meets its partner seamlessly.
@@ -784,31 +787,115 @@ QImage spriteBouffee(int etape, const Teinte& t) {
     return img;
 }
 
-void dessinerSprites(QImage& skin) {
+// The colour's mark, centred on `centre`: a solid dot, a flat bar or a ring with a hole, sized so
+// the three stay apart at the game's own size. `front` draws the smaller one of a smiley's
+// forehead. The mark stands on a rim of the body colour `fond`, which also clears any feature
+// under it (the raised brows of the surprised face).
+void marquer(QImage& sprite, MarqueSkin marque, const QColor& encre, const QColor& fond,
+             bool front) {
+    if (marque == MarqueSkin::Aucune) return;
+    const QPointF centre = front ? kFront : QPointF(kCentre, kCentre);
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto trace = [&](const QColor& c, qreal rebord) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        switch (marque) {
+        case MarqueSkin::Point: {
+            const qreal r = (front ? 1.7 : 2.6) + rebord;
+            p.drawEllipse(centre, r, r);
+            break;
+        }
+        case MarqueSkin::Barre: {
+            const qreal l = (front ? 7.4 : 8.4) + 2 * rebord, h = (front ? 1.7 : 2.6) + 2 * rebord;
+            p.drawRect(QRectF(centre.x() - l / 2, centre.y() - h / 2, l, h));
+            break;
+        }
+        case MarqueSkin::Anneau: {
+            const qreal r = front ? 2.4 : 3.3, e = (front ? 1.1 : 1.5) + 2 * rebord;
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(c, e));
+            p.drawEllipse(centre, r, r);
+            break;
+        }
+        case MarqueSkin::Aucune:
+            break;
+        }
+    };
+    trace(fond, 0.7);
+    trace(encre, 0);
+}
+
+void dessinerSprites(QImage& skin, const PaletteSkin& palette) {
     for (int y = 0; y < kLignesSprites * kCase; ++y)
         for (int x = kBlocX; x < kLargeurSkin; ++x) skin.setPixelColor(x, y, kRougeCle);
     for (int colonne = 0; colonne < 3; ++colonne) {
-        const Teinte& t = kTeintes[colonne];
-        for (int forme = FormeSeule; forme <= FormeBas; ++forme)
-            poserSprite(skin, colonne, forme, spriteDemi(static_cast<Forme>(forme), t));
+        const Teinte& t = palette.teintes[colonne];
+        const MarqueSkin marque = palette.marques[colonne];
+        const QColor& encre = palette.encresMarques[colonne];
+        for (int forme = FormeSeule; forme <= FormeBas; ++forme) {
+            QImage s = spriteDemi(static_cast<Forme>(forme), t);
+            marquer(s, marque, encre, t.base, false);
+            poserSprite(skin, colonne, forme, s);
+        }
         for (int etape = 1; etape <= 4; ++etape)
             poserSprite(skin, colonne, 4 + etape, spriteAlerte(etape, t));
         for (int etape = 5; etape <= 9; ++etape)
             poserSprite(skin, colonne, 4 + etape, spriteBouffee(etape, t));
-        for (int visage = 1; visage <= 9; ++visage)
-            poserSprite(skin, colonne, 13 + visage, spriteSmiley(visage, t));
+        for (int visage = 1; visage <= 9; ++visage) {
+            QImage s = spriteSmiley(visage, t);
+            marquer(s, marque, encre, t.base, true);
+            poserSprite(skin, colonne, 13 + visage, s);
+        }
     }
 }
 
 } // namespace
 
-QImage DessinerSkinDefaut() {
+PaletteSkin PaletteSkinDefaut() {
+    PaletteSkin p;
+    p.teintes = {{
+        {QColor(255, 241, 168), QColor(255, 190, 36), QColor(228, 124, 0), QColor(128, 62, 0),
+         QColor(92, 40, 0)},
+        {QColor(252, 253, 255), QColor(192, 196, 206), QColor(124, 128, 142), QColor(66, 68, 80),
+         QColor(40, 42, 52)},
+        {QColor(206, 236, 255), QColor(86, 166, 252), QColor(30, 96, 204), QColor(14, 46, 124),
+         QColor(8, 28, 82)},
+    }};
+    p.marques = {MarqueSkin::Aucune, MarqueSkin::Aucune, MarqueSkin::Aucune};
+    return p;
+}
+
+PaletteSkin PaletteSkinAccessible() {
+    PaletteSkin p;
+    p.teintes = {{
+        {QColor(255, 255, 244), QColor(255, 252, 176), QColor(246, 236, 140), QColor(206, 188, 96),
+         QColor(84, 66, 0)},
+        {QColor(190, 226, 255), QColor(80, 170, 250), QColor(46, 124, 220), QColor(24, 76, 150),
+         QColor(6, 26, 70)},
+        {QColor(186, 76, 178), QColor(132, 20, 132), QColor(90, 6, 96), QColor(56, 0, 62),
+         QColor(255, 236, 255)},
+    }};
+    p.marques = {MarqueSkin::Point, MarqueSkin::Barre, MarqueSkin::Anneau};
+    p.encresMarques = {QColor(84, 66, 0), QColor(6, 26, 70), QColor(255, 236, 255)};
+    return p;
+}
+
+QImage DessinerSkin(const PaletteSkin& palette) {
     // Everything outside the used areas is white, as in the layout's spare rows and columns.
     QImage skin(kLargeurSkin, kHauteurSkin, QImage::Format_RGB32);
     skin.fill(kBlanc);
     dessinerFenetre(skin);
     dessinerIcones(skin);
     dessinerLegende(skin);
-    dessinerSprites(skin);
+    dessinerSprites(skin, palette);
     return skin.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage DessinerSkinDefaut() {
+    return DessinerSkin(PaletteSkinDefaut());
+}
+
+QImage DessinerSkinAccessible() {
+    return DessinerSkin(PaletteSkinAccessible());
 }

@@ -1,11 +1,13 @@
-// Checks the committed default skin bitmap against the layout the game reads from it.
+// Checks the committed built-in skin bitmaps against the layout the game reads from them.
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QRect>
+#include <string>
 
 namespace {
 
@@ -13,11 +15,24 @@ constexpr int kCase = 19;
 constexpr int kBlocX = 179;
 const QRgb kRouge = qRgb(255, 0, 0);
 
+// Both built-in skins share the layout, the window and the text colours; only the sprites differ.
+const QImage* skinCourant = nullptr;
+
 const QImage& skin() {
-    static const QImage image =
-        QImage(QStringLiteral(SKIN_DEFAUT_BMP)).convertToFormat(QImage::Format_RGB32);
-    return image;
+    return *skinCourant;
 }
+
+class SkinIntegre : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        static std::map<std::string, QImage> lus;
+        QImage& image = lus[GetParam()];
+        if (image.isNull())
+            image = QImage(QString::fromLatin1(GetParam())).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << GetParam();
+        skinCourant = &image;
+    }
+};
 
 QRgb pixel(int x, int y) {
     return skin().pixel(x, y) | 0xFF000000;
@@ -49,8 +64,8 @@ int luminance(QRgb c) {
     return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
 }
 
-TEST(SkinDefaut, FichierBmp24BitsDe236Sur453) {
-    QFile fichier(QStringLiteral(SKIN_DEFAUT_BMP));
+TEST_P(SkinIntegre, FichierBmp24BitsDe236Sur453) {
+    QFile fichier(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray entete = fichier.read(30);
     ASSERT_EQ(entete.size(), 30);
@@ -63,7 +78,7 @@ TEST(SkinDefaut, FichierBmp24BitsDe236Sur453) {
 }
 
 // No red anywhere in the window area (a plain rectangular window), and a black 1-pixel outline.
-TEST(SkinDefaut, FenetreRectangulaireCercleeDeNoir) {
+TEST_P(SkinIntegre, FenetreRectangulaireCercleeDeNoir) {
     for (int y = 0; y < 438; ++y)
         for (int x = 0; x < 178; ++x) {
             ASSERT_FALSE(estCle(pixel(x, y))) << "pure red at " << x << "," << y;
@@ -76,7 +91,7 @@ TEST(SkinDefaut, FenetreRectangulaireCercleeDeNoir) {
 
 // Sprite edges are blended toward one ground colour, so wherever any sprite can show a pixel the
 // board and the next-piece box must be exactly that colour, and dark.
-TEST(SkinDefaut, SpritesPosesSurLeFondPourLequelIlsSontLisses) {
+TEST_P(SkinIntegre, SpritesPosesSurLeFondPourLequelIlsSontLisses) {
     const QRgb fond = pixel(70, 58);
     EXPECT_LT(luminance(fond), 50);
     for (int y = 0; y < kCase; ++y)
@@ -97,7 +112,7 @@ TEST(SkinDefaut, SpritesPosesSurLeFondPourLequelIlsSontLisses) {
 
 // White and light grey texts are drawn straight on the skin: the counter boxes must be dark, the
 // captions' ground darker than their light grey.
-TEST(SkinDefaut, FondsDesTextesAssezSombres) {
+TEST_P(SkinIntegre, FondsDesTextesAssezSombres) {
     struct Cas {
         QRect zone;
         int luminanceMax;
@@ -115,7 +130,7 @@ TEST(SkinDefaut, FondsDesTextesAssezSombres) {
                 ASSERT_LE(luminance(pixel(x, y)), c.luminanceMax) << x << "," << y;
 }
 
-TEST(SkinDefaut, NuanciersAuxCouleursDesTextes) {
+TEST_P(SkinIntegre, NuanciersAuxCouleursDesTextes) {
     const std::array<std::pair<int, QRgb>, 9> nuanciers = {{{175, qRgb(174, 152, 128)},
                                                             {182, qRgb(164, 164, 164)},
                                                             {189, qRgb(174, 152, 128)},
@@ -131,7 +146,7 @@ TEST(SkinDefaut, NuanciersAuxCouleursDesTextes) {
 
 // Each icon's normal image is the window under it, so the icon is invisible as a seam; the hover
 // and pressed images must show a change.
-TEST(SkinDefaut, IconesNormalesIdentiquesALaFenetre) {
+TEST_P(SkinIntegre, IconesNormalesIdentiquesALaFenetre) {
     const std::array<int, 3> xFenetre = {22, 119, 140};
     for (int i = 0; i < 3; ++i) {
         const QImage normale = skin().copy(i * 51, 439, 15, 14);
@@ -147,7 +162,7 @@ TEST(SkinDefaut, IconesNormalesIdentiquesALaFenetre) {
 
 // Every sprite sits on the red key with its corners transparent, shows something, and has no
 // reddish fringe (edges are blended toward the well, never toward the key).
-TEST(SkinDefaut, SpritesSurFondRougeSansFrangeRouge) {
+TEST_P(SkinIntegre, SpritesSurFondRougeSansFrangeRouge) {
     for (int y = 0; y < 23 * kCase; ++y)
         for (int x = kBlocX; x < 236; ++x) {
             const QRgb c = pixel(x, y);
@@ -166,7 +181,7 @@ TEST(SkinDefaut, SpritesSurFondRougeSansFrangeRouge) {
 }
 
 // A half is flat, and reaches the cell's edge, only on the side of its partner.
-TEST(SkinDefaut, DemisOuvertsVersLeurPartenaire) {
+TEST_P(SkinIntegre, DemisOuvertsVersLeurPartenaire) {
     struct Cas {
         int ligne;
         bool gauche, droite, haut, bas;
@@ -188,7 +203,7 @@ TEST(SkinDefaut, DemisOuvertsVersLeurPartenaire) {
 
 // The clearing frames animate: the four alarm frames differ one from the next, and the puff
 // loses pixels at every step.
-TEST(SkinDefaut, EffacementAnimeEtBouffeeQuiSeDissipe) {
+TEST_P(SkinIntegre, EffacementAnimeEtBouffeeQuiSeDissipe) {
     for (int colonne = 0; colonne < 3; ++colonne) {
         for (int ligne = 5; ligne < 8; ++ligne)
             EXPECT_GT(pixelsDifferents(sprite(colonne, ligne), sprite(colonne, ligne + 1)), 20)
@@ -201,7 +216,7 @@ TEST(SkinDefaut, EffacementAnimeEtBouffeeQuiSeDissipe) {
 }
 
 // The nine faces of a colour are nine distinct pictures, and the three colours are told apart.
-TEST(SkinDefaut, NeufVisagesDistincts) {
+TEST_P(SkinIntegre, NeufVisagesDistincts) {
     for (int colonne = 0; colonne < 3; ++colonne)
         for (int a = 14; a < 23; ++a)
             for (int b = a + 1; b < 23; ++b)
@@ -213,5 +228,11 @@ TEST(SkinDefaut, NeufVisagesDistincts) {
                       pixelsVisibles(sprite(a, ligne)))
                 << "colours " << a + 1 << " and " << b + 1 << " row " << ligne;
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, SkinIntegre,
+                         ::testing::Values(SKIN_DEFAUT_BMP, SKIN_ACCESSIBLE_BMP),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "Defaut" : "Accessible");
+                         });
 
 } // namespace

@@ -1,7 +1,8 @@
-// Writes the built-in default skin as a 24-bit BMP file: gen_default_skin <output.bmp>.
+// Writes a built-in skin as a 24-bit BMP file: gen_default_skin [--accessible] <output.bmp>.
 #include "DessinSkinDefaut.h"
 
 #include <cstdio>
+#include <cstring>
 #include <QFile>
 
 namespace {
@@ -19,14 +20,16 @@ bool estBmp24Bits(const QString& chemin) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
+    const bool accessible = argc == 3 && std::strcmp(argv[1], "--accessible") == 0;
+    if (argc != 2 && !accessible) {
+        std::fprintf(stderr, "usage: %s [--accessible] <output.bmp>\n", argv[0]);
         return 2;
     }
-    const QString chemin = QString::fromLocal8Bit(argv[1]);
-    const QImage skin = DessinerSkinDefaut();
+    const char* sortie = argv[argc - 1];
+    const QString chemin = QString::fromLocal8Bit(sortie);
+    const QImage skin = accessible ? DessinerSkinAccessible() : DessinerSkinDefaut();
     if (!skin.save(chemin, "BMP") || !estBmp24Bits(chemin)) {
-        std::fprintf(stderr, "%s: could not write a 24-bit BMP to %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: could not write a 24-bit BMP to %s\n", argv[0], sortie);
         QFile::remove(chemin);
         return 1;
     }

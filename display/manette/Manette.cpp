@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <poll.h>
@@ -38,6 +39,8 @@ struct FonctionsSdl {
     SDL_JoystickID (*JoystickGetDeviceInstanceID)(int) = nullptr;
     SDL_GameController* (*GameControllerOpen)(int) = nullptr;
     void (*GameControllerClose)(SDL_GameController*) = nullptr;
+    // SDL 2.24 and later: where the device is, so its node can be watched.
+    const char* (*GameControllerPath)(SDL_GameController*) = nullptr;
 
     bool charger() {
         void* sdl = ModuleSdl();
@@ -51,13 +54,17 @@ struct FonctionsSdl {
                LierSdl(sdl, "SDL_IsGameController", IsGameController) &&
                LierSdl(sdl, "SDL_JoystickGetDeviceInstanceID", JoystickGetDeviceInstanceID) &&
                LierSdl(sdl, "SDL_GameControllerOpen", GameControllerOpen) &&
-               LierSdl(sdl, "SDL_GameControllerClose", GameControllerClose);
+               LierSdl(sdl, "SDL_GameControllerClose", GameControllerClose) &&
+               (LierSdl(sdl, "SDL_GameControllerPath", GameControllerPath), true);
     }
 };
 
 // What one pad holds.
 struct EtatPad {
     SDL_GameController* controleur = nullptr;
+    // The device's own node, opened beside SDL's: it becomes readable when the pad has news, so
+    // a pad at rest costs no wake-up. -1 for a pad without one (a virtual pad): read by time.
+    int noeud = -1;
     TouchesManette boutons = 0;
     int stickX = 0, stickY = 0;
     DirectionStick direction = DirectionStick::Aucune;
@@ -156,7 +163,10 @@ struct Manette::Partage {
     }
 
     void terminer() {
-        for (auto& [id, pad] : pads) sdl.GameControllerClose(pad.controleur);
+        for (auto& [id, pad] : pads) {
+            sdl.GameControllerClose(pad.controleur);
+            if (pad.noeud >= 0) close(pad.noeud);
+        }
         pads.clear();
         ouvertes = 0;
         sdl.DelEventWatch(&SurveillerBranchement, &reveil);
@@ -172,7 +182,10 @@ struct Manette::Partage {
         if (id < 0 || pads.count(id)) return;
         SDL_GameController* c = sdl.GameControllerOpen(indice);
         if (!c) return;
-        pads[id].controleur = c;
+        EtatPad& pad = pads[id];
+        pad.controleur = c;
+        const char* chemin = sdl.GameControllerPath ? sdl.GameControllerPath(c) : nullptr;
+        if (chemin && *chemin == '/') pad.noeud = open(chemin, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ouvertes = int(pads.size());
     }
 
@@ -180,6 +193,7 @@ struct Manette::Partage {
         const auto it = pads.find(id);
         if (it == pads.end()) return;
         sdl.GameControllerClose(it->second.controleur);
+        if (it->second.noeud >= 0) close(it->second.noeud);
         pads.erase(it);
         ouvertes = int(pads.size());
     }
@@ -241,16 +255,39 @@ struct Manette::Partage {
     void attendre() {
         using namespace std::chrono;
         const auto maintenant = steady_clock::now();
+        std::vector<pollfd> fds{{reveil, POLLIN, 0}, {inotify, POLLIN, 0}};
+        std::vector<EtatPad*> surveilles;
+        bool sansNoeud = false;
+        for (auto& [id, pad] : pads) {
+            if (pad.noeud >= 0) {
+                fds.push_back({pad.noeud, POLLIN, 0});
+                surveilles.push_back(&pad);
+            } else {
+                sansNoeud = true;
+            }
+        }
         int delai = -1;
-        if (!pads.empty() || maintenant < finAttenteBranchement) delai = PeriodeLectureMs;
+        if (sansNoeud || maintenant < finAttenteBranchement) delai = PeriodeLectureMs;
         if (const auto prochaine = repetition.ProchaineRepetition()) {
             const auto reste = duration_cast<milliseconds>(*prochaine - maintenant).count() + 1;
             delai = delai < 0 ? int(std::max<long long>(reste, 0))
                               : int(std::clamp<long long>(reste, 0, delai));
         }
-        pollfd fds[2] = {{reveil, POLLIN, 0}, {inotify, POLLIN, 0}};
-        const int n = poll(fds, inotify >= 0 ? 2 : 1, delai);
+        const int n = poll(fds.data(), nfds_t(fds.size()), delai); // inotify -1: skipped
         if (n <= 0) return;
+        // What the pads' nodes hold is SDL's to read from its own; here it only woke the thread.
+        char poubelle[1024];
+        for (std::size_t i = 2; i < fds.size(); ++i) {
+            EtatPad& pad = *surveilles[i - 2];
+            if (fds[i].revents & POLLIN)
+                while (read(pad.noeud, poubelle, sizeof poubelle) > 0) {
+                }
+            if (fds[i].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+                // Unplugged: read by time until SDL has seen it go.
+                close(pad.noeud);
+                pad.noeud = -1;
+            }
+        }
         if (fds[0].revents & POLLIN) {
             std::uint64_t valeur = 0;
             [[maybe_unused]] const ssize_t lu = read(reveil, &valeur, sizeof valeur);

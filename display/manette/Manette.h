@@ -17,13 +17,14 @@ namespace joyfall {
 // Everything runs on a background thread started once the window's first picture is on screen,
 // with the SDL2 the sound cues load (the same copy). While no controller is attached the thread
 // sleeps without a timer: it wakes for a device appearing under /dev/input (then asks SDL for a
-// few seconds whether a controller came) or for one SDL announces itself (a virtual one). Only
-// while a controller is attached does it read SDL at a steady pace. Without SDL2 it does nothing.
+// few seconds whether a controller came) or for one SDL announces itself (a virtual one). An
+// attached controller wakes it through its own device node when it has news; only one without a
+// node (a virtual controller) is read at a steady pace. Without SDL2 it does nothing.
 class Manette : public QObject {
     Q_OBJECT
 
 public:
-    // How often SDL is read while a controller is attached.
+    // How often SDL is read while a controller without a device node is attached.
     static constexpr int PeriodeLectureMs = 16;
     // After a device appears under /dev/input, how long SDL is read for a controller to show.
     static constexpr int AttenteBranchementMs = 3000;

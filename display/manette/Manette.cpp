@@ -122,6 +122,7 @@ struct Manette::Partage {
     std::map<SDL_JoystickID, EtatPad> pads;
     RepetitionManette repetition;
     std::chrono::steady_clock::time_point finAttenteBranchement{};
+    std::chrono::steady_clock::time_point derniereActivite{}; // of a pad
 
     explicit Partage(std::chrono::milliseconds premierDelai) : repetition(premierDelai) {
         reveil = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -240,6 +241,7 @@ struct Manette::Partage {
         SDL_Event e;
         while (sdl.PollEvent(&e)) {
             if (!traiter(e)) continue;
+            derniereActivite = std::chrono::steady_clock::now();
             // Each event on its own, so a press and release between two reads still counts.
             TouchesManette touches = 0;
             for (const auto& [id, pad] : pads) touches |= pad.touches();
@@ -267,7 +269,14 @@ struct Manette::Partage {
             }
         }
         int delai = -1;
-        if (sansNoeud || maintenant < finAttenteBranchement) delai = PeriodeLectureMs;
+        if (maintenant < finAttenteBranchement) delai = PeriodeLectureMs;
+        if (sansNoeud) {
+            // A pad left alone is read less often; one in use at the full pace.
+            const bool actif = repetition.Tenues() != 0 ||
+                               maintenant - derniereActivite < milliseconds(DureeActiviteMs);
+            const int pas = actif ? PeriodeLectureMs : PeriodeReposMs;
+            delai = delai < 0 ? pas : std::min(delai, pas);
+        }
         if (const auto prochaine = repetition.ProchaineRepetition()) {
             const auto reste = duration_cast<milliseconds>(*prochaine - maintenant).count() + 1;
             delai = delai < 0 ? int(std::max<long long>(reste, 0))

@@ -19,13 +19,17 @@ namespace joyfall {
 // sleeps without a timer: it wakes for a device appearing under /dev/input (then asks SDL for a
 // few seconds whether a controller came) or for one SDL announces itself (a virtual one). An
 // attached controller wakes it through its own device node when it has news; only one without a
-// node (a virtual controller) is read at a steady pace. Without SDL2 it does nothing.
+// node (a virtual controller) is read at a steady pace, slower while nobody touches it. Without
+// SDL2 it does nothing.
 class Manette : public QObject {
     Q_OBJECT
 
 public:
-    // How often SDL is read while a controller without a device node is attached.
+    // How often SDL is read while a controller without a device node is attached: at this pace
+    // while it is in use (a key held, or news within the last two seconds), slower at rest.
     static constexpr int PeriodeLectureMs = 16;
+    static constexpr int PeriodeReposMs = 100;
+    static constexpr int DureeActiviteMs = 2000;
     // After a device appears under /dev/input, how long SDL is read for a controller to show.
     static constexpr int AttenteBranchementMs = 3000;
 

@@ -371,6 +371,19 @@ TEST_F(ManetteEnJeu, UneManetteBrancheeEnCoursDePartieSertAussitot) {
     EXPECT_EQ(etat.PieceX, x - 1);
 }
 
+TEST_F(ManetteEnJeu, UneManetteVirtuelleAuReposEstLueMoinsSouvent) {
+    brancher();
+    // Untouched for longer than the active spell: read at the resting pace (a busy machine
+    // only makes the turns fewer).
+    QTest::qWait(Manette::DureeActiviteMs + 300);
+    const std::uint64_t avant = manette->tours();
+    QTest::qWait(1000);
+    EXPECT_LE(manette->tours() - avant, std::uint64_t(1000 / Manette::PeriodeReposMs + 5));
+    // ... and a press still gets through.
+    taper(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(fenetre->panneau);
+}
+
 // The game's own repeat delay: measured on the thread that sends the keys.
 class RepetitionEnJeu : public ManetteEnJeu {
 protected:

@@ -665,10 +665,13 @@ void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
     QCoreApplication::sendEvent(cible, &press);
 }
 
+int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
+    return CodeToucheVirtuelle(event.key(), event.modifiers(), event.nativeVirtualKey());
+}
+
 bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
-    const int code =
-        CodeToucheVirtuelle(event->key(), event->modifiers(), event->nativeVirtualKey());
+    const int code = CodeTouche(*event);
     const Modificateurs mods =
         ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
     jeu_.Minuteries().DefinirMaintenant(Maintenant());

@@ -187,6 +187,8 @@ protected:
 
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);
+    // The rules' code of a pressed key (the shell puts the player's own movement keys first).
+    virtual int CodeTouche(const QKeyEvent& event) const;
 
 private:
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,

@@ -118,6 +118,7 @@ void Jeu::FinPiece() {
 
 void Jeu::PerdrePartie() {
     EtatJeu& e = etat_;
+    const bool dejaPerdue = e.PartiePerdue;
     e.PartiePerdue = true;
     e.NiveauDemarre = false;
     PauseActiver(false);
@@ -126,6 +127,7 @@ void Jeu::PerdrePartie() {
     hote_.AfficherMessage();
     if (e.Score > e.MeilleurScore) e.MeilleurScore = e.Score;
     if (hote_.ScoreRecordAffiche() < e.Score) hote_.OuvrirSaisieRecord();
+    if (!dejaPerdue) hote_.PartieTerminee();
 }
 
 } // namespace joyfall

@@ -15,7 +15,7 @@ bool Jeu::FormKeyDown(int touche, Modificateurs modificateurs) {
         return false;
     if (touche == VK_NUMLOCK || touche == VK_SCROLL || touche == VK_CAPITAL) return false;
 
-    if (touche == VK_ESCAPE || (touche >= VK_F1 && touche <= VK_F5)) {
+    if (touche == VK_ESCAPE || (touche >= VK_F1 && touche <= VK_F6)) {
         hote_.Commande(touche);
         return true;
     }

@@ -59,8 +59,12 @@ public:
     // timer and refuse every further call (Jeu::Termine()).
     virtual void SauvegardeEndommagee() = 0;
 
-    // Escape and F1 to F5: the host runs the menu command of that key.
+    // Escape and F1 to F6: the host runs the menu command of that key.
     virtual void Commande(int touche) = 0;
+
+    // A game has just been lost (once per game: a lost game reported again, or restored
+    // already lost, does not call it), after the record panel was opened if it was beaten.
+    virtual void PartieTerminee() {}
 
     // The skin's option: puffs of a cleared cell take a random colour.
     virtual bool SupprRandom() const = 0;

@@ -5,6 +5,8 @@
 #include "MagasinReglages.h"
 #include "panneaux/DialogueNouveauJeu.h"
 #include "panneaux/DialogueSkin.h"
+#include "panneaux/DialogueTouches.h"
+#include "panneaux/PanneauHallOfFame.h"
 #include "panneaux/PanneauMenu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "Ressources.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -59,7 +62,8 @@ bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) 
 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
-    : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)) {
+    : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)),
+      profil_([this] { return OuvrirMagasin(); }) {
     const auto ouvrir = [this](const QUrl& adresse) {
         if (ouvrirAdresse)
             ouvrirAdresse(adresse);
@@ -71,6 +75,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rm.jouerSon = [this](Son s) { JouerSon(s); };
     rm.nouveauJeu = [this] { LienNouveauJeuClick(); };
     rm.choisirSkin = [this] { LienSkinClick(); };
+    rm.hallOfFame = [this] { LienHallOfFameClick(); };
     rm.pause = [this] { PaintBoxIconMenuClick(); };
     rm.panique = [this] { PaintBoxIconReduceClick(); };
     rm.sonChange = [this](bool actif) {
@@ -88,6 +93,8 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         MagasinReglages m = OuvrirMagasin();
         Reglages::ecrireRecord(m, nom, score);
         m.fermer();
+        // The game that beat the record enters the hall of fame under this name.
+        if (profil_.NomRecordSaisi(nom, true)) RafraichirHallOfFame();
     };
     rs.afficherRecord = [this](const QString& nom, std::int32_t score) {
         menu_->DefinirRecord(nom, score);
@@ -127,9 +134,11 @@ bool FenetrePrincipale::Demarrer() {
     {
         MagasinReglages m = OuvrirMagasin();
         reglages = Reglages::lireDemarrage(m);
+        profil_.Charger(m);
         langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
+    menu_->DefinirAdresseAuteur(profil().liens.siteAuteur);
     if (auto* s = sons()) s->definirSonActif(reglages.son);
     menu_->DefinirRecord(reglages.recordNom, reglages.recordScore);
 
@@ -198,8 +207,8 @@ void FenetrePrincipale::EnregistrerSansAttendre() {
 void FenetrePrincipale::EcrireTout() {
     MagasinReglages m = OuvrirMagasin();
     const auto& etat = jeu().Etat();
-    if (SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score)
-        Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
+    const bool recordOuvert = SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score;
+    if (recordOuvert) Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
     // Only a whole game: a level half set up or cells still clearing leave the last save in
     // the store (the caller waited for what it could).
     if (jeu().Sauvegardable()) {
@@ -208,6 +217,8 @@ void FenetrePrincipale::EcrireTout() {
         magasinArret_ = nullptr;
     }
     m.fermer();
+    // The game waiting for its name enters the hall of fame with the name in the box.
+    if (recordOuvert) profil_.NomRecordSaisi(saisieRecord_->NomSaisi(), false);
 
     MagasinReglages m2 = OuvrirMagasin();
     Reglages::ecrireLangueEtSon(m2, LangueCourante(), SonActif());
@@ -265,6 +276,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     }
     menu_->AppliquerSkin(r.skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
+    if (hallOfFame_) hallOfFame_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
     return !r.repliSurDefaut;
 }
@@ -275,6 +287,7 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
     DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
+    if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
 }
 
 QString FenetrePrincipale::TexteMessage(EtatMessage etat) const {
@@ -318,6 +331,13 @@ void FenetrePrincipale::LienSkinClick() {
 
 void FenetrePrincipale::Commande(int touche) {
     switch (touche) {
+    case VK_ESCAPE:
+        // Over the hall of fame, Escape closes it rather than hiding the game.
+        if (HallOfFameVisible())
+            FermerHallOfFame();
+        else
+            FenetreJeu::Commande(touche);
+        break;
     case VK_F2:
         LienNouveauJeuClick();
         break;
@@ -328,7 +348,10 @@ void FenetrePrincipale::Commande(int touche) {
         LienSkinClick();
         break;
     case VK_F5:
-        menu_->LienHallOfFameClick();
+        LienHallOfFameClick();
+        break;
+    case VK_F6:
+        LienTouchesClick();
         break;
     default:
         FenetreJeu::Commande(touche);
@@ -346,10 +369,13 @@ bool FenetrePrincipale::MenuVisible() const {
 void FenetrePrincipale::AfficherMenu() {
     menu_->show();
     menu_->raise();
+    if (HallOfFameVisible()) hallOfFame_->raise();
     if (SaisieRecordVisible()) saisieRecord_->raise();
 }
 
 void FenetrePrincipale::MasquerMenu() {
+    // Play resumes or a new game starts: the hall of fame goes with the menu.
+    FermerHallOfFame();
     menu_->hide();
 }
 
@@ -367,10 +393,84 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
     if (!saisieRecord_) {
         saisieRecord_ = new PanneauSaisieRecord(this, rappelsSaisieRecord_);
         saisieRecord_->hide();
+        saisieRecord_->DefinirAdresses(profil().liens);
         saisieRecord_->AppliquerSkin(skin());
         saisieRecord_->AppliquerLangue(LangueCourante());
     }
     return saisieRecord_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hall of fame and keys
+
+PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
+    if (!hallOfFame_) {
+        RappelsHallOfFame r;
+        r.jouerSon = [this](Son s) { JouerSon(s); };
+        r.ouvrirAdresse = [this](const QUrl& adresse) {
+            if (ouvrirAdresse)
+                ouvrirAdresse(adresse);
+            else
+                ouvrirAdresseSysteme(adresse);
+        };
+        r.fermer = [this] { FermerHallOfFame(); };
+        hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
+        hallOfFame_->hide();
+        hallOfFame_->AppliquerSkin(skin());
+        hallOfFame_->AppliquerLangue(LangueCourante());
+    }
+    return hallOfFame_;
+}
+
+bool FenetrePrincipale::HallOfFameVisible() const {
+    return hallOfFame_ && hallOfFame_->HallOfFameVisible();
+}
+
+void FenetrePrincipale::RafraichirHallOfFame() {
+    if (hallOfFame_) hallOfFame_->Afficher(profil().hallOfFame, profil().liens.hallOfFame);
+}
+
+void FenetrePrincipale::LienHallOfFameClick() {
+    if (HallOfFameVisible()) {
+        FermerHallOfFame();
+        return;
+    }
+    // The table covers the board: the game pauses, the menu beneath for when it closes.
+    if (!jeu().Etat().EnPause)
+        jeu().PauseActiver(true);
+    else if (!MenuVisible())
+        AfficherMenu();
+    PanneauHallOfFame* panneau = panneauHallOfFame();
+    RafraichirHallOfFame();
+    panneau->show();
+    panneau->raise();
+    if (SaisieRecordVisible()) saisieRecord_->raise();
+}
+
+void FenetrePrincipale::FermerHallOfFame() {
+    if (hallOfFame_) hallOfFame_->hide();
+}
+
+void FenetrePrincipale::LienTouchesClick() {
+    // Modal: the window is no longer the active one, so a running game pauses with its menu
+    // within a second, as with the other dialogs.
+    DialogueTouches dialogue(profil().touches, LangueCourante(), this);
+    if (dialogue.exec() != QDialog::Accepted) return;
+    profil_.DefinirTouches(dialogue.touches());
+}
+
+int FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
+    // The player's keys become the moves' codes before the rules see them, so every filter of
+    // the rules applies to them as to the arrows.
+    if (const auto code = profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers())))
+        return *code;
+    return FenetreJeu::CodeTouche(event);
+}
+
+void FenetrePrincipale::PartieTerminee() {
+    const EtatJeu& e = jeu().Etat();
+    // A game that beat the record waits for the record panel's name.
+    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
 }
 
 std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {

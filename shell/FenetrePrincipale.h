@@ -3,6 +3,7 @@
 
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "profil/Profil.h"
 #include "textes/TraductionsQt.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace joyfall {
 
 class MagasinReglages;
 class PanneauMenu;
+class PanneauHallOfFame;
 
 // Where the program keeps its files, settled once at start-up.
 struct EmplacementsProgramme {
@@ -63,9 +65,21 @@ public:
     // when the bitmap could not be loaded and the built-in skin took its place.
     bool InstallerSkin(const QString& fichierSkin);
 
+    // The player's links, keys and hall of fame, as loaded at start-up and changed since.
+    const Profil& profil() const { return profil_.profil(); }
+    // The hall-of-fame panel, made the first time it is needed.
+    PanneauHallOfFame* panneauHallOfFame();
+    bool HallOfFameVisible() const;
+
     // Menu commands (links and command keys).
     void LienNouveauJeuClick();
     void LienSkinClick();
+    // F5 and the menu's hall-of-fame link: the local table over the board, the game paused
+    // with the menu beneath; again (or Escape) closes it.
+    void LienHallOfFameClick();
+    void FermerHallOfFame();
+    // F6: the keys dialog; new keys are used and stored at once.
+    void LienTouchesClick();
     // Tests answer the skin dialog themselves.
     std::function<std::optional<QString>()> demanderFichierSkin;
 
@@ -81,6 +95,7 @@ public:
     void EffacerSauvegarde() override;
     void SauvegardeEndommagee() override;
     void Commande(int touche) override;
+    void PartieTerminee() override;
     void TickClignotement() override;
 
     // Tests catch the addresses handed to the browser or mail program instead of opening them.
@@ -93,17 +108,21 @@ protected:
     QString TexteMessage(EtatMessage etat) const override;
     void SurvolSurface() override;
     void closeEvent(QCloseEvent* event) override;
+    int CodeTouche(const QKeyEvent& event) const override;
 
 private:
     MagasinReglages OuvrirMagasin() const;
     void LangueAppliquee(int langue);
     void EcrireTout();
     void ReprendreArret();
+    void RafraichirHallOfFame();
     void MontrerErreur(const QString& message);
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
+    PanneauHallOfFame* hallOfFame_ = nullptr;     // null until first needed
+    GestionProfil profil_;
     RappelsSaisieRecord rappelsSaisieRecord_;
     QString fichierSkin_;
     TraductionsQt traductionsQt_; // the file dialog speaks the game's language

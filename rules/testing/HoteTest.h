@@ -58,6 +58,7 @@ public:
         affichagesMessage = 0;
     int ticksAnimation = 0, ticksClignotement = 0;
     int ecrituresSauvegarde = 0, effacementsSauvegarde = 0, endommagee = 0;
+    int partiesTerminees = 0;
 
     // The outside world as the game sees it; tests set these.
     bool menu = false;
@@ -91,6 +92,7 @@ public:
     void MasquerMenu() override { menu = false; }
     bool SaisieRecordVisible() const override { return saisieRecord; }
     void OuvrirSaisieRecord() override { saisieRecord = true; }
+    void PartieTerminee() override { ++partiesTerminees; }
     std::int64_t ScoreRecordAffiche() const override { return scoreRecord; }
     void Delay(int ms) override;
     bool FenetreVisible() const override { return visible; }

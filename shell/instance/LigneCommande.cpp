@@ -82,7 +82,7 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "  --version  print the version and exit\n"
                "\n"
                "Keys: Left/Right move, Up rotate, Down drop, Enter pause with the menu,\n"
-               "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame,\n"
+               "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame, F6 keys,\n"
                "Esc hide the game in the notification area. The flags in the menu change\n"
                "the language.\n"
                "\n"

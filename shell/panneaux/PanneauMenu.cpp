@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace joyfall {
 
@@ -87,7 +88,7 @@ PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& cu
     labelCopyright3_ =
         creerEtiquette("LabelCopyright3", 9, false, this, latin(TexteLabelCopyright3));
     lienKestrin_ = creerLien("LienKestrin", Lien::Style::Petit, [this] { LienKestrinClick(); });
-    lienKestrin_->setText(latin(TexteLienKestrin));
+    DefinirAdresseAuteur({});
     lienDesign_ = creerLien("LienDesign", Lien::Style::Petit, [this] { LienDesignClick(); });
     lienSmilies_ = creerLien("LienSmilies", Lien::Style::Petit, [this] { LienSmiliesClick(); });
     label4_ = new Espaceur(QStringLiteral("Label4"), this);
@@ -280,11 +281,22 @@ void PanneauMenu::Ouvrir(const QString& adresse) {
         ouvrirAdresseSysteme(url);
 }
 
+void PanneauMenu::DefinirAdresseAuteur(const QString& adresse) {
+    adresseAuteur_ = adresse;
+    QString affichee = adresse;
+    affichee.remove(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://")));
+    if (affichee.endsWith(u'/')) affichee.chop(1);
+    lienKestrin_->setText(adresse.isEmpty() ? latin(TexteLienKestrinSansAdresse)
+                                            : latin(TexteLienKestrinDebut) + affichee);
+    if (lienKestrin_->couleurRepos().isValid()) lienKestrin_->MouseLeave(); // no hover left over
+    lienKestrin_->definirActif(!adresse.isEmpty(), curseurLien_);
+}
+
 void PanneauMenu::LienKestrinClick() {
-    Ouvrir(latin(AdresseSiteAuteur));
+    if (adresseWebSure(adresseAuteur_)) Ouvrir(adresseAuteur_);
 }
 void PanneauMenu::LienHallOfFameClick() {
-    Ouvrir(latin(AdresseHallOfFame));
+    if (rappels_.hallOfFame) rappels_.hallOfFame();
 }
 
 void PanneauMenu::LienDesignClick() {

@@ -28,6 +28,7 @@ struct RappelsMenu {
     std::function<void(const QUrl&)> ouvrirAdresse; // empty: ouvrirAdresseSysteme
     std::function<void()> nouveauJeu;               // LienNouveauJeuClick
     std::function<void()> choisirSkin;              // LienSkinClick
+    std::function<void()> hallOfFame;               // LienHallOfFameClick: the local table
     std::function<void()> pause;                    // PaintBoxIconMenuClick
     std::function<void()> panique;                  // PaintBoxIconReduceClick
     std::function<void(bool)> sonChange;            // SonActif has just been switched
@@ -58,6 +59,10 @@ public:
 
     int Langue() const { return langue_; }
     bool SonActif() const { return sonActif_; }
+
+    // The author's web address (a setting): its credit line shows it and leads there; empty,
+    // the line is plain text.
+    void DefinirAdresseAuteur(const QString& adresse);
 
     // Link handlers (also reached by the command keys).
     void LienSonClick();
@@ -103,6 +108,7 @@ private:
     QImage fondSkin_;
     QRect zoneFond_;
     std::array<QColor, 9> couleurs_;
+    QString adresseAuteur_;
     QString adresseDesign_;
     QString adresseSmilies_;
     int langue_ = 1;

@@ -162,7 +162,7 @@ void PanneauSaisieRecord::LienSaisieRecordEnvoyerClick() {
     const EtatJeu& etat = rappels_.etatJeu ? rappels_.etatJeu() : vide;
     const QString code = CodeScore(etat.Score, etat.Niveau, etat.Chrono,
                                    [](const std::string& clair) { return Coder_v16(clair); });
-    const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, sansSautsLigne_);
+    const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, sansSautsLigne_, adresses_);
     if (rappels_.ouvrirAdresse)
         rappels_.ouvrirAdresse(adresse);
     else

@@ -6,6 +6,7 @@
 #include "rules/Hote.h"
 #include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
+#include "textes/Adresses.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     void AppliquerSkin(const SkinInstalle& skin);
     // The panel's captions and the language of its name prompt and mail.
     void AppliquerLangue(int langue);
+    // The record address and the hall-of-fame page the mail names (settings; may be empty).
+    void DefinirAdresses(const AdressesLiens& adresses) { adresses_ = adresses; }
 
     // Opens the panel at the end of a game that beats the record: the holder's name, or the
     // prompt when there is none, goes into the name box, which takes the focus.
@@ -72,6 +75,7 @@ private:
     QRect zoneFond_;
     int langue_ = 1;
     bool sansSautsLigne_ = false;
+    AdressesLiens adresses_;
     int gaucheEdit_ = -1; // from the skin; centred until one is applied
 
     Etiquette* label14_;

@@ -1,25 +1,27 @@
-// Program settings: web and mail addresses, the menu's fixed credit lines and version line.
+// Program settings: the web and mail addresses of the links, the menu's fixed credit lines.
 #pragma once
+
+#include <QString>
 
 namespace joyfall {
 
-// Placeholder domain (.example.org) until the project has a public home.
-inline constexpr char AdresseSiteAuteur[] = "https://joyfall2.example.org/";
-inline constexpr char AdresseHallOfFame[] = "https://joyfall2.example.org/halloffame";
-inline constexpr char AdresseEnvoiRecord[] = "records@joyfall2.example.org";
+// The author's site, the hall-of-fame page and the record address come from the settings store
+// ("Links"), empty by default: an empty address makes its link plain text, and the record mail
+// then leaves the recipient to the player.
+struct AdressesLiens {
+    QString siteAuteur;  // http or https
+    QString hallOfFame;  // http or https
+    QString envoiRecord; // a plain e-mail address
+    bool operator==(const AdressesLiens&) const = default;
+};
 
-// Caption of LienKestrin: "prog : " and the author's address without scheme or final slash,
-// short enough for the 152-pixel menu at 9 px.
-inline constexpr char TexteLienKestrin[] = "prog : joyfall2.example.org";
+// Caption of LienKestrin: "prog : " and the author's address without scheme or final slash
+// (short enough for the 152-pixel menu at 9 px), or the team when there is no address.
+inline constexpr char TexteLienKestrinDebut[] = "prog : ";
+inline constexpr char TexteLienKestrinSansAdresse[] = "prog : the Joyfall2 team";
 
 // Version and author lines under the title (not translated).
 inline constexpr char TexteLabelCopyright2[] = "v2.0 - Linux";
 inline constexpr char TexteLabelCopyright3[] = "by the Joyfall2 team";
-
-// Credit lines of the built-in skin, the defaults of LinkDesign and LinkSmilies.
-inline constexpr char CreditDesignDefaut[] = "design : joyfall2.example.org";
-inline constexpr char SiteDesignDefaut[] = "https://joyfall2.example.org/";
-inline constexpr char CreditSmiliesDefaut[] = "smileys : the Joyfall2 team";
-inline constexpr char SiteSmiliesDefaut[] = ""; // plain text, not a link
 
 } // namespace joyfall

@@ -41,9 +41,11 @@ QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder) {
 }
 
 QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
-                          bool sansSautsLigne) {
-    const TextesMail textes = textesMail(langue, sansSautsLigne);
-    QByteArray adresse = QByteArray("mailto:") + AdresseEnvoiRecord + "?subject=Joyfall2&body=";
+                          bool sansSautsLigne, const AdressesLiens& adresses) {
+    const TextesMail textes = textesMail(langue, sansSautsLigne, adresses.hallOfFame);
+    QByteArray adresse = QByteArray("mailto:") +
+                         QUrl::toPercentEncoding(adresses.envoiRecord, "@+") +
+                         "?subject=Joyfall2&body=";
     adresse += encoderTexteMail(textes.intro);
     adresse += QUrl::toPercentEncoding(nom);
     adresse += encoderTexteMail(textes.score);
@@ -52,9 +54,11 @@ QString AdresseMailRecord(int langue, const QString& nom, const QString& codeSco
     return QString::fromLatin1(adresse);
 }
 
-QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne) {
-    return QUrl::fromEncoded(AdresseMailRecord(langue, nom, codeScore, sansSautsLigne).toLatin1(),
-                             QUrl::StrictMode);
+QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,
+                   const AdressesLiens& adresses) {
+    return QUrl::fromEncoded(
+        AdresseMailRecord(langue, nom, codeScore, sansSautsLigne, adresses).toLatin1(),
+        QUrl::StrictMode);
 }
 
 } // namespace joyfall

@@ -1,6 +1,8 @@
 // The encoded score line and the "mailto:" address that sends a new record.
 #pragma once
 
+#include "Adresses.h"
+
 #include <functional>
 #include <QString>
 #include <QUrl>
@@ -18,14 +20,17 @@ QString CodeScoreClair(int score, int niveau, int chrono);
 // The score line encoded with the given scrambler.
 QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder);
 
-// The mail address of a record: recipient, subject "Joyfall2" and a body made of the language's
-// mail texts, the name and the encoded score. Everything but the texts' own "%0D%0A" escapes is
-// percent-encoded as UTF-8, so a name with "&", "#", "%" or "?" cannot cut the body short.
-// sansSautsLigne drops the line breaks (for a mail client that shows them literally).
+// The mail address of a record: the recipient (adresses.envoiRecord; none when it is empty, so
+// the player chooses it in the mail program), subject "Joyfall2" and a body made of the
+// language's mail texts (naming adresses.hallOfFame), the name and the encoded score.
+// Everything but the texts' own "%0D%0A" escapes is percent-encoded as UTF-8, so a name with
+// "&", "#", "%" or "?" cannot cut the body short. sansSautsLigne drops the line breaks (for a
+// mail client that shows them literally).
 QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
-                          bool sansSautsLigne);
+                          bool sansSautsLigne, const AdressesLiens& adresses);
 
 // The same address ready for QDesktopServices::openUrl.
-QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne);
+QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,
+                   const AdressesLiens& adresses);
 
 } // namespace joyfall

@@ -170,7 +170,6 @@ QString adresseSansSchema(const QString& adresse) {
 TextesLangue construire(int langue) {
     const std::size_t i = static_cast<std::size_t>(langue - 1);
     const bool francais = langue == 1;
-    const QString halloffame = adresseSansSchema(QString::fromUtf8(AdresseHallOfFame));
 
     TextesLangue t;
     t.labelAide1 =
@@ -196,8 +195,6 @@ TextesLangue construire(int langue) {
     t.texteVotreNom = texte(TexteVotreNom[i]);
     t.texteErreurRegistre = texte(TexteErreurRegistre[i]);
     t.texteErreurSkin = texte(TexteErreurSkin[i]);
-    t.texteMailIntro = texte(francais ? MailIntroFrancaisDebut : MailIntroAutresDebut) +
-                       halloffame + texte(francais ? MailIntroFrancaisFin : MailIntroAutresFin);
     t.texteMailScore = texte(francais ? MailScoreFrancais : MailScoreAutres);
     t.texteMailFin = texte(francais ? MailFinFrancais : MailFinAutres);
     t.texteAbandon = texte(TexteAbandon[i]);
@@ -268,10 +265,21 @@ QString retirerSautsLigneMail(QString texte) {
     return texte.remove(QLatin1String("%0D%0A"), Qt::CaseInsensitive);
 }
 
-TextesMail textesMail(int langue, bool sansSautsLigne) {
+QString texteMailIntro(int langue, const QString& adresseHallOfFame) {
+    if (!langueValide(langue)) return {};
+    const bool francais = langue == 1;
+    QString debut = texte(francais ? MailIntroFrancaisDebut : MailIntroAutresDebut);
+    // Without a page the sentence ends at the hall of fame, without "on" and an address.
+    if (adresseHallOfFame.isEmpty()) debut.chop(francais ? 5 : 4); // " sur " / " on "
+    return debut + adresseSansSchema(adresseHallOfFame) +
+           texte(francais ? MailIntroFrancaisFin : MailIntroAutresFin);
+}
+
+TextesMail textesMail(int langue, bool sansSautsLigne, const QString& adresseHallOfFame) {
     const TextesLangue& t = textesLangue(langue);
-    if (!sansSautsLigne) return {t.texteMailIntro, t.texteMailScore, t.texteMailFin};
-    return {retirerSautsLigneMail(t.texteMailIntro), retirerSautsLigneMail(t.texteMailScore),
+    const QString intro = texteMailIntro(langue, adresseHallOfFame);
+    if (!sansSautsLigne) return {intro, t.texteMailScore, t.texteMailFin};
+    return {retirerSautsLigneMail(intro), retirerSautsLigneMail(t.texteMailScore),
             retirerSautsLigneMail(t.texteMailFin)};
 }
 

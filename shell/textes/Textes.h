@@ -37,7 +37,8 @@ struct TextesLangue {
     QString texteVotreNom;
     QString texteErreurRegistre; // a damaged saved game, erased
     QString texteErreurSkin;     // a chosen skin that could not be loaded
-    QString texteMailIntro;      // e-mail texts hold "%0D%0A", already-escaped line breaks
+    // E-mail texts hold "%0D%0A", already-escaped line breaks. The intro names the hall-of-fame
+    // page, a setting: texteMailIntro() builds it.
     QString texteMailScore;
     QString texteMailFin;
     QString texteAbandon;
@@ -94,7 +95,11 @@ bool incredimailInstalle();
 // Removes every "%0D%0A", whatever its letter case.
 QString retirerSautsLigneMail(QString texte);
 
+// TexteMailIntro of a language: the body up to the player's name, naming the hall-of-fame page
+// (without its scheme) when there is one.
+QString texteMailIntro(int langue, const QString& adresseHallOfFame);
+
 // The e-mail texts of a language, without their line breaks when sansSautsLigne is set.
-TextesMail textesMail(int langue, bool sansSautsLigne);
+TextesMail textesMail(int langue, bool sansSautsLigne, const QString& adresseHallOfFame);
 
 } // namespace joyfall

@@ -228,7 +228,30 @@ TEST(Alignement, LossAndTheRecordCheck) {
         EXPECT_EQ(b.hote.sons, (std::vector<Son>{Son::Pose, Son::Pause, Son::OhNo}));
         EXPECT_EQ(e.MeilleurScore, c.meilleurApres);
         EXPECT_EQ(b.hote.saisieRecord, c.panneau) << c.record;
+        EXPECT_EQ(b.hote.partiesTerminees, 1);
     }
+}
+
+TEST(Alignement, ALossReportedAgainEndsTheGameOnlyOnce) {
+    Banc b;
+    b.PuitsVide();
+    b.e().Score = 150;
+    b.Dessiner(1, {"...1...."});
+    b.Dessiner(18, {"a......."});
+    b.jeu.FinPiece();
+    ASSERT_EQ(b.hote.partiesTerminees, 1);
+    // A key resumes the lost game; the blocked entry reports the loss again.
+    b.hote.Appuyer('A');
+    b.jeu.FinPiece();
+    EXPECT_TRUE(b.e().PartiePerdue);
+    EXPECT_EQ(b.hote.partiesTerminees, 1);
+    // A new game can end again.
+    b.jeu.InitJeu(false, 0, 0);
+    b.PuitsVide();
+    b.Dessiner(1, {"...1...."});
+    b.Dessiner(18, {"a......."});
+    b.jeu.FinPiece();
+    EXPECT_EQ(b.hote.partiesTerminees, 2);
 }
 
 TEST(Alignement, EntryIsTestedOnlyAfterAPassThatClearsNothing) {

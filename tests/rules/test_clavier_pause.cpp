@@ -58,9 +58,9 @@ TEST(Clavier, CommandKeysGoToTheHostAndNothingElse) {
         Modificateurs m;
         bool commande;
     } const cas[] = {
-        {VK_ESCAPE, 0, true},   {VK_F1, 0, true}, {VK_F2, 0, true},
-        {VK_F3, 0, true},       {VK_F4, 0, true}, {VK_F5, 0, true},
-        {VK_F4, ModAlt, false}, {117, 0, false}, // F6 is no command: it resumes like any key
+        {VK_ESCAPE, 0, true},   {VK_F1, 0, true}, {VK_F2, 0, true}, {VK_F3, 0, true},
+        {VK_F4, 0, true},       {VK_F5, 0, true}, {VK_F6, 0, true}, {VK_F6, ModShift, false},
+        {VK_F4, ModAlt, false}, {118, 0, false}, // F7 is no command: it resumes like any key
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -71,7 +71,7 @@ TEST(Clavier, CommandKeysGoToTheHostAndNothingElse) {
         EXPECT_EQ(b.hote.commandes, c.commande ? std::vector<int>{c.touche} : std::vector<int>{})
             << c.touche;
         // F1 runs the menu icon's command (pause with the menu); the others change nothing.
-        const bool reprise = c.touche == 117;
+        const bool reprise = c.touche == 118;
         EXPECT_EQ(b.e().EnPause, !reprise) << c.touche;
         EXPECT_EQ(b.hote.menu, c.touche == VK_F1) << c.touche;
     }

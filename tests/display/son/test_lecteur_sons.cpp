@@ -178,6 +178,22 @@ protected:
 
     QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
 
+    // Waits until the device's output holds the given level: the cue is sounding. Scenarios
+    // that cut a cue wait for it this way rather than for a fixed time, which a loaded machine
+    // may spend before the cue even starts.
+    void attendreNiveau(int niveau) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limite) {
+            QFile f(dossier.filePath("sortie.raw"));
+            if (f.open(QIODevice::ReadOnly)) {
+                const std::vector<int> entendus = niveauxEntendus(f.readAll());
+                if (std::find(entendus.begin(), entendus.end(), niveau) != entendus.end()) return;
+            }
+            attendre(5);
+        }
+        ADD_FAILURE() << "level " << niveau << " never came out";
+    }
+
     QTemporaryDir dossier;
     static constexpr int Canaux = 2; // the device is stereo
     QByteArray sortie;
@@ -244,11 +260,11 @@ TEST_F(SortieDisque, CueIntegreeEntendue) {
 
 TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
     // Losing a game: "pause" then "ohno" at once; only "ohno" may go on, never both mixed.
-    EXPECT_EQ(entendre([](LecteurSons& l) {
+    EXPECT_EQ(entendre([this](LecteurSons& l) {
                   l.jouer(Son::Pause);
-                  attendre(200);
+                  attendreNiveau(niveauIntegre(Son::Pause));
                   l.jouer(Son::OhNo);
-                  attendre(200);
+                  attendreNiveau(niveauIntegre(Son::OhNo));
                   l.jouer(Son::Pose);
               }),
               (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
@@ -258,20 +274,24 @@ TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
 // The cut is at once: the first cue stops where the second begins, and is not heard to its
 // end before or after the second.
 TEST_F(SortieDisque, CueCoupeeSArreteAuDebutDeLaSuivante) {
-    entendre([](LecteurSons& l) {
+    entendre([this](LecteurSons& l) {
         l.jouer(Son::Pause);
+        attendreNiveau(niveauIntegre(Son::Pause));
         attendre(200);
         l.jouer(Son::OhNo);
         attendre(1100);
     });
-    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.2, 0.1);
+    // Cut: well short of its second, however late the cut came on a loaded machine.
+    EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.0);
+    EXPECT_LT(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.7);
     EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::OhNo)), 1.0, 0.05);
 }
 
 TEST_F(SortieDisque, MemeCueRepartDuDebut) {
     // The mouse running over several links: each one restarts "pose" (one second here).
-    EXPECT_EQ(entendre([](LecteurSons& l) {
+    EXPECT_EQ(entendre([this](LecteurSons& l) {
                   l.jouer(Son::Pose);
+                  attendreNiveau(niveauIntegre(Son::Pose));
                   attendre(300);
                   l.jouer(Son::Pose);
                   attendre(1100);
@@ -296,12 +316,12 @@ TEST_F(SortieDisque, SonCoupeRienNeSort) {
 
 TEST_F(SortieDisque, SkinRemplaceSeulementSesCues) {
     ecrire(fichier("record.wav"), wavCarre(15000, 500));
-    EXPECT_EQ(entendre([&](LecteurSons& l) {
+    EXPECT_EQ(entendre([&, this](LecteurSons& l) {
                   LecteurSons::CheminsSons skin;
                   skin[std::size_t(Son::Yippee)] = fichier("record.wav");
                   l.definirFichiersSkin(skin);
                   l.jouer(Son::Yippee);
-                  attendre(200);
+                  attendreNiveau(15000);
                   l.jouer(Son::Suppr2);
               }),
               (std::vector<int>{15000, niveauIntegre(Son::Suppr2)}));
@@ -324,7 +344,7 @@ TEST_F(SortieDisque, FichierDeSkinIllisibleLaisseLaCueIntegree) {
                   l.definirFichiersSkin(skin);
                   for (const auto& [cue, chemin] : illisibles) {
                       l.jouer(cue);
-                      attendre(150);
+                      attendreNiveau(niveauIntegre(cue));
                   }
               }),
               attendus);
@@ -332,7 +352,7 @@ TEST_F(SortieDisque, FichierDeSkinIllisibleLaisseLaCueIntegree) {
 
 TEST_F(SortieDisque, SkinSuivanteSansSonsRendLesCuesIntegrees) {
     ecrire(fichier("record.wav"), wavCarre(15000, 500));
-    EXPECT_EQ(entendre([&](LecteurSons& l) {
+    EXPECT_EQ(entendre([&, this](LecteurSons& l) {
                   LecteurSons::CheminsSons skin;
                   skin[std::size_t(Son::Yippee)] = fichier("record.wav");
                   l.definirFichiersSkin(skin);

@@ -5,7 +5,6 @@
 #include "panneaux/PanneauSaisieRecord.h"
 #include "Ressources.h"
 #include "rules/Sauvegarde.h"
-#include "textes/Adresses.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -198,9 +197,12 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     EXPECT_FALSE(f->MenuVisible());
     EXPECT_FALSE(f->jeu().Etat().EnPause);
 
+    // F5: the local hall of fame over the board, no web page; F5 again closes it.
     QTest::keyClick(f.get(), Qt::Key_F5);
-    ASSERT_EQ(adresses_.size(), 1);
-    EXPECT_EQ(adresses_.front(), QUrl(QString::fromUtf8(AdresseHallOfFame)));
+    EXPECT_TRUE(f->HallOfFameVisible());
+    EXPECT_TRUE(adresses_.isEmpty());
+    QTest::keyClick(f.get(), Qt::Key_F5);
+    EXPECT_FALSE(f->HallOfFameVisible());
 
     // F2 in a game in progress asks first; Cancel changes nothing.
     const std::string avant = sansVisages(f->jeu().TexteSauvegarde());

@@ -65,7 +65,7 @@ TEST(LigneCommande, AideEtVersion) {
     const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :
-         {"Usage: joyfall2 [PROFILE]", "--help", "--version", "Esc", "F2 new game",
+         {"Usage: joyfall2 [PROFILE]", "--help", "--version", "Esc", "F2 new game", "F6 keys",
           "The flags in the menu change\nthe language", "/home/p/.config/Joyfall2/Joyfall2.ini",
           "/home/p/.local/share/Joyfall2/"})
         EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;

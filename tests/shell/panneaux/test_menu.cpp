@@ -20,6 +20,7 @@ struct MenuTest : ::testing::Test {
         rappels.ouvrirAdresse = [this](const QUrl& u) { ouverts.push_back(u.toString()); };
         rappels.nouveauJeu = [this] { appels.push_back("nouveauJeu"); };
         rappels.choisirSkin = [this] { appels.push_back("choisirSkin"); };
+        rappels.hallOfFame = [this] { appels.push_back("hallOfFame"); };
         rappels.pause = [this] { appels.push_back("pause"); };
         rappels.panique = [this] { appels.push_back("panique"); };
         rappels.sonChange = [this](bool actif) { appels.push_back(actif ? "son1" : "son0"); };
@@ -294,8 +295,9 @@ TEST_F(MenuTest, SmallLinksHoverSilentlyAndOnlyWithAnAddress) {
     d.lienDesign = {"design : quelqu'un", "https://design.example.org/"};
     d.lienSmilies = {"smileys : personne", ""};
     construire(test::skinTest(d));
+    menu->DefinirAdresseAuteur(QStringLiteral("https://joyfall.example.net/"));
     EXPECT_EQ(lien("LienDesign")->text(), "design : quelqu'un");
-    EXPECT_EQ(lien("LienKestrin")->text(), QString::fromUtf8(TexteLienKestrin));
+    EXPECT_EQ(lien("LienKestrin")->text(), "prog : joyfall.example.net");
 
     for (const char* nom : {"LienKestrin", "LienDesign"}) {
         SCOPED_TRACE(nom);
@@ -351,9 +353,9 @@ TEST_F(MenuTest, LinksRunTheirCommands) {
         const char* lien;
         std::string appel;
     };
-    for (const Cas& c :
-         {Cas{"LienNouveauJeu", "nouveauJeu"}, Cas{"LienSkin", "choisirSkin"},
-          Cas{"LienPause", "pause"}, Cas{"LienMenu", "pause"}, Cas{"LienPanic", "panique"}}) {
+    for (const Cas& c : {Cas{"LienNouveauJeu", "nouveauJeu"}, Cas{"LienSkin", "choisirSkin"},
+                         Cas{"LienHallOfFame", "hallOfFame"}, Cas{"LienPause", "pause"},
+                         Cas{"LienMenu", "pause"}, Cas{"LienPanic", "panique"}}) {
         SCOPED_TRACE(c.lien);
         appels.clear();
         QTest::mouseClick(lien(c.lien), Qt::LeftButton);
@@ -366,10 +368,29 @@ TEST_F(MenuTest, LinksRunTheirCommands) {
     QTest::mouseRelease(lien("LienPanic"), Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_TRUE(appels.empty());
 
+    menu->DefinirAdresseAuteur(QStringLiteral("https://joyfall.example.net/prog"));
     QTest::mouseClick(lien("LienKestrin"), Qt::LeftButton);
-    QTest::mouseClick(lien("LienHallOfFame"), Qt::LeftButton);
-    EXPECT_EQ(ouverts, (std::vector<QString>{QString::fromLatin1(AdresseSiteAuteur),
-                                             QString::fromLatin1(AdresseHallOfFame)}));
+    EXPECT_EQ(ouverts, std::vector<QString>{"https://joyfall.example.net/prog"});
+}
+
+// No author address (the default): the credit line is plain text, as a skin's credit without
+// an address.
+TEST_F(MenuTest, AuthorLinkWithoutAnAddressIsInert) {
+    construire();
+    menu->DefinirAdresseAuteur(QStringLiteral("https://joyfall.example.net/"));
+    Lien* kestrin = lien("LienKestrin");
+    test::entrer(kestrin); // hovered when the address goes away
+    ASSERT_TRUE(gras(kestrin));
+    menu->DefinirAdresseAuteur({});
+    EXPECT_EQ(kestrin->text(), "prog : the Joyfall2 team");
+    EXPECT_FALSE(gras(kestrin));
+    EXPECT_EQ(kestrin->cursor().shape(), Qt::ArrowCursor);
+    test::entrer(kestrin);
+    EXPECT_FALSE(gras(kestrin));
+    EXPECT_EQ(couleurTexte(kestrin), couleurTexteTest(4));
+    QTest::mouseClick(kestrin, Qt::LeftButton);
+    EXPECT_TRUE(ouverts.empty());
+    EXPECT_TRUE(sons.empty());
 }
 
 TEST_F(MenuTest, BlinkingEntryFollowsTheGameState) {

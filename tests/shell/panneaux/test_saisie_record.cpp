@@ -141,6 +141,9 @@ TEST_F(SaisieRecordTest, OkStoresTheNameAsTypedThenTheScoreAndUpdatesTheMenu) {
 }
 
 TEST_F(SaisieRecordTest, SendHandsTheExactMailAddressAndStaysOpen) {
+    record->DefinirAdresses({QStringLiteral("https://joyfall2.example.org/"),
+                             QStringLiteral("https://joyfall2.example.org/halloffame"),
+                             QStringLiteral("records@joyfall2.example.org")});
     const QByteArray code =
         QUrl::toPercentEncoding(QString::fromLatin1(Coder_v16("18012345007000754   ")));
     const QByteArray debut = "mailto:records@joyfall2.example.org?subject=Joyfall2&body=";
@@ -174,6 +177,22 @@ TEST_F(SaisieRecordTest, SendHandsTheExactMailAddressAndStaysOpen) {
         EXPECT_FALSE(record->isHidden()) << "the panel stays open after sending";
         EXPECT_TRUE(journal.isEmpty()) << "sending stores nothing";
     }
+}
+
+// The default: no record address and no hall-of-fame page. The mail program opens with no
+// recipient, the subject and the body, its line breaks still escaped.
+TEST_F(SaisieRecordTest, SendWithoutAnAddressLeavesTheRecipientToThePlayer) {
+    record->Ouvrir("");
+    record->EditRecordNom()->setText(QStringLiteral("Ana & Co"));
+    QTest::mouseClick(record->lien("LienSaisieRecordEnvoyer"), Qt::LeftButton);
+    ASSERT_EQ(ouverts.size(), 1u);
+    const QByteArray adresse = ouverts[0].toEncoded();
+    EXPECT_TRUE(adresse.startsWith("mailto:?subject=Joyfall2&body=Bonjour.%20%0D%0A%0D%0A"))
+        << adresse.constData();
+    EXPECT_TRUE(adresse.contains("tableau%20des%20records%20%0D%0A%0D%0AMon%20nom%20%3A%20"
+                                 "Ana%20%26%20Co%20%0D%0AMon%20score"))
+        << adresse.constData();
+    EXPECT_TRUE(ouverts[0].path().isEmpty());
 }
 
 } // namespace

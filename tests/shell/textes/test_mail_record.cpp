@@ -55,6 +55,11 @@ struct CasMail {
     const char* adresse;
 };
 
+// Addresses as a player's store would set them.
+const AdressesLiens Configurees{u"https://joyfall2.example.org/"_s,
+                                u"https://joyfall2.example.org/halloffame"_s,
+                                u"records@joyfall2.example.org"_s};
+
 // The body's own line breaks stay "%0D%0A"; everything else, the name above all, is escaped.
 const CasMail CasMails[] = {
     {1, u"Zoé & Co",
@@ -79,7 +84,8 @@ const CasMail CasMails[] = {
 
 TEST(MailRecord, AdresseExacte) {
     for (const CasMail& c : CasMails)
-        EXPECT_EQ(AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, false),
+        EXPECT_EQ(AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, false,
+                                    Configurees),
                   QLatin1String(c.adresse))
             << "language " << c.langue;
 }
@@ -87,7 +93,7 @@ TEST(MailRecord, AdresseExacte) {
 TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
     for (const CasMail& c : CasMails) {
         const QString nom = QStringView(c.nom).toString();
-        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false);
+        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, Configurees);
         ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
         // The address goes to the system exactly as built.
         EXPECT_EQ(url.toEncoded(), QByteArray(c.adresse));
@@ -97,7 +103,7 @@ TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
         const QUrlQuery requete(url);
         ASSERT_EQ(requete.queryItems().size(), 2);
         EXPECT_EQ(requete.queryItemValue(u"subject"_s), u"Joyfall2");
-        const TextesMail t = textesMail(c.langue, false);
+        const TextesMail t = textesMail(c.langue, false, Configurees.hallOfFame);
         QString corps = t.intro + nom + t.score + u"k3z9q1a0"_s + t.fin;
         corps.replace(u"%0D%0A"_s, u"\r\n"_s);
         EXPECT_EQ(requete.queryItemValue(u"body"_s, QUrl::FullyDecoded), corps);
@@ -105,11 +111,35 @@ TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
 }
 
 TEST(MailRecord, SansSautsLigneLeCorpsTientSurUneLigne) {
-    const QUrl url = UrlMailRecord(1, u"Zoé"_s, u"k3z9q1a0"_s, true);
+    const QUrl url = UrlMailRecord(1, u"Zoé"_s, u"k3z9q1a0"_s, true, Configurees);
     const QString corps = QUrlQuery(url).queryItemValue(u"body"_s, QUrl::FullyDecoded);
     EXPECT_FALSE(corps.contains(u'\r') || corps.contains(u'\n'));
     EXPECT_TRUE(corps.startsWith(u"Bonjour. J'ai réalisé"_s));
     EXPECT_TRUE(corps.endsWith(u"Mon site web : Commentaire : "_s));
+}
+
+// No record address: the mail program opens with subject and body and no recipient, and the
+// body keeps its escapes exactly as with an address.
+TEST(MailRecord, WithoutAnAddressTheRecipientIsLeftEmpty) {
+    AdressesLiens sansDestinataire = Configurees;
+    sansDestinataire.envoiRecord.clear();
+    for (const CasMail& c : CasMails) {
+        const QString nom = QStringView(c.nom).toString();
+        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, sansDestinataire);
+        ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
+        QByteArray attendu(c.adresse);
+        attendu.replace("mailto:records@joyfall2.example.org?", "mailto:?");
+        EXPECT_EQ(url.toEncoded(), attendu);
+        EXPECT_TRUE(url.path().isEmpty());
+        EXPECT_TRUE(url.toEncoded().contains("%0D%0A%0D%0A")) << "the line breaks stay escaped";
+        EXPECT_EQ(QUrlQuery(url).queryItemValue(u"subject"_s), u"Joyfall2");
+    }
+    // Nor a hall-of-fame page: the body does not name one.
+    const QUrl url = UrlMailRecord(2, u"Ana"_s, u"k3z9q1a0"_s, false, AdressesLiens{});
+    EXPECT_TRUE(url.toEncoded().startsWith(
+        "mailto:?subject=Joyfall2&body=Hello.%20%0D%0A%0D%0AI%20carried%20out%20my%20new%20"
+        "personal%20record%20on%20Joyfall2.%20%0D%0AThank%20you%20to%20register%20me%20in%20the%20"
+        "hall%20of%20fame%20%0D%0A%0D%0AMy%20name%20%3A%20Ana%20"));
 }
 
 } // namespace

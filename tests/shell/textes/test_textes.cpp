@@ -1,6 +1,7 @@
 // Tests of the translated texts: every caption and table entry per language, messages, mail texts.
 #include "ImpressionQString.h"
 #include "textes/Textes.h"
+#include "textes/TextesProfil.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -42,7 +43,6 @@ const Controle Controles[] = {
     {"texteNiveauDepart", &TextesLangue::texteNiveauDepart, {u"A quel niveau souhaitez-vous démarrer ?", u"On which level do you want to start ?", u"Auf welchem niveau möchten sie beginnen ?", u"Op welk niveau wilt u beginnen ?", u"¿ En qué nivel usted desea comenzar ?", u"Em que nível você quer começar ?", u"A quale livello desiderate cominciare ?"}},
     {"texteErreurRegistre", &TextesLangue::texteErreurRegistre, {u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.", u"The saved game could not be read and has been reset.", u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.", u"Het opgeslagen spel kon niet worden gelezen en is opnieuw ingesteld.", u"La partida guardada no se pudo leer y se ha restablecido.", u"O jogo guardado não pôde ser lido e foi reiniciado.", u"Non è stato possibile leggere la partita salvata, che è stata azzerata."}},
     {"texteErreurSkin", &TextesLangue::texteErreurSkin, {u"Ce skin n'a pas pu être chargé : le skin par défaut le remplace.", u"This skin could not be loaded: the default skin replaces it.", u"Dieser Skin konnte nicht geladen werden: der Standard-Skin ersetzt ihn.", u"Deze skin kon niet worden geladen: de standaardskin vervangt hem.", u"No se pudo cargar este skin: el skin predeterminado lo sustituye.", u"Não foi possível carregar este skin: o skin predefinido substitui-o.", u"Impossibile caricare questo skin: lo skin predefinito lo sostituisce."}},
-    {"texteMailIntro", &TextesLangue::texteMailIntro, {u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci de m'inscrire dans le tableau des records sur joyfall2.example.org/halloffame %0D%0A%0D%0AMon nom : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : ", u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on joyfall2.example.org/halloffame %0D%0A%0D%0AMy name : "}},
     {"texteMailScore", &TextesLangue::texteMailScore, {u" %0D%0AMon score (crypté) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : "}},
     {"texteMailFin", &TextesLangue::texteMailFin, {u" %0D%0AMon site web : %0D%0ACommentaire : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : "}},
 };
@@ -82,7 +82,7 @@ TEST(Textes, LangueHorsPlageDonneDesTextesVides) {
     for (int langue : {0, 8, -1}) {
         const TextesLangue& t = textesLangue(langue);
         EXPECT_TRUE(t.lienNouveauJeu.isEmpty()) << langue;
-        EXPECT_TRUE(t.texteMailIntro.isEmpty()) << langue;
+        EXPECT_TRUE(texteMailIntro(langue, u"https://a.example.net/"_s).isEmpty()) << langue;
         EXPECT_TRUE(t.labelAide1.isEmpty()) << langue;
     }
 }
@@ -115,9 +115,61 @@ TEST(Textes, MessagesParEtatEtLangue) {
 
 TEST(Textes, SansSautsLigneRetireChaqueRetourQuelleQueSoitLaCasse) {
     EXPECT_EQ(retirerSautsLigneMail(u"a%0d%0Ab%0D%0ac%0D%0A"_s), u"abc");
-    EXPECT_EQ(textesMail(1, true).score, u" Mon score (crypté) : ");
-    EXPECT_EQ(textesMail(1, false).score, u" %0D%0AMon score (crypté) : ");
-    EXPECT_FALSE(textesMail(2, true).intro.contains(u"%0D%0A"_s, Qt::CaseInsensitive));
+    EXPECT_EQ(textesMail(1, true, {}).score, u" Mon score (crypté) : ");
+    EXPECT_EQ(textesMail(1, false, {}).score, u" %0D%0AMon score (crypté) : ");
+    EXPECT_FALSE(textesMail(2, true, u"https://a.example.net/x"_s)
+                     .intro.contains(u"%0D%0A"_s, Qt::CaseInsensitive));
+}
+
+// The intro names the hall-of-fame page without its scheme; without a page the sentence ends at
+// the hall of fame.
+TEST(Textes, MailIntroNamesTheHallOfFamePageWhenThereIsOne) {
+    const QString page = u"https://scores.example.net/joyfall2"_s;
+    EXPECT_EQ(
+        texteMailIntro(1, page),
+        u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci de m'inscrire dans le tableau des records sur scores.example.net/joyfall2 %0D%0A%0D%0AMon nom : "_s);
+    EXPECT_EQ(
+        texteMailIntro(1, {}),
+        u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci de m'inscrire dans le tableau des records %0D%0A%0D%0AMon nom : "_s);
+    for (int langue = 2; langue <= 7; ++langue) {
+        EXPECT_EQ(
+            texteMailIntro(langue, page),
+            u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on scores.example.net/joyfall2 %0D%0A%0D%0AMy name : "_s)
+            << langue;
+        EXPECT_EQ(
+            texteMailIntro(langue, {}),
+            u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame %0D%0A%0D%0AMy name : "_s)
+            << langue;
+    }
+    EXPECT_EQ(
+        textesMail(2, true, {}).intro,
+        u"Hello. I carried out my new personal record on Joyfall2. Thank you to register me in the hall of fame My name : "_s);
+}
+
+// Every text of the keys dialog and the hall-of-fame panel exists in every language, and each
+// language has its own words (a language left in French or English shows).
+TEST(Textes, KeysAndHallOfFameTextsInEveryLanguage) {
+    const auto champs = [](const TextesProfil& t) {
+        return QStringList{t.titreTouches,      t.actions[0],  t.actions[1],
+                           t.actions[2],        t.actions[3],  t.appuyezTouche,
+                           t.toucheReservee,    t.touchePrise, t.flechesToujours,
+                           t.parDefaut,         t.annuler,     t.titreHallOfFame,
+                           t.niveauDate,        t.formatDate,  t.aucunePartie,
+                           t.lienHallOfFameWeb, t.lienFermer};
+    };
+    QStringList vus;
+    for (int langue = 1; langue <= 7; ++langue) {
+        const TextesProfil& t = textesProfil(langue);
+        for (const QString& c : champs(t)) EXPECT_FALSE(c.isEmpty()) << langue;
+        EXPECT_TRUE(t.touchePrise.contains(u"%1"_s)) << langue;
+        EXPECT_TRUE(t.niveauDate.contains(u"%1"_s) && t.niveauDate.contains(u"%2"_s)) << langue;
+        EXPECT_TRUE(t.titreTouches.endsWith(u" • F6"_s)) << langue;
+        EXPECT_TRUE(t.lienFermer.endsWith(u" • F5"_s)) << langue;
+        EXPECT_FALSE(vus.contains(t.toucheReservee)) << langue;
+        EXPECT_FALSE(vus.contains(t.aucunePartie)) << langue;
+        vus << t.toucheReservee << t.aucunePartie;
+    }
+    EXPECT_EQ(textesProfil(0).titreTouches, textesProfil(1).titreTouches);
 }
 
 } // namespace

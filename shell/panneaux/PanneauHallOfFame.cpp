@@ -1,0 +1,188 @@
+// The hall-of-fame panel: layout, colours, language and its two links.
+#include "PanneauHallOfFame.h"
+
+#include "PanneauMenu.h"
+#include "textes/TextesProfil.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace joyfall {
+
+namespace {
+
+const QColor FondPanneau(0x34, 0x35, 0x41);
+
+constexpr int HauteurMarge = 18;
+constexpr int HauteurTitre = 18;
+constexpr int HauteurEcart = 6;
+constexpr int HauteurNom = 13;
+constexpr int HauteurDetails = 11;
+constexpr int HauteurLien = 13;
+constexpr int Retrait = 4; // the rows' side margins
+
+Etiquette* creerEtiquette(const QString& nom, int pixels, bool gras, QWidget* parent) {
+    auto* e = new Etiquette(nom, parent);
+    e->setFont(policeVerdana(pixels, gras));
+    return e;
+}
+
+} // namespace
+
+PanneauHallOfFame::PanneauHallOfFame(QWidget* parent, RappelsHallOfFame rappels,
+                                     const QCursor& curseurLien)
+    : QWidget(parent), rappels_(std::move(rappels)) {
+    setObjectName(QStringLiteral("PanelHallOfFame"));
+    setMouseTracking(true);
+
+    titre_ = creerEtiquette(QStringLiteral("LabelHallOfFame"), 16, true, this);
+    vide_ = creerEtiquette(QStringLiteral("LabelHallOfFameVide"), 11, false, this);
+    vide_->setWordWrap(true);
+    for (int i = 0; i < TableHallOfFame::Taille; ++i) {
+        noms_[i] = creerEtiquette(QStringLiteral("LabelNom%1").arg(i + 1), 11, true, this);
+        noms_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        scores_[i] = creerEtiquette(QStringLiteral("LabelScore%1").arg(i + 1), 11, true, this);
+        scores_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        details_[i] = creerEtiquette(QStringLiteral("LabelDetails%1").arg(i + 1), 9, false, this);
+        details_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    const auto cue = [this] {
+        if (rappels_.jouerSon) rappels_.jouerSon(Son::Pose);
+    };
+    lienWeb_ = new Lien(QStringLiteral("LienHallOfFameWeb"), Lien::Style::Normal, this);
+    lienWeb_->clic = [this] { LienHallOfFameWebClick(); };
+    lienFermer_ = new Lien(QStringLiteral("LienHallOfFameFermer"), Lien::Style::Normal, this);
+    lienFermer_->clic = [this] { LienFermerClick(); };
+    for (Lien* l : {lienWeb_, lienFermer_}) {
+        l->survol = cue;
+        l->definirActif(true, curseurLien);
+    }
+    Disposer();
+    AppliquerLangue(1);
+    hide();
+}
+
+void PanneauHallOfFame::Disposer() {
+    const int largeur = width();
+    int haut = HauteurMarge;
+    titre_->setGeometry(0, haut, largeur, HauteurTitre);
+    haut += HauteurTitre + HauteurEcart;
+    vide_->setGeometry(Retrait, haut, largeur - 2 * Retrait, 2 * HauteurNom);
+
+    int bas = height() - HauteurMarge;
+    bas -= HauteurLien;
+    lienFermer_->setGeometry(0, bas, largeur, HauteurLien);
+    bas -= HauteurLien;
+    lienWeb_->setGeometry(0, bas, largeur, HauteurLien);
+
+    // Ten rows between the title and the links, closer together on a short board.
+    const int place = std::max(0, bas - HauteurEcart - haut);
+    const int ligne = std::min(HauteurNom + HauteurDetails, place / TableHallOfFame::Taille);
+    for (int i = 0; i < TableHallOfFame::Taille; ++i) {
+        const int y = haut + i * ligne;
+        noms_[i]->setGeometry(Retrait, y, largeur - 2 * Retrait, HauteurNom);
+        scores_[i]->setGeometry(Retrait, y, largeur - 2 * Retrait, HauteurNom);
+        details_[i]->setGeometry(Retrait + 12, y + HauteurNom - 1, largeur - 2 * Retrait - 12,
+                                 HauteurDetails);
+    }
+    Remplir();
+}
+
+void PanneauHallOfFame::AjusterTitre() {
+    // A title wider than the board steps its size down, as far as 9 px.
+    int pixels = 16;
+    QFont police = policeVerdana(pixels, true);
+    while (pixels > 9 && QFontMetrics(police).horizontalAdvance(titre_->text()) > width() - 4)
+        police.setPixelSize(--pixels);
+    titre_->setFont(police);
+}
+
+void PanneauHallOfFame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Disposer();
+}
+
+void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
+    const auto couleur = [&](int n) { return skin.couleursTexte[n - 1]; };
+    setGeometry(skin.panneaux);
+    fondSkin_ = skin.bitmap;
+    zoneFond_ = skin.panneaux;
+    Disposer();
+    AjusterTitre();
+    definirCouleurTexte(titre_, couleur(1));
+    definirCouleurTexte(vide_, couleur(8));
+    for (int i = 0; i < TableHallOfFame::Taille; ++i) {
+        definirCouleurTexte(noms_[i], couleur(9));
+        definirCouleurTexte(scores_[i], couleur(9));
+        definirCouleurTexte(details_[i], couleur(8));
+    }
+    lienWeb_->definirCouleurs(couleur(6), couleur(7));
+    lienFermer_->definirCouleurs(couleur(6), couleur(7));
+    update();
+}
+
+void PanneauHallOfFame::AppliquerLangue(int langue) {
+    langue_ = langue >= 1 && langue <= 7 ? langue : 1;
+    const TextesProfil& t = textesProfil(langue_);
+    titre_->setText(t.titreHallOfFame);
+    AjusterTitre();
+    vide_->setText(t.aucunePartie);
+    lienWeb_->setText(t.lienHallOfFameWeb);
+    lienFermer_->setText(t.lienFermer);
+    Remplir();
+}
+
+void PanneauHallOfFame::Afficher(const TableHallOfFame& table, const QString& adresseWeb) {
+    table_ = table;
+    adresseWeb_ = adresseWeb;
+    Remplir();
+}
+
+void PanneauHallOfFame::Remplir() {
+    const TextesProfil& t = textesProfil(langue_);
+    const QList<EntreeHallOfFame>& entrees = table_.entrees();
+    vide_->setVisible(entrees.isEmpty());
+    lienWeb_->setVisible(!adresseWeb_.isEmpty());
+    for (int i = 0; i < TableHallOfFame::Taille; ++i) {
+        const bool rempli = i < entrees.size();
+        for (QLabel* l : {static_cast<QLabel*>(noms_[i]), static_cast<QLabel*>(scores_[i]),
+                          static_cast<QLabel*>(details_[i])})
+            l->setVisible(rempli);
+        if (!rempli) continue;
+        const EntreeHallOfFame& e = entrees[i];
+        const QString score = QString::number(e.score);
+        scores_[i]->setText(score);
+        // The name gives way to the score: cut with an ellipsis when both do not fit.
+        const QFontMetrics mesure(noms_[i]->font());
+        const int place =
+            noms_[i]->width() - mesure.horizontalAdvance(score + QStringLiteral("  "));
+        noms_[i]->setText(mesure.elidedText(QStringLiteral("%1. %2").arg(i + 1).arg(e.nom),
+                                            Qt::ElideRight, std::max(0, place)));
+        details_[i]->setText(
+            t.niveauDate.arg(e.niveau).arg(e.date.toLocalTime().date().toString(t.formatDate)));
+    }
+}
+
+void PanneauHallOfFame::LienHallOfFameWebClick() {
+    if (adresseWeb_.isEmpty()) return;
+    const QUrl url(adresseWeb_, QUrl::TolerantMode);
+    if (rappels_.ouvrirAdresse)
+        rappels_.ouvrirAdresse(url);
+    else
+        ouvrirAdresseSysteme(url);
+}
+
+void PanneauHallOfFame::LienFermerClick() {
+    if (rappels_.fermer)
+        rappels_.fermer();
+    else
+        hide();
+}
+
+void PanneauHallOfFame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), FondPanneau);
+    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
+}
+
+} // namespace joyfall

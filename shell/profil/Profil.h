@@ -1,0 +1,77 @@
+// The player's profile beyond the basic settings: links, movement keys, hall of fame, last name.
+#pragma once
+
+#include "HallOfFame.h"
+#include "MagasinReglages.h"
+#include "textes/Adresses.h"
+#include "TouchesJeu.h"
+
+#include <functional>
+#include <optional>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+namespace joyfall {
+
+// Where the profile lives in the settings store.
+namespace ReglagesProfil {
+inline constexpr QStringView SectionLiens = u"Links";
+inline constexpr QStringView CleSiteAuteur = u"Author";     // web address, empty: no link
+inline constexpr QStringView CleHallOfFame = u"HallOfFame"; // web address, empty: no link
+inline constexpr QStringView CleEnvoiRecord = u"Records";   // e-mail address, empty: none
+inline constexpr QStringView SectionTouches = u"Keys";
+inline constexpr std::array<QStringView, NombreActionsTouches> ClesTouches = {u"Left", u"Right",
+                                                                              u"Rotate", u"Down"};
+inline constexpr QStringView SectionHallOfFame = u"HallOfFame"; // keys "1" to "10"
+} // namespace ReglagesProfil
+
+// A plain value: what the game keeps of the player beside language, sound, skin and record.
+struct Profil {
+    AdressesLiens liens;
+    TouchesJeu touches;
+    TableHallOfFame hallOfFame;
+    QString nomRecord; // the last name entered: the record holder's
+};
+
+// Loads the profile with the start-up's batch of reads and writes its parts back to the store.
+// It also keeps the game whose name the record panel has not given yet.
+class GestionProfil {
+public:
+    using OuvrirMagasin = std::function<MagasinReglages()>;
+    using Horloge = std::function<QDateTime()>;
+
+    explicit GestionProfil(OuvrirMagasin ouvrir, Horloge horloge = {});
+
+    // What the store holds; anything missing or damaged is left at its default.
+    static Profil Lire(const MagasinReglages& magasin);
+    static void EcrireTouches(MagasinReglages& magasin, const TouchesJeu& touches);
+    static void EcrireHallOfFame(MagasinReglages& magasin, const TableHallOfFame& table);
+
+    void Charger(const MagasinReglages& magasin) { profil_ = Lire(magasin); }
+    const Profil& profil() const { return profil_; }
+
+    // New keys, stored at once.
+    void DefinirTouches(const TouchesJeu& touches);
+    // The record holder's name as the store has it (the record itself stores it).
+    void DefinirNomRecord(const QString& nom) { profil_.nomRecord = nom; }
+
+    // A game has ended. One that beat the record waits for the record panel's name
+    // (NomRecordSaisi); any other enters at once under the last name entered. Returns whether
+    // the table changed.
+    bool PartieTerminee(int score, int niveau, bool recordBattu);
+    // The record panel's name for the game that waits: written now (again when already written
+    // by a save point). Once confirmed, that game waits no more and the name is the last one.
+    bool NomRecordSaisi(const QString& nom, bool confirme);
+    bool PartieEnAttente() const { return enAttente_.has_value(); }
+
+private:
+    bool Ecrire(const EntreeHallOfFame& entree);
+
+    OuvrirMagasin ouvrir_;
+    Horloge horloge_;
+    Profil profil_;
+    std::optional<EntreeHallOfFame> enAttente_;
+};
+
+} // namespace joyfall

@@ -1,0 +1,32 @@
+// The texts of the keys dialog and of the hall-of-fame panel in the seven languages.
+#pragma once
+
+#include <array>
+#include <QString>
+
+namespace joyfall {
+
+struct TextesProfil {
+    // The keys dialog (F6).
+    QString titreTouches;
+    std::array<QString, 4> actions; // left, right, rotate, down
+    QString appuyezTouche;          // on a key's button while it waits for a key
+    QString toucheReservee;         // a key kept by the game
+    QString touchePrise;            // "%1": the move that has that key
+    QString flechesToujours;        // the arrows and the keypad keep working
+    QString parDefaut;
+    QString annuler;
+
+    // The hall-of-fame panel (F5).
+    QString titreHallOfFame;
+    QString niveauDate;        // "%1": the level, "%2": the date
+    QString formatDate;        // QDate format of the language
+    QString aucunePartie;      // an empty table
+    QString lienHallOfFameWeb; // the hall-of-fame web page, when one is set
+    QString lienFermer;
+};
+
+// Texts of a language 1..7; any other value gets the French ones.
+const TextesProfil& textesProfil(int langue);
+
+} // namespace joyfall

@@ -146,6 +146,7 @@ void FenetreJeu::PiloterMinuteries() {
 }
 
 void FenetreJeu::ArmerPilote() {
+    MettreEnVeille();
     const std::int64_t echeance = jeu_.Minuteries().ProchaineEcheance();
     if (echeance == Ordonnanceur::Jamais) {
         pilote_.stop();
@@ -154,6 +155,24 @@ void FenetreJeu::ArmerPilote() {
     const std::int64_t attente = std::max<std::int64_t>(0, echeance - Maintenant());
     const int ms = static_cast<int>(std::min<std::int64_t>(attente, 24 * 3600 * 1000));
     if (!pilote_.isActive() || pilote_.remainingTime() != ms) pilote_.start(ms);
+}
+
+// While nobody can see the window (hidden by panic, minimised), the timers whose ticks only show
+// something stop counting: the animation, the blinking and, once the game is paused, the clock,
+// whose ticks then change nothing (its first tick after the window went away pauses the game).
+// What runs to its end (a clearing, a fall, a save) still does; then the program sleeps until
+// the window is back, and the frozen timers go on with the time they had left.
+void FenetreJeu::MettreEnVeille() {
+    const bool cachee = montree_ && (!isVisible() || isMinimized());
+    const bool chrono = cachee && jeu_.Etat().EnPause;
+    auto& ordo = jeu_.Minuteries();
+    if (ordo.Gelee(Minuterie::Anim) == cachee && ordo.Gelee(Minuterie::Clgt) == cachee &&
+        ordo.Gelee(Minuterie::Chrono) == chrono)
+        return;
+    ordo.DefinirMaintenant(Maintenant());
+    ordo.DefinirGel(Minuterie::Anim, cachee);
+    ordo.DefinirGel(Minuterie::Clgt, cachee);
+    ordo.DefinirGel(Minuterie::Chrono, chrono);
 }
 
 void FenetreJeu::Delay(int ms) {
@@ -420,10 +439,16 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
     // delays the first picture; a cue asked for before then plays as soon as it is ready.
     if (sons_) sons_->demarrer();
     if (manette_) manette_->demarrer(); // the same SDL, loaded by whichever starts first
+    if (!premiereImage_) {
+        premiereImage_ = true;
+        // The system's fonts, left out of start-up, come back once the picture is shown.
+        if (policesDemarrageSeules()) QTimer::singleShot(0, this, [] { chargerPolicesSysteme(); });
+    }
 }
 
 void FenetreJeu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    montree_ = true;
     FormPaint();
 }
 

@@ -72,8 +72,11 @@ public:
     std::int64_t Maintenant() const { return horloge_.elapsed(); }
     // Fires due rules' timers and arms the system timer for the next one.
     void PiloterMinuteries();
-    // Arms the system timer for the rules' next due tick.
+    // Arms the system timer for the rules' next due tick (after freezing or thawing the timers
+    // nobody sees while the window is hidden or minimised).
     void ArmerPilote();
+    // Whether the system timer is armed: when not, no timer of the window wakes the program.
+    bool PiloteArme() const { return pilote_.isActive(); }
 
     // The font a display's text was last drawn with (its designed font, smaller when the text
     // was too wide for its box).
@@ -198,6 +201,7 @@ private:
     void PublierZones();
     bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
     void PlacerIcones();
+    void MettreEnVeille();
 
     Aleatoire alea_;
     Jeu jeu_;
@@ -208,6 +212,8 @@ private:
     SkinInstalle skin_;
     QImage ecran_;
 
+    bool premiereImage_ = false;
+    bool montree_ = false; // shown once: from then on, hidden means hidden by the player
     QElapsedTimer horloge_;
     QTimer pilote_;
     // While the rules' timers fire, changed areas are gathered here and painted together when

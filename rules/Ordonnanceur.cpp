@@ -10,6 +10,7 @@ void Ordonnanceur::Activer(Minuterie m) {
     if (e.actif) return;
     e.actif = true;
     e.echeance = maintenant_ + e.intervalle;
+    e.restant = e.intervalle;
 }
 
 void Ordonnanceur::Arreter(Minuterie m) {
@@ -22,7 +23,24 @@ void Ordonnanceur::DefinirIntervalle(Minuterie m, int ms) {
     Etat& e = t(m);
     if (e.intervalle == ms) return;
     e.intervalle = ms;
-    if (e.actif) e.echeance = maintenant_ + ms;
+    if (e.actif) {
+        e.echeance = maintenant_ + ms;
+        e.restant = ms;
+    }
+}
+
+void Ordonnanceur::Geler(Minuterie m) {
+    Etat& e = t(m);
+    if (e.gele) return;
+    e.gele = true;
+    if (e.actif) e.restant = std::max<std::int64_t>(0, e.echeance - maintenant_);
+}
+
+void Ordonnanceur::Degeler(Minuterie m) {
+    Etat& e = t(m);
+    if (!e.gele) return;
+    e.gele = false;
+    if (e.actif) e.echeance = maintenant_ + e.restant;
 }
 
 void Ordonnanceur::ArreterTout() {
@@ -38,7 +56,7 @@ void Ordonnanceur::DefinirMaintenant(std::int64_t ms) {
 
 std::int64_t Ordonnanceur::Echeance(Minuterie m) const {
     const Etat& e = t(m);
-    return e.actif && e.intervalle > 0 ? e.echeance : Jamais;
+    return e.actif && e.intervalle > 0 && !e.gele ? e.echeance : Jamais;
 }
 
 std::int64_t Ordonnanceur::ProchaineEcheance() const {

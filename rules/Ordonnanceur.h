@@ -59,6 +59,15 @@ public:
 
     void ArreterTout();
 
+    // A frozen timer keeps its state but does not count: it never fires and has no due time.
+    // Thawed, it goes on with the time it had left when frozen (a timer started or given a new
+    // interval meanwhile, with a full countdown). The window freezes the timers whose ticks
+    // nobody could see while it is hidden, so that the program does not wake for them.
+    void Geler(Minuterie m);
+    void Degeler(Minuterie m);
+    void DefinirGel(Minuterie m, bool gele) { gele ? Geler(m) : Degeler(m); }
+    bool Gelee(Minuterie m) const { return t(m).gele; }
+
     // Time only moves forward; an earlier time is ignored.
     void DefinirMaintenant(std::int64_t ms);
     std::int64_t Maintenant() const { return maintenant_; }
@@ -77,13 +86,15 @@ private:
     struct Etat {
         bool actif = false;
         bool enCours = false;
+        bool gele = false;
         int intervalle = 0;
         std::int64_t echeance = Jamais;
+        std::int64_t restant = 0; // while frozen: what is left of the countdown
     };
 
     Etat& t(Minuterie m) { return timers_[static_cast<int>(m)]; }
     const Etat& t(Minuterie m) const { return timers_[static_cast<int>(m)]; }
-    static bool Peut(const Etat& e) { return e.actif && e.intervalle > 0 && !e.enCours; }
+    static bool Peut(const Etat& e) { return e.actif && e.intervalle > 0 && !e.enCours && !e.gele; }
     void Declencher(int i, std::int64_t instant);
 
     Recepteur& recepteur_;

@@ -1,6 +1,7 @@
 // The program's window: start-up and shut-down, the panels, the languages and the settings store.
 #include "FenetrePrincipale.h"
 
+#include "display/LectureImage.h"
 #include "InstallerSkin.h"
 #include "MagasinReglages.h"
 #include "panneaux/DialogueNouveauJeu.h"
@@ -104,7 +105,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
-    DefinirIconePanic(QIcon(QPixmap(QString::fromLatin1(ressources::IconePanic), "PNG")));
+    DefinirIconePanic(QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 }
 
 FenetrePrincipale::~FenetrePrincipale() {

@@ -1,7 +1,9 @@
 // Program entry: one running copy, the window, and a normal shut-down however the program ends.
+#include "display/LectureImage.h"
 #include "display/manette/Manette.h"
 #include "FenetrePrincipale.h"
 #include "MagasinReglages.h"
+#include "Polices.h"
 #include "Ressources.h"
 #include "shell/instance/ActivationDistante.h"
 #include "shell/instance/InstanceUnique.h"
@@ -15,6 +17,7 @@
 #endif
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <random>
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
     // The skin is pixel art: scale it by whole factors only, so every pixel stays square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The first picture's texts need only the shipped fonts; the system's come after it.
+    preparerPolicesDemarrage();
     // No display: one line and status 1, not Qt's abort.
     OuvertureAffichage ouverture;
     QApplication app(argc, argv);
@@ -66,9 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
     initialiserRessources();
-    // Read with its format named: an icon read from a bare path makes Qt load every image
-    // plugin to sniff the file.
-    QApplication::setWindowIcon(QIcon(QPixmap(QString::fromLatin1(ressources::IconePanic), "PNG")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 
     SignauxArret signaux;
 

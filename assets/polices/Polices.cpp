@@ -1,6 +1,7 @@
 // Registration of the shipped fonts, the game's font factories and the fitting of texts.
 #include "Polices.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +18,23 @@ static void enregistrerRessourcesPolices() {
 namespace joyfall {
 
 namespace {
+
+// Start-up configuration: no font folder, no cache, nothing included; the rendering rules are the
+// stock configuration's (10-yes-antialias, 10-hinting-slight, 11-lcdfilter-default), the only
+// ones that apply to the shipped fonts.
+constexpr const char* ConfigurationDemarrage = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)";
+
+bool demarrageSeul = false;
+std::array<int, FichiersPolices.size()> idsPolices{-1, -1, -1};
 
 int enregistrerPolice(const char* chemin) {
     const QResource ressource(QString::fromLatin1(chemin));
@@ -46,8 +64,48 @@ bool initialiserPolices() {
     fait = true;
     enregistrerRessourcesPolices();
     toutes = true;
-    for (const char* chemin : FichiersPolices) toutes = enregistrerPolice(chemin) >= 0 && toutes;
+    for (std::size_t i = 0; i < FichiersPolices.size(); ++i) {
+        idsPolices[i] = enregistrerPolice(FichiersPolices[i]);
+        toutes = idsPolices[i] >= 0 && toutes;
+    }
     return toutes;
+}
+
+bool preparerPolicesDemarrage() {
+    // Once Qt has read a configuration, swapping it would leave Qt's font list out of step.
+    if (demarrageSeul || QCoreApplication::instance()) return false;
+    FcConfig* config = FcConfigCreate();
+    if (!config) return false;
+    const bool pret =
+        FcConfigParseAndLoadFromMemory(
+            config, reinterpret_cast<const FcChar8*>(ConfigurationDemarrage), FcTrue) &&
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration holds its own reference
+    demarrageSeul = pret;
+    return pret;
+}
+
+bool policesDemarrageSeules() {
+    return demarrageSeul;
+}
+
+void chargerPolicesSysteme() {
+    if (!demarrageSeul) return;
+    initialiserPolices(); // so that Qt's list is read again below, whoever filled it
+    demarrageSeul = false;
+    // What FcInit would have loaded at the first text, honouring FONTCONFIG_FILE and the rest.
+    FcConfig* systeme = FcInitLoadConfigAndFonts();
+    if (!systeme) return; // the shipped fonts go on serving alone
+    FcConfigSetCurrent(systeme);
+    FcConfigDestroy(systeme);
+    // Qt lists the fonts again (with ours) at its next use of the list: registering a font
+    // anew is the public way to ask for that. Done now, while the game waits for the player.
+    for (std::size_t i = 0; i < idsPolices.size(); ++i)
+        if (idsPolices[i] >= 0) {
+            QFontDatabase::removeApplicationFont(idsPolices[i]);
+            idsPolices[i] = enregistrerPolice(FichiersPolices[i]);
+        }
+    (void)QFontDatabase::families();
 }
 
 QFont policeVerdana(int pixels, bool gras) {

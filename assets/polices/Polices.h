@@ -24,6 +24,21 @@ inline constexpr std::array<const char*, 3> FichiersPolices = {
 // program. Needs a QGuiApplication; later calls do nothing. True when every font was taken.
 bool initialiserPolices();
 
+// The first picture needs only the shipped fonts, yet the first text Qt draws makes fontconfig
+// read the whole system configuration (some hundred files) and list every installed font. Called
+// before the application object exists, this gives fontconfig a configuration of its own instead:
+// no system font, and the rendering the stock configuration gives these fonts (grey antialiasing,
+// slight hinting, default LCD filter), so every text looks the same. False when fontconfig was
+// already set up or refused it; the system configuration then serves from the start.
+bool preparerPolicesDemarrage();
+
+// Once the window is on screen: the system's configuration and fonts come back, for the texts the
+// shipped fonts do not cover (a name typed in another script, file names in the skin dialog), and
+// Qt reads its font list again. Only after preparerPolicesDemarrage took effect; once.
+void chargerPolicesSysteme();
+// Whether the start-up configuration is still the current one.
+bool policesDemarrageSeules();
+
 // The game's fonts at a character height in pixels. They register the shipped fonts first, so a
 // widget never resolves a font before they are there.
 QFont policeVerdana(int pixels, bool gras = false);

@@ -66,6 +66,38 @@ long long tempsCpuNs(pid_t pid) {
     return total;
 }
 
+// Times the scheduler ran the threads of a process (the third field of each thread's schedstat:
+// every wake-up costs one): the main thread's, and all the others' together.
+struct Reveils {
+    long long principal = -1;
+    long long autres = 0;
+};
+
+Reveils compterReveils(pid_t pid) {
+    Reveils r;
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "/proc/%d/task", static_cast<int>(pid));
+    DIR* dossier = opendir(chemin);
+    if (!dossier) return r;
+    while (const dirent* e = readdir(dossier)) {
+        if (e->d_name[0] == '.') continue;
+        char fichier[512];
+        std::snprintf(fichier, sizeof fichier, "%s/%s/schedstat", chemin, e->d_name);
+        if (FILE* f = std::fopen(fichier, "r")) {
+            long long ns = 0, attente = 0, tranches = 0;
+            if (std::fscanf(f, "%lld %lld %lld", &ns, &attente, &tranches) == 3) {
+                if (std::atoi(e->d_name) == static_cast<int>(pid))
+                    r.principal = tranches;
+                else
+                    r.autres += tranches;
+            }
+            std::fclose(f);
+        }
+    }
+    closedir(dossier);
+    return r;
+}
+
 // Reads the child's output until the trace line; its timestamp, or -1 after `attenteMs`.
 long long attendreTrace(int fd, int attenteMs) {
     std::string tampon;
@@ -133,26 +165,34 @@ private:
 
 } // namespace
 
-// lanceur_mesure [--repos SECONDES] [--attente MS] PROGRAMME [ARGUMENTS...]
+// lanceur_mesure [--repos SECONDES] [--attente MS] [--commande CMD] PROGRAMME [ARGUMENTS...]
 // Prints "carte_ms=… demarrage_ms=… cpu_repos_pct=… rss_max_ko=…": carte_ms from exec to the
 // X server mapping the window (-1 without a display), demarrage_ms to the first painted picture,
-// cpu_repos_pct only with --repos.
+// cpu_repos_pct only with --repos, with the wake-ups over that time (reveils_principal of the
+// main thread, reveils_autres of the other threads that lived through it).
+// --commande runs CMD with /bin/sh once the first picture is shown, before the idle time, with
+// the program's pid in JOYFALL2_PID (to hide its window, for one).
 // --attente keeps the program running that long after its first picture before ending it, so
 // the peak memory includes what it loads once it is on screen.
 int main(int argc, char** argv) {
     int repos = 0;
     int attente = 0;
+    const char* commande = nullptr;
     int i = 1;
     for (; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--repos") == 0)
             repos = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--attente") == 0)
             attente = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--commande") == 0)
+            commande = argv[i + 1];
         else
             break;
     }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: %s [--repos SECONDS] [--attente MS] PROGRAM [ARGS...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--repos SECONDS] [--attente MS] [--commande CMD] PROGRAM "
+                     "[ARGS...]\n",
                      argv[0]);
         return 2;
     }
@@ -174,14 +214,23 @@ int main(int argc, char** argv) {
     const long long carte = guetteur.attendre(60000);
     const long long image = attendreTrace(tube[0], 60000);
     double cpu = -1;
+    Reveils r0, r1;
+    bool commandeReussie = true;
+    if (image >= 0 && commande) {
+        // Not inherited by the program, already running: only the command sees it.
+        setenv("JOYFALL2_PID", std::to_string(pid).c_str(), 1);
+        commandeReussie = std::system(commande) == 0;
+    }
     if (image >= 0 && repos > 0) {
         // Let start-up finish its tail (fonts, first timers, the opening cue and the sound
         // device closing after it), then measure the rest.
         usleep(2500000);
         const long long n0 = tempsCpuNs(pid);
         const long long t0 = tempsCpu(pid);
+        r0 = compterReveils(pid);
         const long long m0 = maintenantNs();
         sleep(static_cast<unsigned>(repos));
+        r1 = compterReveils(pid);
         const long long t1 = tempsCpu(pid);
         const long long n1 = tempsCpuNs(pid);
         const double secondes = (maintenantNs() - m0) / 1e9;
@@ -210,9 +259,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no first picture\n", argv[i]);
         return 1;
     }
+    if (!commandeReussie) {
+        std::fprintf(stderr, "%s: the command failed: %s\n", argv[i], commande);
+        return 1;
+    }
     std::printf("carte_ms=%.2f demarrage_ms=%.2f", carte < 0 ? -1.0 : (carte - depart) / 1e6,
                 (image - depart) / 1e6);
-    if (repos > 0) std::printf(" cpu_repos_pct=%.3f", cpu);
+    if (repos > 0)
+        std::printf(" cpu_repos_pct=%.3f reveils_principal=%lld reveils_autres=%lld", cpu,
+                    r0.principal < 0 || r1.principal < 0 ? -1 : r1.principal - r0.principal,
+                    r1.autres - r0.autres);
     std::printf(" rss_max_ko=%ld\n", usage.ru_maxrss);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The new-game questions on the platform's message box: buttons, picture, title and placing.
 #include "DialogueNouveauJeu.h"
 
+#include "display/LectureImage.h"
 #include "Ressources.h"
 #include "textes/Textes.h"
 
@@ -100,8 +101,8 @@ DialogueNouveauJeu::DialogueNouveauJeu(const ContexteNouveauJeu& contexte, const
     setWindowTitle(contexte.titre);
     setTextFormat(Qt::PlainText);
     setText(message);
-    const QPixmap image =
-        imageDialogueTransparente(QPixmap(QString::fromLatin1(ressources::ImgDialogue)));
+    const QPixmap image = imageDialogueTransparente(
+        QPixmap::fromImage(lireImageRessource(ressources::ImgDialogue, "bmp")));
     if (!image.isNull()) setIconPixmap(image);
 }
 

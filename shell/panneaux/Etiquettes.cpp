@@ -1,6 +1,7 @@
 // The panels' building blocks: static texts, the spacer, links and flags.
 #include "Etiquettes.h"
 
+#include "display/LectureImage.h"
 #include "Ressources.h"
 
 #include <QEnterEvent>
@@ -21,7 +22,7 @@ QColor couleurTexte(const QWidget* controle) {
 }
 
 QCursor curseurMain() {
-    const QPixmap main(QString::fromLatin1(ressources::CurseurMain));
+    const QPixmap main = QPixmap::fromImage(lireImageRessource(ressources::CurseurMain, "png"));
     if (main.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(main, ressources::CurseurMainX, ressources::CurseurMainY);
 }
@@ -124,7 +125,8 @@ Drapeau::Drapeau(int langue, bool gris, const QCursor& curseur, QWidget* parent)
     : QLabel(parent), langue_(langue) {
     const QString nom = QStringLiteral("Langue%1%2").arg(langue).arg(gris ? "gris" : "");
     setObjectName(nom);
-    const QPixmap image(QString::fromLatin1(ressources::cheminDrapeau(langue, gris)));
+    const QPixmap image =
+        QPixmap::fromImage(lireImageRessource(ressources::cheminDrapeau(langue, gris), "png"));
     setPixmap(image);
     resize(image.isNull() ? QSize(18, 12) : image.size());
     setCursor(curseur);

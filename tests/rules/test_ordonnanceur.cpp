@@ -133,5 +133,62 @@ TEST(Ordonnanceur, RealClockFiresEachDueTimerOnceWithoutCatchingUp) {
     EXPECT_EQ(j.ticks.size(), 1u);
 }
 
+// A frozen timer neither fires nor has a due time, whatever the clock does; thawed, it goes on
+// with what it had left, or with a full countdown when it was (re)started meanwhile. Frozen at
+// 30 on a 100 ms timer started at 0, thawed at 1000.
+TEST(Ordonnanceur, AFrozenTimerWaitsAndGoesOnWhereItWas) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Ordonnanceur&)> gele; // done at t = 500, while frozen
+        V attendu;
+    };
+    const Cas cas[] = {
+        {"left alone", [](Ordonnanceur&) {}, {1070, 1170}},
+        {"enabled again", [](Ordonnanceur& o) { o.Activer(Minuterie::Clgt); }, {1070, 1170}},
+        {"stopped and started",
+         [](Ordonnanceur& o) {
+             o.Arreter(Minuterie::Clgt);
+             o.Activer(Minuterie::Clgt);
+         },
+         {1100}},
+        {"new interval",
+         [](Ordonnanceur& o) { o.DefinirIntervalle(Minuterie::Clgt, 150); },
+         {1150}},
+        {"stopped", [](Ordonnanceur& o) { o.Arreter(Minuterie::Clgt); }, {}},
+    };
+    for (const Cas& c : cas) {
+        Journal j;
+        j.o.DefinirIntervalle(Minuterie::Clgt, 100);
+        j.o.DefinirIntervalle(Minuterie::Chrono, 1000);
+        j.o.Activer(Minuterie::Clgt);
+        j.o.Avancer(30);
+        j.o.Geler(Minuterie::Clgt);
+        j.o.Geler(Minuterie::Clgt); // freezing twice keeps the first remainder
+        EXPECT_TRUE(j.o.Gelee(Minuterie::Clgt)) << c.nom;
+        EXPECT_EQ(j.o.Echeance(Minuterie::Clgt), Ordonnanceur::Jamais) << c.nom;
+        EXPECT_EQ(j.o.ProchaineEcheance(), Ordonnanceur::Jamais) << c.nom;
+        j.o.Avancer(500);
+        c.gele(j.o);
+        j.o.DeclencherEchus(999);
+        EXPECT_EQ(j.o.ProchaineEcheance(), Ordonnanceur::Jamais) << c.nom;
+        j.o.Avancer(1000);
+        EXPECT_TRUE(j.ticks.empty()) << c.nom;
+        j.o.Degeler(Minuterie::Clgt);
+        j.o.Degeler(Minuterie::Clgt);
+        j.o.Avancer(1199);
+        EXPECT_EQ(j.Instants(Minuterie::Clgt), c.attendu) << c.nom;
+    }
+    // The others go on meanwhile.
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Chrono, 100);
+    j.o.DefinirIntervalle(Minuterie::Anim, 100);
+    j.o.Activer(Minuterie::Chrono);
+    j.o.Activer(Minuterie::Anim);
+    j.o.Geler(Minuterie::Anim);
+    j.o.Avancer(200);
+    EXPECT_EQ(j.Instants(Minuterie::Chrono), (V{100, 200}));
+    EXPECT_TRUE(j.Instants(Minuterie::Anim).empty());
+}
+
 } // namespace
 } // namespace joyfall

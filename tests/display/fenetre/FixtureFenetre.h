@@ -53,7 +53,14 @@ public:
     explicit FenetreEssai(std::uint64_t graine = 1234) : FenetreJeu(graine) {}
 
     bool panneau = false;
+    int ticksAnimation = 0;
+    int ticksClignotement = 0;
     bool MenuVisible() const override { return panneau; }
+    void TickAnimation() override {
+        ++ticksAnimation;
+        FenetreJeu::TickAnimation();
+    }
+    void TickClignotement() override { ++ticksClignotement; }
     void AfficherMenu() override { panneau = true; }
     void MasquerMenu() override { panneau = false; }
 };

@@ -1,6 +1,7 @@
 // Tests of the smiley animation in both modes, and of hiding and restoring the game (panic).
 #include "FixtureFenetre.h"
 
+#include <functional>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -237,6 +238,53 @@ TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
 
     fenetre->PanicDesactiver(); // a second restore does nothing
     EXPECT_FALSE(fenetre->EnPanique());
+}
+
+// Hidden or minimised, the window does not wake the program: the animation and the blinking stop
+// at once, the clock once the game is paused (its tick pauses a game left running). Shown again,
+// they go on, the clock with no more than the time it had left.
+TEST_F(Panique, CacheeOuReduiteLaFenetreNeReveillePlusLeProgramme) {
+    const std::function<void(FenetreEssai&)> cacher[] = {
+        [](FenetreEssai& f) { f.hide(); }, [](FenetreEssai& f) { f.showMinimized(); }};
+    for (bool enJeu : {false, true})
+        for (int maniere = 0; maniere < 2; ++maniere) {
+            SCOPED_TRACE(testing::Message() << (maniere ? "minimised" : "hidden")
+                                            << (enJeu ? ", game running" : ", game paused"));
+            fenetre->jeu().InitJeu(false, 0, 0); // the level opens paused
+            if (enJeu) fenetre->jeu().PauseDesactiver();
+            const auto& o = fenetre->jeu().Minuteries();
+            const int anim0 = fenetre->ticksAnimation;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->ticksAnimation > anim0; }, 5000));
+            ASSERT_TRUE(fenetre->PiloteArme());
+            const std::int64_t chrono = fenetre->jeu().Etat().Chrono;
+
+            cacher[maniere](*fenetre);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->PiloteArme(); }, 3000))
+                << "a timer still runs while nobody sees the window";
+            EXPECT_TRUE(fenetre->jeu().Etat().EnPause);
+            EXPECT_EQ(o.ProchaineEcheance(), Ordonnanceur::Jamais);
+            const std::int64_t chronoCache = fenetre->jeu().Etat().Chrono;
+            EXPECT_LE(chronoCache - chrono, 1);
+            const int anim = fenetre->ticksAnimation, clgt = fenetre->ticksClignotement;
+            QTest::qWait(1100); // longer than any of the three intervals
+            EXPECT_EQ(fenetre->ticksAnimation, anim);
+            EXPECT_EQ(fenetre->ticksClignotement, clgt);
+            EXPECT_EQ(fenetre->jeu().Etat().Chrono, chronoCache);
+            EXPECT_FALSE(fenetre->PiloteArme());
+
+            fenetre->showNormal();
+            fenetre->ArmerPilote(); // what the loop does before it next sleeps
+            EXPECT_TRUE(fenetre->PiloteArme());
+            for (Minuterie m : {Minuterie::Anim, Minuterie::Clgt, Minuterie::Chrono}) {
+                EXPECT_TRUE(o.Actif(m));
+                EXPECT_FALSE(o.Gelee(m));
+                EXPECT_GE(o.Echeance(m), o.Maintenant());
+                EXPECT_LE(o.Echeance(m), o.Maintenant() + o.Intervalle(m));
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->ticksAnimation > anim; }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->ticksClignotement > clgt; }, 3000));
+            EXPECT_EQ(fenetre->jeu().Etat().Chrono, chronoCache); // still paused: no count
+        }
 }
 
 // The Escape key is the panic key.

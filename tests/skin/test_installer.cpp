@@ -55,7 +55,7 @@ bool memeRegion(const QRegion& a, const QRegion& b) {
     return a.xored(b).isEmpty();
 }
 
-class InstallationFichiers : public ::testing::Test {
+class SkinInstallationFromFiles : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     QString dossierDefaut() const { return dossier.filePath("data/Joyfall2"); }
@@ -75,7 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(InstallationFichiers, SkinParDefautSansDescriptionDonneLaDispositionAttendue) {
+TEST_F(SkinInstallationFromFiles, TheDefaultSkinWithoutADescriptionGivesTheExpectedLayout) {
     const QString chemin = dossier.filePath("Defaut.bmp");
     ecrire(chemin, bmpDefaut);
     const ResultatInstallation r = installerFichier(chemin);
@@ -118,7 +118,7 @@ TEST_F(InstallationFichiers, SkinParDefautSansDescriptionDonneLaDispositionAtten
     EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
 }
 
-TEST(InstallationSkin, ImagesDesIcones) {
+TEST(SkinInstallation, IconImages) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
     for (int i = 0; i < 9; ++i) {
         const QImage& im = s.imagesIcones[i];
@@ -130,7 +130,7 @@ TEST(InstallationSkin, ImagesDesIcones) {
     }
 }
 
-TEST(InstallationSkin, SpriteDeChaqueCode) {
+TEST(SkinInstallation, SpriteOfEveryCode) {
     struct Cas {
         int code;
         int couleur, ligne; // 0 = no sprite
@@ -161,7 +161,7 @@ TEST(InstallationSkin, SpriteDeChaqueCode) {
     }
 }
 
-TEST(InstallationSkin, CellulesNonCarreesEtBlocDeSpritesAilleurs) {
+TEST(SkinInstallation, NonSquareCellsAndASpriteBlockElsewhere) {
     // Sprites 24 x 20 in a block placed at x 0 below the window area.
     SkinSynthetique skin;
     skin.largeurCase = 24;
@@ -183,7 +183,7 @@ TEST(InstallationSkin, CellulesNonCarreesEtBlocDeSpritesAilleurs) {
     EXPECT_EQ(t.drapeaux, calculerDrapeaux(160, 18));
 }
 
-TEST(InstallationSkin, DispositionDesDrapeaux) {
+TEST(SkinInstallation, FlagLayout) {
     struct Cas {
         int panneau, ecart, marge, premier, aideLargeur;
     };
@@ -207,7 +207,7 @@ TEST(InstallationSkin, DispositionDesDrapeaux) {
     EXPECT_EQ(gaucheCentree(101, 112), -5); // truncated toward zero
 }
 
-TEST(InstallationSkin, CheminsDesSonsEtLiens) {
+TEST(SkinInstallation, SoundPathsAndLinks) {
     const SkinInstalle s = installer(SkinSynthetique(), "[Sound]\n"
                                                         "Path_Snd_Click=clic.wav\n"
                                                         "Path_Snd_Failed=sons/perdu.wav\n"
@@ -223,7 +223,7 @@ TEST(InstallationSkin, CheminsDesSonsEtLiens) {
     EXPECT_FALSE(s.lienDesign.libelle.isEmpty());
 }
 
-TEST(InstallationSkin, FondDesPanneaux) {
+TEST(SkinInstallation, PanelBackground) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
     const QImage fond = s.fondSous(s.panneaux);
     ASSERT_EQ(fond.size(), QSize(152, 342));
@@ -237,7 +237,7 @@ TEST(InstallationSkin, FondDesPanneaux) {
 
 // The installed outline is the window's area of the bitmap, as wide as the description says,
 // less its red pixels.
-TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
+TEST(SkinInstallation, OutlineIsTheWindowLessItsRedPixels) {
     QImage image = SkinSynthetique().image();
     image.setPixel(0, 0, qRgb(255, 0, 0)); // a rounded corner
     const auto s = installerDepuisOctets(SkinSynthetique::versBmp(image), "[Form]\nWidth=150\n");
@@ -248,7 +248,7 @@ TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
 }
 
 // Fall-back to the default skin: each case spoils the chosen skin in its own way.
-TEST_F(InstallationFichiers, RepliSurLeSkinParDefaut) {
+TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
     QByteArray enTeteGeant = bmpDefaut;
     qToLittleEndian<qint32>(60000, enTeteGeant.data() + 18);
     qToLittleEndian<qint32>(60000, enTeteGeant.data() + 22);
@@ -319,7 +319,7 @@ TEST_F(InstallationFichiers, RepliSurLeSkinParDefaut) {
         lireFichier(dossierDefaut() + "/Joyfall2_DefaultSkin.ini").startsWith("[Perso]\nx=1\n"));
 }
 
-TEST_F(InstallationFichiers, DossierParDefautInutilisableInstalleDepuisLaMemoire) {
+TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderInstallsFromMemory) {
     ecrire(dossier.filePath("fichier"), "x"); // a file where a folder should be
     for (const QString& dossierImpossible : {dossier.filePath("fichier/Joyfall2"), QString()}) {
         SCOPED_TRACE(dossierImpossible.toStdString());
@@ -337,7 +337,7 @@ TEST_F(InstallationFichiers, DossierParDefautInutilisableInstalleDepuisLaMemoire
     EXPECT_FALSE(r.skin.bitmap.isNull());
 }
 
-TEST_F(InstallationFichiers, SkinChoisiAvecSaDescription) {
+TEST_F(SkinInstallationFromFiles, AChosenSkinWithItsDescription) {
     QDir().mkpath(dossier.filePath("Bleu"));
     const QString chemin = dossier.filePath("Bleu/Bleu.bmp");
     ecrire(chemin, bmpDefaut);
@@ -353,7 +353,7 @@ TEST_F(InstallationFichiers, SkinChoisiAvecSaDescription) {
 }
 
 // The bitmap the program ships, with no description file, gives the default window.
-TEST(InstallationSkin, SkinIntegre) {
+TEST(SkinInstallation, TheShippedBitmapGivesTheDefaultWindow) {
     QFile fichier(QStringLiteral(SKIN_INTEGRE));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QTemporaryDir dossier;

@@ -21,7 +21,7 @@ namespace {
 
 // --- The stick and the repeat, on a virtual clock.
 
-TEST(DirectionDuStick, ZoneMorteAxeDominantEtHysteresis) {
+TEST(StickDirection, DeadZoneDominantAxisAndHysteresis) {
     using D = DirectionStick;
     struct Cas {
         int x, y;
@@ -62,7 +62,7 @@ struct HorlogeVirtuelle {
     std::vector<int> prendre() { return std::exchange(envoyees, {}); }
 };
 
-TEST(RepetitionManette, PremiereRepetitionApres200msPuisToutesLes60ms) {
+TEST(ManetteRepeat, FirstRepeatAfter200msThenEvery60ms) {
     HorlogeVirtuelle h;
     h.tenir(ManetteGauche);
     EXPECT_EQ(h.prendre(), std::vector<int>{Qt::Key_Left});
@@ -83,7 +83,7 @@ TEST(RepetitionManette, PremiereRepetitionApres200msPuisToutesLes60ms) {
     EXPECT_FALSE(h.rep.ProchaineRepetition());
 }
 
-TEST(RepetitionManette, LaDerniereDirectionRepeteStartEtBackJamais) {
+TEST(ManetteRepeat, TheLastDirectionRepeatsStartAndBackNever) {
     HorlogeVirtuelle h;
     h.tenir(ManetteEntree);
     h.avancer(1000);
@@ -118,7 +118,7 @@ TEST(RepetitionManette, LaDerniereDirectionRepeteStartEtBackJamais) {
     EXPECT_EQ(h.prendre(), std::vector<int>{Qt::Key_Up});
 }
 
-TEST(RepetitionManette, ApresUnArretUneSeuleRepetition) {
+TEST(ManetteRepeat, AfterAStallOneRepeatOnly) {
     HorlogeVirtuelle h;
     h.tenir(ManetteDroite);
     h.prendre();
@@ -170,7 +170,7 @@ private:
     SDL_Joystick* joy_ = nullptr;
 };
 
-class ManetteEnJeu : public FixtureFenetre {
+class ManetteInPlay : public FixtureFenetre {
 protected:
     // The repeat's first delay for tests that tap buttons: a tap held longer on a busy machine
     // must not repeat. The repeat's own test uses the game's delay.
@@ -263,7 +263,7 @@ constexpr Qt::Key CoupsClavier[] = {Qt::Key_Left, Qt::Key_Up,    Qt::Key_Left, Q
                                     Qt::Key_Up,   Qt::Key_Right, Qt::Key_Left, Qt::Key_Down};
 static_assert(std::size(CoupsPad) == std::size(CoupsClavier));
 
-class ManetteCommeClavier : public ManetteEnJeu {
+class ManetteLikeClavier : public ManetteInPlay {
 protected:
     Releve jouer(const std::function<void(int)>& coup) {
         Releve r;
@@ -285,7 +285,7 @@ protected:
     }
 };
 
-TEST_F(ManetteCommeClavier, LaCroixDeplaceLaPieceExactementCommeLesFleches) {
+TEST_F(ManetteLikeClavier, TheDpadMovesThePieceExactlyLikeTheArrows) {
     demarrerNiveau([&] { QTest::keyClick(fenetre.get(), Qt::Key_Left); });
     const Releve parClavier =
         jouer([&](int i) { QTest::keyClick(fenetre.get(), CoupsClavier[i]); });
@@ -308,7 +308,7 @@ TEST_F(ManetteCommeClavier, LaCroixDeplaceLaPieceExactementCommeLesFleches) {
     EXPECT_EQ(parPad.score, parClavier.score);
 }
 
-TEST_F(ManetteEnJeu, StartEstEntreeBackEstF1EtLesFiltresDuClavierValent) {
+TEST_F(ManetteInPlay, StartIsEnterBackIsF1AndTheKeyboardFiltersApply) {
     brancher();
     const auto& etat = fenetre->jeu().Etat();
     // A level opens paused without the menu: Start shows the menu, as Enter does.
@@ -342,7 +342,7 @@ TEST_F(ManetteEnJeu, StartEstEntreeBackEstF1EtLesFiltresDuClavierValent) {
     EXPECT_TRUE(fenetre->panneau);
 }
 
-TEST_F(ManetteEnJeu, UneManetteBrancheeEnCoursDePartieSertAussitot) {
+TEST_F(ManetteInPlay, AManettePluggedInMidGameWorksAtOnce) {
     const auto& etat = fenetre->jeu().Etat();
     demarrerNiveau([&] { QTest::keyClick(fenetre.get(), Qt::Key_Right); });
     // Nothing attached: the thread sleeps.
@@ -371,7 +371,7 @@ TEST_F(ManetteEnJeu, UneManetteBrancheeEnCoursDePartieSertAussitot) {
     EXPECT_EQ(etat.PieceX, x - 1);
 }
 
-TEST_F(ManetteEnJeu, UneManetteVirtuelleAuReposEstLueMoinsSouvent) {
+TEST_F(ManetteInPlay, AVirtualManetteAtRestIsReadLessOften) {
     brancher();
     // Untouched for longer than the active spell: read at the resting pace (a busy machine
     // only makes the turns fewer).
@@ -385,12 +385,12 @@ TEST_F(ManetteEnJeu, UneManetteVirtuelleAuReposEstLueMoinsSouvent) {
 }
 
 // The game's own repeat delay: measured on the thread that sends the keys.
-class RepetitionEnJeu : public ManetteEnJeu {
+class RepeatInPlay : public ManetteInPlay {
 protected:
     std::chrono::milliseconds premierDelai() const override { return 200ms; }
 };
 
-TEST_F(RepetitionEnJeu, UnBoutonTenuSeRepeteCommeUneTouche) {
+TEST_F(RepeatInPlay, AHeldButtonRepeatsLikeAKey) {
     brancher();
     std::mutex verrou;
     std::vector<std::chrono::steady_clock::time_point> instants;

@@ -1,6 +1,7 @@
 // The main window: composes the skin, the cells and the displays, and drives the rules' timers.
 #include "display/FenetreJeu.h"
 
+#include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
 #include "Polices.h"
 
@@ -437,6 +438,7 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
     // The sound library loads in the background once the window is on screen, so it never
     // delays the first picture; a cue asked for before then plays as soon as it is ready.
     if (sons_) sons_->demarrer();
+    if (manette_) manette_->demarrer(); // the same SDL, loaded by whichever starts first
     if (!premiereImage_) {
         premiereImage_ = true;
         // The system's fonts, left out of start-up, come back once the picture is shown.
@@ -670,6 +672,22 @@ int FenetreJeu::CodeToucheVirtuelle(int cle, Qt::KeyboardModifiers mods, quint32
     if (cle >= Qt::Key_0 && cle <= Qt::Key_9) return cle;
     if (cle >= Qt::Key_F6 && cle <= Qt::Key_F24) return 117 + (cle - Qt::Key_F6);
     return 0xFF; // any other key: it still resumes a paused level
+}
+
+void FenetreJeu::DefinirManette(Manette* manette) {
+    if (manette_) disconnect(manette_, nullptr, this, nullptr);
+    manette_ = manette;
+    // Emitted on the gamepads' thread: queued to this one.
+    if (manette_) connect(manette_, &Manette::touche, this, &FenetreJeu::ToucheManette);
+}
+
+void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
+    if (!isActiveWindow() || !isVisible()) return;
+    QWidget* cible = focusWidget() ? focusWidget() : this;
+    // The modifiers held on the keyboard count as they would for a key.
+    QKeyEvent press(QEvent::KeyPress, cleQt, QGuiApplication::keyboardModifiers(), QString(),
+                    repetition);
+    QCoreApplication::sendEvent(cible, &press);
 }
 
 int FenetreJeu::CodeTouche(const QKeyEvent& event) const {

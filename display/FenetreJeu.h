@@ -26,6 +26,7 @@ class QSystemTrayIcon;
 namespace joyfall {
 
 class IconeTitreWidget;
+class Manette;
 
 // The five displays drawn as text in their boxes.
 enum Affichage {
@@ -128,6 +129,13 @@ public:
 
     // Text of the clock for a number of seconds (00:00, 01:05, 1:00:05, 100:00:00).
     static QString TexteChrono(std::int64_t secondes);
+    // The gamepads (may be null; it must outlive the window): started with the sound once the
+    // first picture is on screen; their keys go where the keyboard's go.
+    void DefinirManette(Manette* manette);
+    // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
+    // the window), so the key handler and every filter of the game take it as the keyboard's.
+    // Nothing while the window is not the active window, as for the keyboard.
+    void ToucheManette(int cleQt, bool repetition = false);
     // Translates a Qt key press into the rules' virtual-key code and modifiers.
     static int CodeToucheVirtuelle(int cleQt, Qt::KeyboardModifiers mods, quint32 natif = 0);
     static Modificateurs ModificateursDepuisQt(Qt::KeyboardModifiers mods,
@@ -198,6 +206,7 @@ private:
     Aleatoire alea_;
     Jeu jeu_;
     LecteurSons* sons_ = nullptr;
+    Manette* manette_ = nullptr;
     Aleatoire animAlea_; // the animation's own draws, so a game replays whatever it shows
     bool transparentHorsContour_ = false;
     SkinInstalle skin_;

@@ -1,5 +1,6 @@
 // Program entry: one running copy, the window, and a normal shut-down however the program ends.
 #include "display/LectureImage.h"
+#include "display/manette/Manette.h"
 #include "FenetrePrincipale.h"
 #include "MagasinReglages.h"
 #include "Polices.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     SignauxArret signaux;
 
     LecteurSons sons(lireSonsIntegres());
+    Manette manette; // gamepads, started with the sound after the first picture
 
     const QStringList arguments = QCoreApplication::arguments();
     EmplacementsProgramme emplacements;
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 
     FenetrePrincipale fenetre(graine, &sons, emplacements);
+    fenetre.DefinirManette(&manette);
     QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
                      [&fenetre] { fenetre.close(); });
     // A save point of the session (a log-out, which may still be cancelled, or a checkpoint):

@@ -5,7 +5,9 @@ namespace joyfall {
 
 // LinkDesign/Label and LinkDesign/WebSite of the built-in skin.
 inline constexpr char TexteLienDesignDefaut[] = "Skin : Joyfall2 team";
-inline constexpr char AdresseLienDesignDefaut[] = "https://joyfall2.example.org/";
+// No address: the game has no public site of its own yet, and a credit line that leads nowhere
+// is better as plain text.
+inline constexpr char AdresseLienDesignDefaut[] = "";
 
 // LinkSmilies/Label of the built-in skin; its WebSite is empty (plain text, not a link).
 inline constexpr char TexteLienSmiliesDefaut[] = "Smileys : Joyfall2 team";

@@ -90,14 +90,12 @@ struct Bibliotheque {
     std::array<bool, NombreSons> skinRefusee{};
 
     template <typename F> static bool lier(void* module, const char* nom, F& fonction) {
-        fonction = reinterpret_cast<F>(dlsym(module, nom));
-        return fonction != nullptr;
+        return LierSdl(module, nom, fonction);
     }
 
-    // False when the library is missing or incomplete. Never unloaded: SDL keeps threads and
-    // handlers of its own until the process ends.
+    // False when the library is missing or incomplete. The gamepads share the same copy.
     bool charger() {
-        void* sdl = dlopen(BibliothequeSdl, RTLD_LAZY | RTLD_LOCAL);
+        void* sdl = ModuleSdl();
         if (!sdl) return false;
         return lier(sdl, "SDL_SetHint", SetHint) && lier(sdl, "SDL_InitSubSystem", InitSubSystem) &&
                lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_WasInit", WasInit) &&
@@ -222,6 +220,7 @@ void LecteurSons::Partage::boucle() {
         std::lock_guard garde(appel);
         auto b = std::make_unique<Bibliotheque>();
         if (b->charger()) {
+            std::lock_guard sousSystemes(VerrouSousSystemesSdl()); // the hints too
             // The window owns SIGINT and SIGTERM; SDL must not take them over.
             b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             b->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2");
@@ -343,6 +342,7 @@ void LecteurSons::Partage::fermer() {
 void LecteurSons::Partage::quitter() {
     std::lock_guard garde(appel);
     fermer();
+    std::lock_guard sousSystemes(VerrouSousSystemesSdl());
     bib->QuitSubSystem(SDL_INIT_AUDIO);
     // Nothing else of SDL in use: this also frees its hints and driver lists.
     if (bib->WasInit(0) == 0) bib->Quit();

@@ -1,6 +1,7 @@
 // Sound cues of the game: built-in WAVs and skin replacements, one cue audible at a time.
 #pragma once
 
+#include "display/son/ChargeurSdl.h"
 #include "rules/Hote.h"
 
 #include <array>
@@ -17,9 +18,6 @@ namespace joyfall {
 // The cues are the rules' Son, in the order the built-in sounds are loaded at start-up.
 inline constexpr std::size_t NombreSons = 8;
 static_assert(static_cast<std::size_t>(Son::Yippee) + 1 == NombreSons);
-
-// The one library the sound needs, opened by this name at run time.
-inline constexpr const char* BibliothequeSdl = "libSDL2-2.0.so.0";
 
 // The one line the game prints when it has no sound device.
 inline constexpr const char* MessageSansSon = "no sound device; playing silently";

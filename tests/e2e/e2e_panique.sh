@@ -36,9 +36,14 @@ differentes "$RACINE/pause.png" "$RACINE/retour.png" && echec "the game was not 
 focaliser
 xdotool key Escape
 attendre 5 cache || echec "the second panic does not hide the game"
-xdotool mousemove --window "$(icone)" 8 8 click 3
-attendre 5 eval '[ "$(xdotool search --onlyvisible --pid "$PID" --name "^Joyfall2$" | wc -l)" -ge 2 ]' ||
-    echec "no menu on a right click"
+# The tray may still be embedding the icon it was just given: a click it swallows is tried again,
+# as a player would.
+menu_ouvert() { [ "$(xdotool search --onlyvisible --pid "$PID" --name "^Joyfall2$" | wc -l)" -ge 2 ]; }
+for _ in 1 2 3; do
+    xdotool mousemove --window "$(icone)" 8 8 click 3
+    attendre 4 menu_ouvert && break
+done
+menu_ouvert || echec "no menu on a right click"
 xdotool key Up Return # the last item: "Quitter"
 attendre_fin
 [ "$CODE" = 0 ] || echec "exit status $CODE after the icon's Quitter"

@@ -23,7 +23,7 @@ QImage Rayures(int largeur, int hauteur, int runs) {
     return image;
 }
 
-TEST(ContourLimite, OutlinesUpToTheBoundStayShapedBeyondItTheWindowIsWhole) {
+TEST(ContourLimit, OutlinesUpToTheBoundStayShapedBeyondItTheWindowIsWhole) {
     struct Cas {
         int runs;
         bool entier;
@@ -43,7 +43,7 @@ TEST(ContourLimite, OutlinesUpToTheBoundStayShapedBeyondItTheWindowIsWhole) {
 
 // The skin that used to end the program on X11: a 2 MB checkerboard of key-colour pixels gave an
 // outline of eight million rectangles, more than one request to the window system can carry.
-TEST(ContourLimite, CheckerboardSkinInstallsWithAWholeWindow) {
+TEST(ContourLimit, CheckerboardSkinInstallsWithAWholeWindow) {
     QImage damier(4096, 4096, QImage::Format_Mono);
     damier.setColor(0, qRgb(255, 0, 0));
     damier.setColor(1, qRgb(0, 0, 255));

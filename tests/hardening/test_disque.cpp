@@ -66,7 +66,7 @@ void DemanderUneEcriture(const fs::path& magasin) {
     EcrireFichier(magasin, texte);
 }
 
-TEST(Disque, FullFileSystemKeepsTheOldStoreAndSaysSoOnce) {
+TEST(Disk, FullFileSystemKeepsTheOldStoreAndSaysSoOnce) {
     DossierTemporaire tmp;
     const Environnement env(tmp.racine());
     Montage montage(env.config, "64k");
@@ -97,7 +97,7 @@ TEST(Disque, FullFileSystemKeepsTheOldStoreAndSaysSoOnce) {
     EXPECT_EQ(fichiers, 1);
 }
 
-TEST(Disque, ReadOnlyFoldersNeverStopTheGame) {
+TEST(Disk, ReadOnlyFoldersNeverStopTheGame) {
     DossierTemporaire tmp;
     const fs::path lectureSeule = tmp.racine() / "ro";
     Montage montage(lectureSeule, "2m"); // room for the default skin

@@ -17,7 +17,7 @@ int NiveauxVoulus() {
     return n > 0 ? n : 500;
 }
 
-TEST(PartiesLongues, RulesHoldAfterEveryEventOverHundredsOfLevels) {
+TEST(LongPlay, RulesHoldAfterEveryEventOverHundredsOfLevels) {
     const int voulus = NiveauxVoulus();
     PartieSilencieuse partie(2024);
     HoteTest& hote = partie.hote;

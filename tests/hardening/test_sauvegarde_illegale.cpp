@@ -48,7 +48,7 @@ std::string PieceDansLePuits() {
     return NiveauSauve(3);
 }
 
-TEST(SauvegardeIllegale, GamesThatPlayLeavesRestore) {
+TEST(IllegalSauvegarde, GamesThatPlayLeavesRestore) {
     for (const std::string& texte : {NiveauNeuf(), PieceDansLePuits()}) {
         const Restauration r = Restaurer(texte);
         EXPECT_FALSE(r.endommagee) << texte;
@@ -56,7 +56,7 @@ TEST(SauvegardeIllegale, GamesThatPlayLeavesRestore) {
     }
 }
 
-TEST(SauvegardeIllegale, BoardsThatPlayCannotLeaveAreDamaged) {
+TEST(IllegalSauvegarde, BoardsThatPlayCannotLeaveAreDamaged) {
     const std::string neuf = NiveauNeuf();
     const std::string enJeu = PieceDansLePuits();
     ASSERT_EQ(enJeu.substr(ChampPieceY, 3), "003");

@@ -78,7 +78,7 @@ int Temporaires(const fs::path& dossier) {
     return n;
 }
 
-TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks) {
+TEST(Kills, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks) {
     DossierTemporaire tmp;
     const Environnement env(tmp.racine());
     const auto variables = env.variables();
@@ -220,7 +220,7 @@ TEST(Tueur, KilledAroundTheShutDownWritesTheStoreIsOldOrNewAndTheNextStartWorks)
     EXPECT_GT(comptes[1] + comptes[2], 0);
 }
 
-TEST(Tueur, KilledWhileRecordAndSkinAreWrittenTheStoreIsOldOrNew) {
+TEST(Kills, KilledWhileRecordAndSkinAreWrittenTheStoreIsOldOrNew) {
     DossierTemporaire tmp;
     const Environnement env(tmp.racine());
     const fs::path dossier = env.magasin().parent_path();

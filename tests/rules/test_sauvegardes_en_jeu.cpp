@@ -57,7 +57,7 @@ std::string Debut(const std::string& clair) {
     return clair.substr(0, 658);
 }
 
-TEST(SauvegardesEnJeu, OffUntilTurnedOnThenEveryPauseIsWrittenAtMostOnceASecond) {
+TEST(SauvegardesDuringPlay, OffUntilTurnedOnThenEveryPauseIsWrittenAtMostOnceASecond) {
     BancJournal b;
     b.NiveauEnCours();
     b.hote.Appuyer(VK_RETURN); // a pause with the menu...
@@ -98,7 +98,7 @@ TEST(SauvegardesEnJeu, OffUntilTurnedOnThenEveryPauseIsWrittenAtMostOnceASecond)
     EXPECT_EQ(b.hote.ecritures.size(), 2u);
 }
 
-TEST(SauvegardesEnJeu, ALostGameIsWrittenOnceTheNextPieceIsDealt) {
+TEST(SauvegardesDuringPlay, ALostGameIsWrittenOnceTheNextPieceIsDealt) {
     // The loss pauses the game from inside the landing, before the next piece is dealt: a save
     // written right there would hold the landed piece as the one still falling.
     BancJournal b;
@@ -120,7 +120,7 @@ TEST(SauvegardesEnJeu, ALostGameIsWrittenOnceTheNextPieceIsDealt) {
     EXPECT_TRUE(r.e().PartiePerdue);
 }
 
-TEST(SauvegardesEnJeu, APauseDuringAClearingIsWrittenOnceTheBoardHasSettled) {
+TEST(SauvegardesDuringPlay, APauseDuringAClearingIsWrittenOnceTheBoardHasSettled) {
     BancJournal b;
     {
         Banc modele;
@@ -143,7 +143,7 @@ TEST(SauvegardesEnJeu, APauseDuringAClearingIsWrittenOnceTheBoardHasSettled) {
     EXPECT_EQ(clair.substr(603, 3), "001");
 }
 
-TEST(SauvegardesEnJeu, NeverWhileCellsClearOrFallNorWhileTheNextLevelIsBuilt) {
+TEST(SauvegardesDuringPlay, NeverWhileCellsClearOrFallNorWhileTheNextLevelIsBuilt) {
     // The last four smileys of a level cleared while the game is paused (the window lost the
     // focus): the save waits for the clearing, the fall and the next level's set-up, whose
     // smileys are placed one by one with events in between, and writes the whole new level.
@@ -181,7 +181,7 @@ TEST(SauvegardesEnJeu, NeverWhileCellsClearOrFallNorWhileTheNextLevelIsBuilt) {
     EXPECT_EQ(r.invariants, "");
 }
 
-TEST(SauvegardesEnJeu, AShutDownInsideALevelSetUpWritesNothingHalfBuilt) {
+TEST(SauvegardesDuringPlay, AShutDownInsideALevelSetUpWritesNothingHalfBuilt) {
     // A close request handled inside the set-up's Delay: the window had saved a level with
     // 21 of its 40 smileys, restored as if whole, and during a new game the old piece over an
     // empty well. The store keeps the last whole game; a half-built level reads as damaged.

@@ -35,7 +35,7 @@ QRegion rects(std::initializer_list<QRect> liste) {
 
 } // namespace
 
-TEST(ContourFenetre, Cas) {
+TEST(ContourFenetre, Cases) {
     struct Cas {
         const char* nom;
         QImage bitmap;

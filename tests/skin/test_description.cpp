@@ -81,7 +81,7 @@ DescriptionSkin lire(const char* texte) {
 
 } // namespace
 
-TEST(DescriptionSkin, GenerationEcritChaqueCleDansLOrdreEtLaRelitALIdentique) {
+TEST(DescriptionSkin, GenerationWritesEveryKeyInOrderAndReadsItBackUnchanged) {
     QTemporaryDir dossier;
     const QString bitmap = dossier.filePath("Blue.bmp");
     ASSERT_TRUE(Generer_FichierSkin_INI_DefaultName(bitmap));
@@ -95,13 +95,13 @@ TEST(DescriptionSkin, GenerationEcritChaqueCleDansLOrdreEtLaRelitALIdentique) {
     EXPECT_EQ(relue.game.top, 81);
 }
 
-TEST(DescriptionSkin, FichierVideDonneLesDefautsSaufLeHautDuJeu) {
+TEST(DescriptionSkin, AnEmptyFileGivesTheDefaultsExceptTheGameTop) {
     DescriptionSkin attendue;
     attendue.game.top = 80;
     EXPECT_EQ(lireDescriptionSkin(FichierIni()), attendue);
 }
 
-TEST(DescriptionSkin, GenerationGardeLeResteDUnFichierExistant) {
+TEST(DescriptionSkin, GenerationKeepsTheRestOfAnExistingFile) {
     QTemporaryDir dossier;
     const QString ini = dossier.filePath("Vert.ini");
     QFile f(ini);
@@ -115,7 +115,7 @@ TEST(DescriptionSkin, GenerationGardeLeResteDUnFichierExistant) {
     EXPECT_EQ(lireDescriptionSkin(FichierIni::depuisOctets(octets)), DescriptionSkin());
 }
 
-TEST(DescriptionSkin, GenerationSansDroitDEcritureEchoueSansPlanter) {
+TEST(DescriptionSkin, GenerationWithoutWriteAccessFailsWithoutCrashing) {
     QTemporaryDir dossier;
     QFile fichier(dossier.filePath("pas-un-dossier"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
@@ -123,7 +123,7 @@ TEST(DescriptionSkin, GenerationSansDroitDEcritureEchoueSansPlanter) {
     EXPECT_FALSE(Generer_FichierSkin_INI_DefaultName(dossier.filePath("pas-un-dossier/a.bmp")));
 }
 
-TEST(DescriptionSkin, NomDuFichierDeDescription) {
+TEST(DescriptionSkin, DescriptionFileName) {
     const std::pair<const char*, const char*> cas[] = {
         {"/skins/Blue.bmp", "/skins/Blue.ini"},
         {"/skins/Blue.BMP", "/skins/Blue.ini"},
@@ -137,7 +137,7 @@ TEST(DescriptionSkin, NomDuFichierDeDescription) {
             << bitmap;
 }
 
-TEST(DescriptionSkin, ValeursLues) {
+TEST(DescriptionSkin, ValuesRead) {
     struct Cas {
         const char* ini;
         std::function<void(const DescriptionSkin&)> verifier;

@@ -23,7 +23,7 @@ std::string nomSysteme(const QString& chemin) {
     return QFile::encodeName(chemin).toStdString();
 }
 
-class FichiersHostiles : public ::testing::Test {
+class HostileFiles : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
     QString chemin(const char* nom) const { return dossier.filePath(QString::fromUtf8(nom)); }
@@ -51,7 +51,7 @@ protected:
 // A FIFO swapped in for a skin file between a check by name and an open by name would block the
 // game's only thread for good (and SIGTERM cannot end a process stuck there). Each file is
 // opened once, without blocking, and judged from what was opened.
-TEST_F(FichiersHostiles, UneFifoEchangeeAvecUnFichierNeBloquePas) {
+TEST_F(HostileFiles, AFifoSwappedWithAFileDoesNotBlock) {
     const QString bitmap = chemin("Swap.bmp");
     EXPECT_EQ(
         test::chargerPendantEchanges(
@@ -73,7 +73,7 @@ TEST_F(FichiersHostiles, UneFifoEchangeeAvecUnFichierNeBloquePas) {
 // A plain FIFO in place of the bitmap or of its description: the installation goes on at once
 // (the bitmap falls back to the default skin; the description takes the defaults and the FIFO
 // is left as it is).
-TEST_F(FichiersHostiles, UneFifoALaPlaceDUnFichierDuSkin) {
+TEST_F(HostileFiles, AFifoInPlaceOfASkinFile) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("Tube.bmp")).constData(), 0600), 0);
     ecrire(chemin("Bon.bmp"), bmp);
     ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("Bon.ini")).constData(), 0600), 0);
@@ -95,7 +95,7 @@ TEST_F(FichiersHostiles, UneFifoALaPlaceDUnFichierDuSkin) {
 // A skin shipping its description file as a dangling link must not make the game create the
 // link's target, wherever it points: the description is written only as a new regular file
 // beside the bitmap, and a link in its place is left alone.
-TEST_F(FichiersHostiles, UnLienPendantNeFaitPasCreerSaCible) {
+TEST_F(HostileFiles, ADanglingLinkDoesNotGetItsTargetCreated) {
     const QString cible = chemin("ailleurs/cree-par-le-jeu.txt");
     ASSERT_TRUE(QDir().mkpath(chemin("ailleurs")));
     ecrire(chemin("x.bmp"), bmp);
@@ -130,7 +130,7 @@ TEST_F(FichiersHostiles, UnLienPendantNeFaitPasCreerSaCible) {
 
 // The player's own choices go through links (a skin collection linked into place, a linked
 // folder); a description file that is a link is not read, even to a good file.
-TEST_F(FichiersHostiles, LesLiensSuivisEtCeuxQuiNeLeSontPas) {
+TEST_F(HostileFiles, LinksFollowedAndLinksNot) {
     ASSERT_TRUE(QDir().mkpath(chemin("vrai")));
     ecrire(chemin("vrai/Bleu.bmp"), bmp);
     ecrire(chemin("vrai/Bleu.ini"), "[Form]\nWidth=200\n");

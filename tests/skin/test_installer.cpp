@@ -3,6 +3,7 @@
 #include "FichierIni.h"
 #include "InstallerSkin.h"
 #include "SkinSynthetique.h"
+#include "TextesSkinDefaut.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ bool memeRegion(const QRegion& a, const QRegion& b) {
     return a.xored(b).isEmpty();
 }
 
-class InstallationFichiers : public ::testing::Test {
+class SkinInstallationFromFiles : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     QString dossierDefaut() const { return dossier.filePath("data/Joyfall2"); }
@@ -74,7 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(InstallationFichiers, SkinParDefautSansDescriptionDonneLaDispositionAttendue) {
+TEST_F(SkinInstallationFromFiles, TheDefaultSkinWithoutADescriptionGivesTheExpectedLayout) {
     const QString chemin = dossier.filePath("Defaut.bmp");
     ecrire(chemin, bmpDefaut);
     const ResultatInstallation r = installerFichier(chemin);
@@ -110,12 +111,14 @@ TEST_F(InstallationFichiers, SkinParDefautSansDescriptionDonneLaDispositionAtten
     EXPECT_EQ(s.intervalleAnim, 100);
     EXPECT_TRUE(s.animAleatoire && s.supprAleatoire);
     for (const QString& son : s.cheminsSons) EXPECT_TRUE(son.isEmpty());
-    EXPECT_FALSE(s.lienDesign.adresse.isEmpty());
+    // Both credit lines of the built-in skin are plain text.
+    EXPECT_EQ(s.lienDesign.libelle, QLatin1String(TexteLienDesignDefaut));
+    EXPECT_TRUE(s.lienDesign.adresse.isEmpty());
     EXPECT_TRUE(s.lienSmilies.adresse.isEmpty());
     EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
 }
 
-TEST(InstallationSkin, ImagesDesIcones) {
+TEST(SkinInstallation, IconImages) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
     for (int i = 0; i < 9; ++i) {
         const QImage& im = s.imagesIcones[i];
@@ -127,7 +130,7 @@ TEST(InstallationSkin, ImagesDesIcones) {
     }
 }
 
-TEST(InstallationSkin, SpriteDeChaqueCode) {
+TEST(SkinInstallation, SpriteOfEveryCode) {
     struct Cas {
         int code;
         int couleur, ligne; // 0 = no sprite
@@ -158,7 +161,7 @@ TEST(InstallationSkin, SpriteDeChaqueCode) {
     }
 }
 
-TEST(InstallationSkin, CellulesNonCarreesEtBlocDeSpritesAilleurs) {
+TEST(SkinInstallation, NonSquareCellsAndASpriteBlockElsewhere) {
     // Sprites 24 x 20 in a block placed at x 0 below the window area.
     SkinSynthetique skin;
     skin.largeurCase = 24;
@@ -180,7 +183,7 @@ TEST(InstallationSkin, CellulesNonCarreesEtBlocDeSpritesAilleurs) {
     EXPECT_EQ(t.drapeaux, calculerDrapeaux(160, 18));
 }
 
-TEST(InstallationSkin, DispositionDesDrapeaux) {
+TEST(SkinInstallation, FlagLayout) {
     struct Cas {
         int panneau, ecart, marge, premier, aideLargeur;
     };
@@ -204,7 +207,7 @@ TEST(InstallationSkin, DispositionDesDrapeaux) {
     EXPECT_EQ(gaucheCentree(101, 112), -5); // truncated toward zero
 }
 
-TEST(InstallationSkin, CheminsDesSonsEtLiens) {
+TEST(SkinInstallation, SoundPathsAndLinks) {
     const SkinInstalle s = installer(SkinSynthetique(), "[Sound]\n"
                                                         "Path_Snd_Click=clic.wav\n"
                                                         "Path_Snd_Failed=sons/perdu.wav\n"
@@ -220,7 +223,7 @@ TEST(InstallationSkin, CheminsDesSonsEtLiens) {
     EXPECT_FALSE(s.lienDesign.libelle.isEmpty());
 }
 
-TEST(InstallationSkin, FondDesPanneaux) {
+TEST(SkinInstallation, PanelBackground) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
     const QImage fond = s.fondSous(s.panneaux);
     ASSERT_EQ(fond.size(), QSize(152, 342));
@@ -234,7 +237,7 @@ TEST(InstallationSkin, FondDesPanneaux) {
 
 // The installed outline is the window's area of the bitmap, as wide as the description says,
 // less its red pixels.
-TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
+TEST(SkinInstallation, OutlineIsTheWindowLessItsRedPixels) {
     QImage image = SkinSynthetique().image();
     image.setPixel(0, 0, qRgb(255, 0, 0)); // a rounded corner
     const auto s = installerDepuisOctets(SkinSynthetique::versBmp(image), "[Form]\nWidth=150\n");
@@ -245,7 +248,7 @@ TEST(InstallationSkin, OutlineIsTheWindowLessItsRedPixels) {
 }
 
 // Fall-back to the default skin: each case spoils the chosen skin in its own way.
-TEST_F(InstallationFichiers, RepliSurLeSkinParDefaut) {
+TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
     QByteArray enTeteGeant = bmpDefaut;
     qToLittleEndian<qint32>(60000, enTeteGeant.data() + 18);
     qToLittleEndian<qint32>(60000, enTeteGeant.data() + 22);
@@ -316,7 +319,7 @@ TEST_F(InstallationFichiers, RepliSurLeSkinParDefaut) {
         lireFichier(dossierDefaut() + "/Joyfall2_DefaultSkin.ini").startsWith("[Perso]\nx=1\n"));
 }
 
-TEST_F(InstallationFichiers, DossierParDefautInutilisableInstalleDepuisLaMemoire) {
+TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderInstallsFromMemory) {
     ecrire(dossier.filePath("fichier"), "x"); // a file where a folder should be
     for (const QString& dossierImpossible : {dossier.filePath("fichier/Joyfall2"), QString()}) {
         SCOPED_TRACE(dossierImpossible.toStdString());
@@ -334,7 +337,7 @@ TEST_F(InstallationFichiers, DossierParDefautInutilisableInstalleDepuisLaMemoire
     EXPECT_FALSE(r.skin.bitmap.isNull());
 }
 
-TEST_F(InstallationFichiers, SkinChoisiAvecSaDescription) {
+TEST_F(SkinInstallationFromFiles, AChosenSkinWithItsDescription) {
     QDir().mkpath(dossier.filePath("Bleu"));
     const QString chemin = dossier.filePath("Bleu/Bleu.bmp");
     ecrire(chemin, bmpDefaut);
@@ -350,7 +353,7 @@ TEST_F(InstallationFichiers, SkinChoisiAvecSaDescription) {
 }
 
 // The bitmap the program ships, with no description file, gives the default window.
-TEST(InstallationSkin, SkinIntegre) {
+TEST(SkinInstallation, TheShippedBitmapGivesTheDefaultWindow) {
     QFile fichier(QStringLiteral(SKIN_INTEGRE));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QTemporaryDir dossier;

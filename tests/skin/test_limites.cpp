@@ -33,7 +33,7 @@ void verifierBornes(const SkinInstalle& s) {
 
 } // namespace
 
-TEST(LimitesSkin, DescriptionsHostiles) {
+TEST(LimitesSkin, HostileDescriptions) {
     struct Cas {
         const char* ini;
         std::function<void(const SkinInstalle&)> verifier;
@@ -92,7 +92,7 @@ TEST(LimitesSkin, DescriptionsHostiles) {
     }
 }
 
-TEST(LimitesSkin, BitmapsRefuses) {
+TEST(LimitesSkin, RefusedBitmaps) {
     const QByteArray bon = SkinSynthetique().bmp();
     const auto enTete = [&](qint32 largeur, qint32 hauteur) {
         QByteArray b = bon;
@@ -121,7 +121,7 @@ TEST(LimitesSkin, BitmapsRefuses) {
 }
 
 // Mangled bytes of a bitmap and of a description file never crash and stay bounded.
-TEST(LimitesSkin, OctetsAlteres) {
+TEST(LimitesSkin, MangledBytes) {
     const QByteArray bmp = SkinSynthetique().bmp();
     const QByteArray ini = "[Form]\nWidth=178\n[Smilies]\nWidth=19\nHeight=19\n[IconQuit]\n"
                            "IconQuit_Width=15\n[Animation]\nInterval=100\n";

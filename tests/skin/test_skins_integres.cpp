@@ -23,7 +23,7 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
     f.write(octets);
 }
 
-class SkinsIntegres : public ::testing::Test {
+class BuiltInSkins : public ::testing::Test {
 protected:
     QTemporaryDir racine;
     const QByteArray bmpDefaut = lireFichier(QStringLiteral(SKIN_INTEGRE));
@@ -37,7 +37,7 @@ protected:
 
 // A first start: both skins and both description files end up side by side in the data folder,
 // and the accessible one installs from there with the default layout and its own sprites.
-TEST_F(SkinsIntegres, PremierDemarrageEcritLesDeuxSkinsCoteACote) {
+TEST_F(BuiltInSkins, AFirstStartWritesBothSkinsSideBySide) {
     ASSERT_FALSE(bmpAccessible.isEmpty());
     ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, bmpAccessible));
     const ResultatInstallation defaut = InstallerSkin(QString(), dossier(), bmpDefaut);
@@ -63,7 +63,7 @@ TEST_F(SkinsIntegres, PremierDemarrageEcritLesDeuxSkinsCoteACote) {
 
 // Later starts leave the files alone: the player may have edited the description, or replaced
 // the picture; a missing file alone is put back.
-TEST_F(SkinsIntegres, FichiersPresentsLaissesTelsQuels) {
+TEST_F(BuiltInSkins, FilesAlreadyThereAreLeftAsTheyAre) {
     ASSERT_TRUE(QDir().mkpath(dossier()));
     ecrire(accessible(), "mine");
     ecrire(accessibleIni(), "[Game]\nTop=90\n");
@@ -85,7 +85,7 @@ TEST_F(SkinsIntegres, FichiersPresentsLaissesTelsQuels) {
 
 // Nothing to write (no embedded bitmap) is no failure; a folder that cannot be made (a file
 // stands where it should be) is reported and the game goes on.
-TEST_F(SkinsIntegres, RienAEcrireOuDossierImpossible) {
+TEST_F(BuiltInSkins, NothingToWriteOrAnImpossibleFolder) {
     EXPECT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, QByteArray()));
     EXPECT_FALSE(QDir(dossier()).exists());
     ecrire(racine.filePath("fichier"), "x");

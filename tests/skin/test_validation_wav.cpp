@@ -75,7 +75,7 @@ quint32 lire32(const QByteArray& o, qsizetype i) {
 
 } // namespace
 
-TEST(ValiderWav, SeulLePcmDansLesBornesPasse) {
+TEST(ValiderWav, OnlyPcmWithinTheBoundsPasses) {
     const Format mono16;
     Format stereo8;
     stereo8.canaux = 2;
@@ -160,7 +160,7 @@ TEST(ValiderWav, SeulLePcmDansLesBornesPasse) {
 
 // A header may claim more samples than the file holds: the audio library is told what is there,
 // so that it never sizes anything from the claim.
-TEST(ValiderWav, LesTaillesAnnonceesSontRameneesACeQueLeFichierContient) {
+TEST(ValiderWav, ClaimedSizesAreCutToWhatTheFileHolds) {
     const Format f;
     const QByteArray echantillons(1001, '\x22'); // not a whole number of 2-byte frames
     const QByteArray menteur =
@@ -179,7 +179,7 @@ TEST(ValiderWav, LesTaillesAnnonceesSontRameneesACeQueLeFichierContient) {
     EXPECT_EQ(*ValiderWav(suivi), riff(chunkFmt(f) + chunkData("abcd")));
 }
 
-class SonsSkin : public ::testing::Test {
+class SkinSounds : public ::testing::Test {
 protected:
     QString chemin(const char* nom) const { return dossier.filePath(QString::fromUtf8(nom)); }
     void ecrire(const QString& c, const QByteArray& octets) const {
@@ -190,7 +190,7 @@ protected:
     QTemporaryDir dossier;
 };
 
-TEST_F(SonsSkin, LuUneFoisVerifieEtBorne) {
+TEST_F(SkinSounds, ReadOnceCheckedAndBounded) {
     const QByteArray bon = wav(Format(), 2000);
     ecrire(chemin("bon.wav"), bon);
     EXPECT_EQ(lireSonSkin(chemin("bon.wav")), bon);
@@ -211,7 +211,7 @@ TEST_F(SonsSkin, LuUneFoisVerifieEtBorne) {
     EXPECT_TRUE(lireSonSkin(dossier.path()).isEmpty());
 }
 
-TEST_F(SonsSkin, UneFifoEchangeeAvecLeSonNeBloquePas) {
+TEST_F(SkinSounds, AFifoSwappedWithTheSoundDoesNotBlock) {
     const QByteArray bon = wav(Format(), 2000);
     const QString son = chemin("swap.wav");
     EXPECT_EQ(test::chargerPendantEchanges(
@@ -222,7 +222,7 @@ TEST_F(SonsSkin, UneFifoEchangeeAvecLeSonNeBloquePas) {
 
 // Opening checks what was opened: a regular file within the limit, whatever the name held a
 // moment before; a file that grows past the limit while it is read is refused.
-TEST_F(SonsSkin, OuvertureJugeeSurLeDescripteur) {
+TEST_F(SkinSounds, OpeningIsJudgedOnTheDescriptor) {
     ecrire(chemin("f"), QByteArray(100, 'a'));
     FichierOuvert f = FichierOuvert::ouvrir(chemin("f"), 150, Liens::Refuses);
     ASSERT_EQ(f.etat(), FichierOuvert::Etat::Ouvert);

@@ -28,7 +28,7 @@ const QString Defaut = QStringLiteral("<default>");
 
 } // namespace
 
-TEST(FichierIni, LitSelonLesReglesDesProfilsPrives) {
+TEST(FichierIni, ReadsByThePrivateProfileRules) {
     const FichierIni ini = doc("; a skin of old\r\n"
                                "orphan=before any section\r\n"
                                "[Form]\r\n"
@@ -83,7 +83,7 @@ TEST(FichierIni, LitSelonLesReglesDesProfilsPrives) {
     EXPECT_FALSE(ini.contientSection(u""));
 }
 
-TEST(FichierIni, EntiersEtBooleens) {
+TEST(FichierIni, IntegersAndBooleans) {
     struct Cas {
         const char* texte;
         int attendu; // 42 is the default passed in
@@ -133,7 +133,7 @@ TEST(FichierIni, EntiersEtBooleens) {
     }
 }
 
-TEST(FichierIni, ValeursLonguesCoupeesA2047Caracteres) {
+TEST(FichierIni, LongValuesAreCutAt2047Characters) {
     const QString longue(3000, u'x');
     FichierIni ini;
     ini.ecrireTexte(u"S", u"long", longue);
@@ -145,7 +145,7 @@ TEST(FichierIni, ValeursLonguesCoupeesA2047Caracteres) {
     EXPECT_EQ(lu.lireTexte(u"S", u"emoji", {}), QString(2046, u'a'));
 }
 
-TEST(FichierIni, DecodeChaqueLigneEnUtf8SinonEnWindows1252) {
+TEST(FichierIni, DecodesEachLineAsUtf8ElseAsWindows1252) {
     const FichierIni ini = doc("\xEF\xBB\xBF[S]\n"
                                "utf=Zo\xC3\xAB \xE2\x82\xAC\n"
                                "cp=Zo\xEB \x80\x96\x81\n"
@@ -158,7 +158,7 @@ TEST(FichierIni, DecodeChaqueLigneEnUtf8SinonEnWindows1252) {
     EXPECT_EQ(ini.lireTexte(u"S", u"surrogate", {}), QString::fromUtf8("í\xC2\xA0€"));
 }
 
-TEST(FichierIni, EcritEnPlaceEtGardeLeResteOctetPourOctet) {
+TEST(FichierIni, WritesInPlaceAndKeepsTheRestByteForByte) {
     FichierIni ini = doc("; skin\r\n"
                          "[Form]\r\n"
                          "Width = 178 \r\n"
@@ -202,7 +202,7 @@ TEST(FichierIni, EcritEnPlaceEtGardeLeResteOctetPourOctet) {
     EXPECT_EQ(latin.versOctets(), QByteArray("[S]\ncl\xC3\xA9=\xC3\xA9t\xC3\xA9\n"));
 }
 
-TEST(FichierIni, UneValeurEcriteSeRelitTelleQuelle) {
+TEST(FichierIni, AWrittenValueReadsBackAsItWas) {
     struct Cas {
         const char* ecrite;
         const char* relue;
@@ -231,7 +231,7 @@ TEST(FichierIni, UneValeurEcriteSeRelitTelleQuelle) {
     }
 }
 
-TEST(FichierIni, RefuseLesNomsQuiNeSeRelisentPas) {
+TEST(FichierIni, RefusesNamesThatWouldNotReadBack) {
     FichierIni ini;
     ini.ecrireTexte(u"A]", u"k", QStringLiteral("1"));
     ini.ecrireTexte(u"A", u"k=1", QStringLiteral("1"));
@@ -244,7 +244,7 @@ TEST(FichierIni, RefuseLesNomsQuiNeSeRelisentPas) {
     EXPECT_EQ(ini.versOctets(), QByteArray());
 }
 
-TEST(FichierIni, EffacerSectionRetireChaqueSectionDeCeNom) {
+TEST(FichierIni, EffacerSectionRemovesEverySectionOfThatName) {
     FichierIni ini = doc("[Keep]\na=1\n[Save]\nx=1\n\n[keep]\nb=2\n[SAVE]\nx=2\n");
     ini.effacerSection(u"save");
     EXPECT_EQ(ini.versOctets(), QByteArray("[Keep]\na=1\n[keep]\nb=2\n"));
@@ -254,7 +254,7 @@ TEST(FichierIni, EffacerSectionRetireChaqueSectionDeCeNom) {
 }
 
 // Random documents built from the characters that matter to the parser.
-class DocumentsAleatoires : public ::testing::Test {
+class RandomDocuments : public ::testing::Test {
 protected:
     QByteArray document() {
         static const char* const morceaux[] = {"[",
@@ -296,14 +296,14 @@ protected:
     std::mt19937 gen{20240615};
 };
 
-TEST_F(DocumentsAleatoires, RelusSansEcritureIlsRestentIdentiques) {
+TEST_F(RandomDocuments, ReadBackWithoutWritesTheyStayIdentical) {
     for (int i = 0; i < 3000; ++i) {
         const QByteArray octets = document();
         ASSERT_EQ(FichierIni::depuisOctets(octets).versOctets(), octets) << octets.toStdString();
     }
 }
 
-TEST_F(DocumentsAleatoires, UneEcritureNeChangeQueSaCle) {
+TEST_F(RandomDocuments, AWriteChangesOnlyItsKey) {
     const char16_t* const sections[] = {u"a", u"B", u"C c", u"new"};
     const char16_t* const cles[] = {u"k", u"K2", u"z"};
     const QString valeurs[] = {QStringLiteral("v"), QStringLiteral(" ' "), QString(),
@@ -333,7 +333,7 @@ TEST_F(DocumentsAleatoires, UneEcritureNeChangeQueSaCle) {
 
 // Sequences of writes and erasures give, byte for byte and read for read, what the first
 // implementation (one object per line, every rule applied line by line) gave.
-TEST_F(DocumentsAleatoires, SuitesDEditionsCommeLeDocumentDeReference) {
+TEST_F(RandomDocuments, EditSequencesMatchTheReferenceDocument) {
     const char16_t* const sections[] = {u"a", u"B", u"C c", u"new", u"\u00E9", u" A "};
     const char16_t* const cles[] = {u"k", u"K2", u"z", u"\u00C9"};
     const QString valeurs[] = {QStringLiteral("v"), QStringLiteral(" ' "), QString(),
@@ -397,7 +397,7 @@ QByteArray clesDistinctes(qsizetype taille, int* nombre) {
 // object per line or searches line by line: each is read right, edited right, and within a
 // memory ceiling far below what one object per line costs (the first reader took 2.1 GB and
 // 54 s on the first of them). Run in a child process so that failing costs the run nothing.
-TEST(FichierIniHostile, GrosFichiersLusEtEditesDansLesBornes) {
+TEST(HostileFichierIni, LargeFilesAreReadAndEditedWithinBounds) {
     struct Cas {
         const char* nom;
         std::function<bool()> verification;
@@ -486,7 +486,7 @@ TEST(FichierIniHostile, GrosFichiersLusEtEditesDansLesBornes) {
 }
 
 // Nothing is saved that the next load would refuse.
-TEST(FichierIni, NEnregistrePasPlusQueCeQuIlRelit) {
+TEST(FichierIni, SavesNothingItWouldNotReadBack) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("store.ini"));
     FichierIni ini;
@@ -503,7 +503,7 @@ TEST(FichierIni, NEnregistrePasPlusQueCeQuIlRelit) {
     EXPECT_FALSE(relu.contientCle(u"S", u"k2"));
 }
 
-TEST(FichierIni, ChargeEtEnregistreUnFichier) {
+TEST(FichierIni, LoadsAndSavesAFile) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("skin.ini"));

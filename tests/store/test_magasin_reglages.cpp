@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST(NomConfiguration, SelonLePremierArgument) {
+TEST(NomConfiguration, FromTheFirstArgument) {
     EXPECT_EQ(MagasinReglages::NomConfiguration({}), QStringLiteral("Joyfall2.ini"));
     EXPECT_EQ(MagasinReglages::NomConfiguration(QStringLiteral("player2")),
               QStringLiteral("Joyfall2_player2.ini"));
@@ -59,7 +59,7 @@ TEST(NomConfiguration, SelonLePremierArgument) {
               QStringLiteral("Joyfall2_ x .ini"));
 }
 
-TEST_F(Magasin, ArgumentsPiegesDonnentDesFichiersDistinctsDansLeDossier) {
+TEST_F(Magasin, TrickArgumentsGiveDistinctFilesInTheFolder) {
     const QChar seul[] = {QChar(0xD800), QChar(0xDC00)};
     const QStringList arguments = {
         QString(),
@@ -129,7 +129,7 @@ TEST_F(Magasin, ArgumentsPiegesDonnentDesFichiersDistinctsDansLeDossier) {
     }
 }
 
-TEST_F(Magasin, PremierLancementDonneLesDefautsSansRienEcrire) {
+TEST_F(Magasin, AFirstStartGivesTheDefaultsWritingNothing) {
     MagasinReglages m = ouvrir();
     EXPECT_TRUE(QFileInfo(chemin()).isFile()); // opening creates the store, empty
     const joyfall::ReglagesDemarrage r = R::lireDemarrage(m);
@@ -143,7 +143,7 @@ TEST_F(Magasin, PremierLancementDonneLesDefautsSansRienEcrire) {
     EXPECT_EQ(contenu(), QByteArray());
 }
 
-TEST_F(Magasin, LitLesValeursStockeesEnTexte) {
+TEST_F(Magasin, ReadsValuesStoredAsText) {
     struct Cas {
         const char* langue;
         const char* son;
@@ -169,7 +169,7 @@ TEST_F(Magasin, LitLesValeursStockeesEnTexte) {
     }
 }
 
-TEST_F(Magasin, EcritEnPlaceSousLaFormeDejaEnPlace) {
+TEST_F(Magasin, WritesInPlaceInTheFormAlreadyThere) {
     poser("# mine\r\n[Configuration]\r\nLanguage=3\r\nSound = 1\r\n[Other]\r\nx=y\r\n");
     {
         MagasinReglages m = ouvrir();
@@ -186,7 +186,7 @@ TEST_F(Magasin, EcritEnPlaceSousLaFormeDejaEnPlace) {
     EXPECT_FALSE(r.son);
 }
 
-TEST_F(Magasin, UnLotNEstEnregistreQuALaFermeture) {
+TEST_F(Magasin, ABatchIsSavedOnlyOnClose) {
     poser("[Configuration]\nLanguage=2\n");
     const ino_t origine = inode(chemin());
     {
@@ -204,7 +204,7 @@ TEST_F(Magasin, UnLotNEstEnregistreQuALaFermeture) {
     EXPECT_NE(inode(chemin()), origine); // replaced whole, not rewritten in place
 }
 
-TEST_F(Magasin, ChaqueProfilASonPropreMagasin) {
+TEST_F(Magasin, EachProfilHasItsOwnMagasin) {
     {
         MagasinReglages m = ouvrir(MagasinReglages::NomConfiguration(QString()));
         R::ecrireRecord(m, QStringLiteral("Main"), 10);
@@ -217,7 +217,7 @@ TEST_F(Magasin, ChaqueProfilASonPropreMagasin) {
     EXPECT_EQ(R::lireDemarrage(ouvrir(QStringLiteral("Joyfall2_x.ini"))).recordScore, 20);
 }
 
-TEST_F(Magasin, LaSauvegardeEntiereSurvitEtSEfface) {
+TEST_F(Magasin, TheWholeSauvegardeSurvivesAndIsErased) {
     // A saved game is about 2400 characters: longer than a private-profile value may be.
     QString sauvegarde;
     for (int i = 0; i < 2400; ++i) sauvegarde += QChar(u"0123456789abcdefghij"[i % 20]);
@@ -236,7 +236,7 @@ TEST_F(Magasin, LaSauvegardeEntiereSurvitEtSEfface) {
     EXPECT_EQ(R::lireDemarrage(m).recordNom, QStringLiteral("Bob"));
 }
 
-TEST_F(Magasin, DossierParDefautSuitXdgConfigHome) {
+TEST_F(Magasin, DossierParDefautFollowsXdgConfigHome) {
     const QByteArray ancien = qgetenv("XDG_CONFIG_HOME");
     const bool avait = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QString maison = QDir::homePath() + QStringLiteral("/.config/Joyfall2");
@@ -260,7 +260,7 @@ TEST_F(Magasin, DossierParDefautSuitXdgConfigHome) {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-TEST_F(Magasin, DossierImpossibleACreerNeBloquePasLeJeu) {
+TEST_F(Magasin, AFolderThatCannotBeCreatedDoesNotStopTheGame) {
     // The config "folder" lies under a regular file: nothing can be created there, even by root.
     QFile obstacle(racine.filePath(QStringLiteral("file")));
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
@@ -280,7 +280,7 @@ TEST_F(Magasin, DossierImpossibleACreerNeBloquePasLeJeu) {
     EXPECT_NE(messages.find("Joyfall2.ini"), std::string::npos) << messages;
 }
 
-TEST_F(Magasin, DisquePleinLaisseLAncienFichierIntact) {
+TEST_F(Magasin, AFullDiskLeavesTheOldFileIntact) {
     const QByteArray ancien("[Record]\nName=Alice\nScore v1.7+=900\n");
     poser(ancien);
     MagasinReglages m = ouvrir();
@@ -306,7 +306,7 @@ TEST_F(Magasin, DisquePleinLaisseLAncienFichierIntact) {
               QStringList{QStringLiteral("Joyfall2.ini")}); // no temporary file left behind
 }
 
-TEST_F(Magasin, UnFichierIlisibleNEstJamaisEcrase) {
+TEST_F(Magasin, AnUnreadableFileIsNeverOverwritten) {
     // A folder, then a named pipe, where the store file should be; opening the pipe would hang.
     QDir().mkpath(chemin() + QStringLiteral("/inside"));
     ASSERT_EQ(
@@ -329,7 +329,7 @@ TEST_F(Magasin, UnFichierIlisibleNEstJamaisEcrase) {
 
 // A store the game's own save would grow past what the next start reads is not written: the
 // old one stays, readable, and the player is told once.
-TEST_F(Magasin, UnMagasinQuiDepasseraitLaLimiteNEstPasEcrit) {
+TEST_F(Magasin, AMagasinThatWouldPassTheLimitIsNotWritten) {
     const qsizetype limite = joyfall::FichierIni::TailleMax;
     const QByteArray ancien =
         "[Record]\nName=Alice\nScore v1.7+=900\n[Notes]\nBig=" + QByteArray(limite - 200, 'n') +
@@ -356,7 +356,7 @@ TEST_F(Magasin, UnMagasinQuiDepasseraitLaLimiteNEstPasEcrit) {
 
 // A store of 16 MB (hand-made, or a bloated one) costs a start and a shut-down no more than a
 // bounded amount of memory; the first reader took 2.3 GB and two minutes on one.
-TEST_F(Magasin, UnMagasinDe16MoSeLitEtSEcritDansLesBornes) {
+TEST_F(Magasin, A16MBMagasinIsReadAndWrittenWithinBounds) {
     QByteArray octets = "[Configuration]\nLanguage=3\n";
     while (octets.size() < 15 * 1024 * 1024) octets += "\n;\n[Old]\nkey=value\n";
     octets += "[Record]\nName=Bob\nScore v1.7+=42\n";

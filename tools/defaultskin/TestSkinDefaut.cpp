@@ -22,7 +22,7 @@ const QImage& skin() {
     return *skinCourant;
 }
 
-class SkinIntegre : public ::testing::TestWithParam<const char*> {
+class BuiltInSkin : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         static std::map<std::string, QImage> lus;
@@ -64,7 +64,7 @@ int luminance(QRgb c) {
     return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
 }
 
-TEST_P(SkinIntegre, FichierBmp24BitsDe236Sur453) {
+TEST_P(BuiltInSkin, A24BitBmpFileOf236By453) {
     QFile fichier(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray entete = fichier.read(30);
@@ -78,7 +78,7 @@ TEST_P(SkinIntegre, FichierBmp24BitsDe236Sur453) {
 }
 
 // No red anywhere in the window area (a plain rectangular window), and a black 1-pixel outline.
-TEST_P(SkinIntegre, FenetreRectangulaireCercleeDeNoir) {
+TEST_P(BuiltInSkin, ARectangularWindowOutlinedInBlack) {
     for (int y = 0; y < 438; ++y)
         for (int x = 0; x < 178; ++x) {
             ASSERT_FALSE(estCle(pixel(x, y))) << "pure red at " << x << "," << y;
@@ -91,7 +91,7 @@ TEST_P(SkinIntegre, FenetreRectangulaireCercleeDeNoir) {
 
 // Sprite edges are blended toward one ground colour, so wherever any sprite can show a pixel the
 // board and the next-piece box must be exactly that colour, and dark.
-TEST_P(SkinIntegre, SpritesPosesSurLeFondPourLequelIlsSontLisses) {
+TEST_P(BuiltInSkin, SpritesSitOnTheGroundTheyAreSmoothedFor) {
     const QRgb fond = pixel(70, 58);
     EXPECT_LT(luminance(fond), 50);
     for (int y = 0; y < kCase; ++y)
@@ -112,7 +112,7 @@ TEST_P(SkinIntegre, SpritesPosesSurLeFondPourLequelIlsSontLisses) {
 
 // White and light grey texts are drawn straight on the skin: the counter boxes must be dark, the
 // captions' ground darker than their light grey.
-TEST_P(SkinIntegre, FondsDesTextesAssezSombres) {
+TEST_P(BuiltInSkin, TextGroundsAreDarkEnough) {
     struct Cas {
         QRect zone;
         int luminanceMax;
@@ -130,7 +130,7 @@ TEST_P(SkinIntegre, FondsDesTextesAssezSombres) {
                 ASSERT_LE(luminance(pixel(x, y)), c.luminanceMax) << x << "," << y;
 }
 
-TEST_P(SkinIntegre, NuanciersAuxCouleursDesTextes) {
+TEST_P(BuiltInSkin, SwatchesInTheTextColours) {
     const std::array<std::pair<int, QRgb>, 9> nuanciers = {{{175, qRgb(174, 152, 128)},
                                                             {182, qRgb(164, 164, 164)},
                                                             {189, qRgb(174, 152, 128)},
@@ -146,7 +146,7 @@ TEST_P(SkinIntegre, NuanciersAuxCouleursDesTextes) {
 
 // Each icon's normal image is the window under it, so the icon is invisible as a seam; the hover
 // and pressed images must show a change.
-TEST_P(SkinIntegre, IconesNormalesIdentiquesALaFenetre) {
+TEST_P(BuiltInSkin, NormalIconsMatchTheWindow) {
     const std::array<int, 3> xFenetre = {22, 119, 140};
     for (int i = 0; i < 3; ++i) {
         const QImage normale = skin().copy(i * 51, 439, 15, 14);
@@ -162,7 +162,7 @@ TEST_P(SkinIntegre, IconesNormalesIdentiquesALaFenetre) {
 
 // Every sprite sits on the red key with its corners transparent, shows something, and has no
 // reddish fringe (edges are blended toward the well, never toward the key).
-TEST_P(SkinIntegre, SpritesSurFondRougeSansFrangeRouge) {
+TEST_P(BuiltInSkin, SpritesOnRedWithoutARedFringe) {
     for (int y = 0; y < 23 * kCase; ++y)
         for (int x = kBlocX; x < 236; ++x) {
             const QRgb c = pixel(x, y);
@@ -181,7 +181,7 @@ TEST_P(SkinIntegre, SpritesSurFondRougeSansFrangeRouge) {
 }
 
 // A half is flat, and reaches the cell's edge, only on the side of its partner.
-TEST_P(SkinIntegre, DemisOuvertsVersLeurPartenaire) {
+TEST_P(BuiltInSkin, HalvesOpenTowardTheirPartner) {
     struct Cas {
         int ligne;
         bool gauche, droite, haut, bas;
@@ -203,7 +203,7 @@ TEST_P(SkinIntegre, DemisOuvertsVersLeurPartenaire) {
 
 // The clearing frames animate: the four alarm frames differ one from the next, and the puff
 // loses pixels at every step.
-TEST_P(SkinIntegre, EffacementAnimeEtBouffeeQuiSeDissipe) {
+TEST_P(BuiltInSkin, AnimatedEffacementAndAPuffThatFades) {
     for (int colonne = 0; colonne < 3; ++colonne) {
         for (int ligne = 5; ligne < 8; ++ligne)
             EXPECT_GT(pixelsDifferents(sprite(colonne, ligne), sprite(colonne, ligne + 1)), 20)
@@ -216,7 +216,7 @@ TEST_P(SkinIntegre, EffacementAnimeEtBouffeeQuiSeDissipe) {
 }
 
 // The nine faces of a colour are nine distinct pictures, and the three colours are told apart.
-TEST_P(SkinIntegre, NeufVisagesDistincts) {
+TEST_P(BuiltInSkin, NineDistinctFaces) {
     for (int colonne = 0; colonne < 3; ++colonne)
         for (int a = 14; a < 23; ++a)
             for (int b = a + 1; b < 23; ++b)
@@ -229,7 +229,7 @@ TEST_P(SkinIntegre, NeufVisagesDistincts) {
                 << "colours " << a + 1 << " and " << b + 1 << " row " << ligne;
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, SkinIntegre,
+INSTANTIATE_TEST_SUITE_P(Skins, BuiltInSkin,
                          ::testing::Values(SKIN_DEFAUT_BMP, SKIN_ACCESSIBLE_BMP),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.index == 0 ? "Defaut" : "Accessible");

@@ -177,7 +177,7 @@ Vec3 couleurCapsule(const QImage& skin, const QImage& nu, int colonne) {
 // least 25 for normal vision and for each dichromacy (default skin: about 20 to 23), and their
 // CIE lightnesses L* at least 25 apart, the difference that survives greyscale (default skin's
 // orange and grey: under 2).
-TEST(SkinAccessible, TroisCouleursDistinctesPourTousEtEnNiveauxDeGris) {
+TEST(SkinAccessible, ThreeColoursDistinctForEveryoneAndInGreyscale) {
     const QImage skin = lireSkin(SKIN_ACCESSIBLE_BMP);
     ASSERT_FALSE(skin.isNull());
     const QImage nu = sansMarques();
@@ -213,7 +213,7 @@ TEST(SkinAccessible, TroisCouleursDistinctesPourTousEtEnNiveauxDeGris) {
 // Every half and smiley carries its colour's mark: enough pixels to be seen at the game's own
 // size, clearly lighter or darker than the body under it, and a shape that differs from the other
 // colours' marks on the same sprite (not only a different ink).
-TEST(SkinAccessible, ChaqueCouleurMarqueeDUneFormeVisible) {
+TEST(SkinAccessible, EachColourMarkedWithAVisibleShape) {
     const QImage skin = lireSkin(SKIN_ACCESSIBLE_BMP);
     ASSERT_FALSE(skin.isNull());
     const QImage nu = sansMarques();
@@ -251,9 +251,9 @@ TEST(SkinAccessible, ChaqueCouleurMarqueeDUneFormeVisible) {
 
 // Each text colour against every skin pixel its texts can be drawn on, as the game installs the
 // skin from its folder: at least 4.5:1 (WCAG AA for normal text).
-class ContrasteTextes : public ::testing::TestWithParam<const char*> {};
+class TextContrast : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ContrasteTextes, AuMoinsQuatreEtDemiContreUn) {
+TEST_P(TextContrast, AtLeastFourAndAHalfToOne) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QByteArray octets = lireFichier(GetParam());
@@ -296,7 +296,7 @@ TEST_P(ContrasteTextes, AuMoinsQuatreEtDemiContreUn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinsIntegres, ContrasteTextes,
+INSTANTIATE_TEST_SUITE_P(BuiltInSkins, TextContrast,
                          ::testing::Values(SKIN_DEFAUT_BMP, SKIN_ACCESSIBLE_BMP));
 
 } // namespace

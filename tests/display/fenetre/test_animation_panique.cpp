@@ -33,7 +33,7 @@ protected:
 };
 
 // With every cell a smiley each pick finds one, so a tick redraws exactly k cells.
-TEST_F(Animation, AuHasardLeNombreDeChangementsSuitLesSmileysRestants) {
+TEST_F(Animation, AtRandomTheNumberOfChangesFollowsTheSmileysLeft) {
     appliquerMode(true);
     remplirDeSmileys();
     const std::vector<std::pair<int, int>> table{{0, 0},  {1, 1},  {2, 2},   {3, 2}, {4, 3},
@@ -57,7 +57,7 @@ TEST_F(Animation, AuHasardLeNombreDeChangementsSuitLesSmileysRestants) {
 }
 
 // A lone smiley on an otherwise empty board: only that cell ever changes, and only its face.
-TEST_F(Animation, AuHasardUnSeulSmileyNeChangeQueSonVisage) {
+TEST_F(Animation, AtRandomALoneSmileyChangesOnlyItsFace) {
     appliquerMode(true);
     viderPuits();
     fenetre->jeu().InitImg(5, 14, -23);
@@ -79,7 +79,7 @@ TEST_F(Animation, AuHasardUnSeulSmileyNeChangeQueSonVisage) {
 }
 
 // Stepping: every smiley moves to its next face together, 9 wrapping to 1; nothing else moves.
-TEST_F(Animation, EnPasAPasChaqueSmileyPasseAuVisageSuivant) {
+TEST_F(Animation, SteppingMovesEverySmileyToItsNextFace) {
     appliquerMode(false);
     viderPuits();
     fenetre->jeu().InitImg(1, 18, -11);
@@ -103,7 +103,7 @@ TEST_F(Animation, EnPasAPasChaqueSmileyPasseAuVisageSuivant) {
     EXPECT_EQ(grille()(1, 18), -11); // nine ticks: back to the first face
 }
 
-TEST_F(Animation, RienNeBougeSousUnPanneauNiSansSmiley) {
+TEST_F(Animation, NothingMovesUnderAPanelOrWithoutSmileys) {
     for (bool aleatoire : {true, false}) {
         SCOPED_TRACE(aleatoire);
         appliquerMode(aleatoire);
@@ -128,7 +128,7 @@ TEST_F(Animation, RienNeBougeSousUnPanneauNiSansSmiley) {
 }
 
 // The skin's interval paces the animation timer; 0 stops it.
-TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
+TEST_F(Animation, TheSkinsIntervalPacesTheAnimation) {
     appliquerMode(true, 50);
     const auto& ordo = fenetre->jeu().Minuteries();
     EXPECT_EQ(ordo.Intervalle(Minuterie::Anim), 50);
@@ -151,7 +151,7 @@ TEST_F(Animation, LIntervalleDuSkinCadenceLAnimation) {
 
 // The cells a timer turn changes are painted together before the turn ends, without waiting
 // for another pass of the event loop.
-TEST_F(Animation, UnTourDeMinuteriesPeintSesCasesAvantDeRendreLaMain) {
+TEST_F(Animation, ATimerTurnPaintsItsCellsBeforeItEnds) {
     appliquerMode(false, 50);
     viderPuits();
     fenetre->show();
@@ -201,7 +201,7 @@ protected:
 
 // Without a notification area the window goes to the taskbar instead of vanishing, and
 // coming back from it ends the panic.
-TEST_F(Panique, SansZoneDeNotificationLaFenetreEstReduite) {
+TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
     fenetre->DefinirZoneNotificationDisponible(false);
     EXPECT_FALSE(fenetre->ZoneNotificationDisponible());
     const bool pauseAvant = fenetre->jeu().Etat().EnPause;
@@ -223,7 +223,7 @@ TEST_F(Panique, SansZoneDeNotificationLaFenetreEstReduite) {
     EXPECT_EQ(fenetre->jeu().Etat().EnPause, pauseAvant); // restoring never resumes
 }
 
-TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
+TEST_F(Panique, PanicDesactiverBringsTheWindowBack) {
     // offscreen has no notification area: the same path as above, ended by PanicDesactiver.
     fenetre->jeu().InitJeu(false, 0, 0);
     fenetre->PanicActiver();
@@ -243,7 +243,7 @@ TEST_F(Panique, RestaurerParLeCodeRemontreLaFenetre) {
 // Hidden or minimised, the window does not wake the program: the animation and the blinking stop
 // at once, the clock once the game is paused (its tick pauses a game left running). Shown again,
 // they go on, the clock with no more than the time it had left.
-TEST_F(Panique, CacheeOuReduiteLaFenetreNeReveillePlusLeProgramme) {
+TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
     const std::function<void(FenetreEssai&)> cacher[] = {
         [](FenetreEssai& f) { f.hide(); }, [](FenetreEssai& f) { f.showMinimized(); }};
     for (bool enJeu : {false, true})
@@ -288,7 +288,7 @@ TEST_F(Panique, CacheeOuReduiteLaFenetreNeReveillePlusLeProgramme) {
 }
 
 // The Escape key is the panic key.
-TEST_F(Panique, EchapCacheLeJeu) {
+TEST_F(Panique, EscapeHidesTheGame) {
     fenetre->DefinirZoneNotificationDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->EnPanique());

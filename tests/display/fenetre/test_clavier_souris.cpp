@@ -15,7 +15,7 @@ struct CasTouche {
     int code;
 };
 
-TEST(CodeToucheVirtuelle, TraduitLesTouchesDuJeu) {
+TEST(CodeToucheVirtuelle, TranslatesTheGameKeys) {
     const Qt::KeyboardModifiers pave = Qt::KeypadModifier;
     const std::vector<CasTouche> table{
         {Qt::Key_Left, {}, VK_LEFT},
@@ -62,7 +62,7 @@ TEST(CodeToucheVirtuelle, TraduitLesTouchesDuJeu) {
         EXPECT_NE(autre, vk);
 }
 
-TEST(CodeToucheVirtuelle, ModificateursEtBoutons) {
+TEST(CodeToucheVirtuelle, ModifiersAndButtons) {
     EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::ShiftModifier, Qt::NoButton), ModShift);
     EXPECT_EQ(
         FenetreJeu::ModificateursDepuisQt(Qt::ControlModifier | Qt::AltModifier, Qt::NoButton),
@@ -75,7 +75,7 @@ TEST(CodeToucheVirtuelle, ModificateursEtBoutons) {
 
 // Keys reach the game through the window: the first key starts the level, then the moves
 // follow the translation and the single-modifier filter.
-class ClavierEnJeu : public FixtureFenetre {
+class ClavierInPlay : public FixtureFenetre {
 protected:
     void SetUp() override {
         FixtureFenetre::SetUp();
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(ClavierEnJeu, LaPremiereToucheDemarreLeNiveauPuisLesFlechesDeplacent) {
+TEST_F(ClavierInPlay, TheFirstKeyStartsTheLevelThenTheArrowsMove) {
     const auto& etat = fenetre->jeu().Etat();
     touche(Qt::Key_Left);
     EXPECT_FALSE(etat.EnPause);
@@ -134,7 +134,7 @@ TEST_F(ClavierEnJeu, LaPremiereToucheDemarreLeNiveauPuisLesFlechesDeplacent) {
     EXPECT_FALSE(fenetre->panneau);
 }
 
-TEST_F(ClavierEnJeu, LesVerrousNeDemarrentPasLeNiveau) {
+TEST_F(ClavierInPlay, LockKeysDoNotStartTheLevel) {
     for (int cle : {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock}) touche(cle);
     touche(Qt::Key_A, Qt::ShiftModifier);
     EXPECT_TRUE(fenetre->jeu().Etat().EnPause);
@@ -152,7 +152,7 @@ void envoyer(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton bouto
     QApplication::sendEvent(w, &e);
 }
 
-class Souris : public FixtureFenetre {
+class Mouse : public FixtureFenetre {
 protected:
     void SetUp() override {
         FixtureFenetre::SetUp();
@@ -175,7 +175,7 @@ protected:
 
 // Any button drags from the window surface, by the mouse's offset; a move without a button,
 // or after the release, never moves it.
-TEST_F(Souris, GlisserDeplaceLaFenetreDuDecalageDeLaSouris) {
+TEST_F(Mouse, DraggingMovesTheWindowByTheMouseOffset) {
     QPoint attendu(300, 200);
     for (Qt::MouseButton bouton : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(bouton);
@@ -196,7 +196,7 @@ TEST_F(Souris, GlisserDeplaceLaFenetreDuDecalageDeLaSouris) {
     }
 }
 
-TEST_F(Souris, LaFenetrePeutSortirDeLEcran) {
+TEST_F(Mouse, TheWindowCanLeaveTheScreen) {
     const QPoint depart = global(QPoint(20, 30));
     envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, Qt::RightButton, Qt::RightButton);
     envoyer(fenetre.get(), QEvent::MouseMove, depart - QPoint(900, 700), Qt::NoButton,
@@ -205,7 +205,7 @@ TEST_F(Souris, LaFenetrePeutSortirDeLEcran) {
 }
 
 // A press on an icon shows it pressed and never drags; a right-button click does nothing more.
-TEST_F(Souris, UneIconeNeGlissePasEtLeBoutonDroitNAgitPas) {
+TEST_F(Mouse, AnIconNeverDragsAndTheRightButtonDoesNothing) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const QPoint centre = icone(i)->mapToGlobal(QPoint(7, 7));
@@ -226,7 +226,7 @@ TEST_F(Souris, UneIconeNeGlissePasEtLeBoutonDroitNAgitPas) {
     }
 }
 
-TEST_F(Souris, LeSurvolPasseDUneIconeALAutreEtLaSurfaceLesRemetALaNormale) {
+TEST_F(Mouse, HoverMovesFromIconToIconAndTheSurfaceResetsThem) {
     envoyer(icone(IconeMenu), QEvent::MouseMove, icone(IconeMenu)->mapToGlobal(QPoint(3, 3)),
             Qt::NoButton, Qt::NoButton);
     envoyer(icone(IconeReduce), QEvent::MouseMove, icone(IconeReduce)->mapToGlobal(QPoint(3, 3)),
@@ -238,7 +238,7 @@ TEST_F(Souris, LeSurvolPasseDUneIconeALAutreEtLaSurfaceLesRemetALaNormale) {
 }
 
 // A left click on an icon runs its command: menu, panic, quit.
-TEST_F(Souris, UnClicGaucheSurUneIconeLanceSaCommande) {
+TEST_F(Mouse, ALeftClickOnAnIconRunsItsCommand) {
     fenetre->DefinirZoneNotificationDisponible(false);
     QTest::mouseClick(icone(IconeMenu), Qt::LeftButton, {}, QPoint(7, 7));
     EXPECT_TRUE(fenetre->panneau);

@@ -23,7 +23,7 @@ struct CasCase {
 class DessinCase : public FixtureFenetre, public ::testing::WithParamInterface<CasCase> {};
 
 // Each cell first holds a sprite, so a code showing only the background must wipe it.
-TEST_P(DessinCase, MontreLeFondEtLeSpriteAvecLeRougeTransparent) {
+TEST_P(DessinCase, ShowsTheBackgroundAndTheSpriteWithRedTransparent) {
     const CasCase& c = GetParam();
     fenetre->jeu().InitImg(c.x, c.y, 31);
     fenetre->jeu().InitImg(c.x, c.y, c.code);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // One InitImg announces exactly its own cell, and the next paint covers nothing more.
-TEST_F(FixtureFenetre, InitImgNeRedessineQueSaCase) {
+TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     QApplication::processEvents();
@@ -85,7 +85,7 @@ TEST_F(FixtureFenetre, InitImgNeRedessineQueSaCase) {
     fenetre->removeEventFilter(&espion);
 }
 
-TEST_F(FixtureFenetre, UneCaseDuBordEstGardeeSansRienMontrer) {
+TEST_F(FixtureFenetre, AnEdgeCellIsStoredButShowsNothing) {
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
     const QImage avant = fenetre->ecran();
     const std::vector<QPoint> bords{{0, 5}, {9, 1}, {4, 0}, {4, 19}, {0, 0}, {9, 19}};
@@ -98,7 +98,7 @@ TEST_F(FixtureFenetre, UneCaseDuBordEstGardeeSansRienMontrer) {
 }
 
 // A skin with other cell sizes puts cells at multiples of them from the board's corner.
-TEST_F(FixtureFenetre, LesCasesSuiventLaTailleDeCaseDuSkin) {
+TEST_F(FixtureFenetre, CellsFollowTheSkinsCellSize) {
     const auto skin =
         installerDepuisOctets(SkinDefaut::instance().octets, "[Smilies]\nWidth=16\nHeight=17\n");
     ASSERT_TRUE(skin.has_value());
@@ -114,7 +114,7 @@ TEST_F(FixtureFenetre, LesCasesSuiventLaTailleDeCaseDuSkin) {
 
 // A board reaching past the bitmap's right edge: the part of a cell beyond it is black under
 // the sprite, as the painter leaves it, and the part within shows the skin.
-TEST_F(FixtureFenetre, UneCaseAuBordDuBitmapEstNoireAuDela) {
+TEST_F(FixtureFenetre, ACellAtTheBitmapsEdgeIsBlackBeyondIt) {
     const auto skin = installerDepuisOctets(SkinDefaut::instance().octets,
                                             "[Form]\nWidth=300\n[Game]\nLeft=200\n");
     ASSERT_TRUE(skin.has_value());
@@ -140,7 +140,7 @@ TEST_F(FixtureFenetre, UneCaseAuBordDuBitmapEstNoireAuDela) {
 
 // A full repaint shows the stored board and every icon in its normal image, whatever an icon
 // showed before.
-TEST_F(FixtureFenetre, UnRepeintCompletRemetLesIconesALaNormale) {
+TEST_F(FixtureFenetre, AFullRepaintResetsTheIconsToNormal) {
     const DescriptionSkin d;
     fenetre->jeu().InitImg(2, 4, 21);
     fenetre->show();
@@ -162,7 +162,7 @@ TEST_F(FixtureFenetre, UnRepeintCompletRemetLesIconesALaNormale) {
     EXPECT_EQ(image.copy(rectCase(2, 4)), caseAttendue(2, 4, 2, 1));
 }
 
-TEST_F(FixtureFenetre, UneIconeMontreLImageDeSonEtat) {
+TEST_F(FixtureFenetre, AnIconShowsTheImageOfItsState) {
     const DescriptionSkin d;
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
@@ -180,7 +180,7 @@ TEST_F(FixtureFenetre, UneIconeMontreLImageDeSonEtat) {
 // ---------------------------------------------------------------------------------------------
 // Counters
 
-TEST_F(FixtureFenetre, UnCompteurEstCentreSurSaBoite) {
+TEST_F(FixtureFenetre, ACounterIsCentredInItsBox) {
     const DescriptionSkin d;
     const QRect boite(d.score.left, d.score.top, d.score.width, d.score.height);
     for (int score : {7, 450, 98765}) {
@@ -197,7 +197,7 @@ TEST_F(FixtureFenetre, UnCompteurEstCentreSurSaBoite) {
 
 // A value wider than its box starts left of it and is cut at both edges; nothing outside the
 // box changes.
-TEST_F(FixtureFenetre, UnCompteurTropLargeEstDessinePlusPetitDansSaBoite) {
+TEST_F(FixtureFenetre, ACounterTooWideIsDrawnSmallerInItsBox) {
     const DescriptionSkin d;
     const QRect boite(d.score.left, d.score.top, d.score.width, d.score.height);
     const QImage avant = fenetre->ecran();
@@ -216,7 +216,7 @@ TEST_F(FixtureFenetre, UnCompteurTropLargeEstDessinePlusPetitDansSaBoite) {
 }
 
 // The message box shows only the skin without a message, and its text in TextColor7 with one.
-TEST_F(FixtureFenetre, LaBoiteDeMessageNeMontreQueLeSkinSansMessage) {
+TEST_F(FixtureFenetre, TheMessageBoxShowsOnlyTheSkinWithoutAMessage) {
     const DescriptionSkin d;
     const QRect boite(d.message.left, d.message.top, d.message.width, d.message.height);
     auto& etat = fenetre->jeu().EtatModifiable();
@@ -239,7 +239,7 @@ TEST_F(FixtureFenetre, LaBoiteDeMessageNeMontreQueLeSkinSansMessage) {
     EXPECT_TRUE(encreDans(*fenetre, boite).isEmpty());
 }
 
-TEST(TexteChrono, HeuresMinutesSecondes) {
+TEST(TexteChrono, HoursMinutesSeconds) {
     const std::vector<std::pair<std::int64_t, const char*>> cas{
         {0, "00:00"},          {65, "01:05"},         {599, "09:59"},      {3599, "59:59"},
         {3600, "1:00:00"},     {3605, "1:00:05"},     {36000, "10:00:00"}, {359999, "99:59:59"},

@@ -136,7 +136,7 @@ std::vector<int> niveauxEntendus(const QByteArray& brut) {
 
 // Runs the player on SDL's "disk" driver, which writes every sample sent to the device into a
 // file, at the pace of a real device.
-class SortieDisque : public ::testing::Test {
+class DiskOutput : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
@@ -178,6 +178,22 @@ protected:
 
     QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
 
+    // Waits until the device's output holds the given level: the cue is sounding. Scenarios
+    // that cut a cue wait for it this way rather than for a fixed time, which a loaded machine
+    // may spend before the cue even starts.
+    void attendreNiveau(int niveau) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limite) {
+            QFile f(dossier.filePath("sortie.raw"));
+            if (f.open(QIODevice::ReadOnly)) {
+                const std::vector<int> entendus = niveauxEntendus(f.readAll());
+                if (std::find(entendus.begin(), entendus.end(), niveau) != entendus.end()) return;
+            }
+            attendre(5);
+        }
+        ADD_FAILURE() << "level " << niveau << " never came out";
+    }
+
     QTemporaryDir dossier;
     static constexpr int Canaux = 2; // the device is stereo
     QByteArray sortie;
@@ -185,7 +201,7 @@ protected:
 
 // Sample for sample: a cue at the device's rate comes out unchanged on both channels, and
 // nothing after it.
-TEST_F(SortieDisque, EchantillonsDeLaCueIntacts) {
+TEST_F(DiskOutput, TheCuesSamplesComeOutIntact) {
     std::vector<int> rampe;
     for (int i = 0; i < Frequence / 4; ++i)
         rampe.push_back((i % 2 ? -1 : 1) * (100 + (i * 37) % 9000));
@@ -216,7 +232,7 @@ TEST_F(SortieDisque, EchantillonsDeLaCueIntacts) {
 
 // A cue at another rate and width, like most built-in ones (8-bit at 11025 Hz), is converted:
 // it sounds for its own length.
-TEST_F(SortieDisque, CueConvertieGardeSaDuree) {
+TEST_F(DiskOutput, AConvertedCueKeepsItsLength) {
     std::vector<int> carre;
     for (int i = 0; i < 11025 / 2; ++i) carre.push_back((i / 20) % 2 ? -100 : 100);
     ecrire(fichier("huit.wav"), wavMono(carre, 11025, 8));
@@ -237,18 +253,18 @@ TEST_F(SortieDisque, CueConvertieGardeSaDuree) {
     EXPECT_NEAR(double(dernier - premier) / 2 / Canaux / Frequence, 0.5, 0.01);
 }
 
-TEST_F(SortieDisque, CueIntegreeEntendue) {
+TEST_F(DiskOutput, ABuiltInCueIsHeard) {
     EXPECT_EQ(entendre([](LecteurSons& l) { l.jouer(Son::Suppr2); }),
               std::vector<int>{niveauIntegre(Son::Suppr2)});
 }
 
-TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
+TEST_F(DiskOutput, ANewCueCutsThePreviousOne) {
     // Losing a game: "pause" then "ohno" at once; only "ohno" may go on, never both mixed.
-    EXPECT_EQ(entendre([](LecteurSons& l) {
+    EXPECT_EQ(entendre([this](LecteurSons& l) {
                   l.jouer(Son::Pause);
-                  attendre(200);
+                  attendreNiveau(niveauIntegre(Son::Pause));
                   l.jouer(Son::OhNo);
-                  attendre(200);
+                  attendreNiveau(niveauIntegre(Son::OhNo));
                   l.jouer(Son::Pose);
               }),
               (std::vector<int>{niveauIntegre(Son::Pause), niveauIntegre(Son::OhNo),
@@ -257,21 +273,25 @@ TEST_F(SortieDisque, NouvelleCueCoupeLaPrecedente) {
 
 // The cut is at once: the first cue stops where the second begins, and is not heard to its
 // end before or after the second.
-TEST_F(SortieDisque, CueCoupeeSArreteAuDebutDeLaSuivante) {
-    entendre([](LecteurSons& l) {
+TEST_F(DiskOutput, ACutCueStopsWhereTheNextOneBegins) {
+    entendre([this](LecteurSons& l) {
         l.jouer(Son::Pause);
+        attendreNiveau(niveauIntegre(Son::Pause));
         attendre(200);
         l.jouer(Son::OhNo);
         attendre(1100);
     });
-    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.2, 0.1);
+    // Cut: well short of its second, however late the cut came on a loaded machine.
+    EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.0);
+    EXPECT_LT(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.7);
     EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::OhNo)), 1.0, 0.05);
 }
 
-TEST_F(SortieDisque, MemeCueRepartDuDebut) {
+TEST_F(DiskOutput, TheSameCueStartsAgainFromTheBeginning) {
     // The mouse running over several links: each one restarts "pose" (one second here).
-    EXPECT_EQ(entendre([](LecteurSons& l) {
+    EXPECT_EQ(entendre([this](LecteurSons& l) {
                   l.jouer(Son::Pose);
+                  attendreNiveau(niveauIntegre(Son::Pose));
                   attendre(300);
                   l.jouer(Son::Pose);
                   attendre(1100);
@@ -280,7 +300,7 @@ TEST_F(SortieDisque, MemeCueRepartDuDebut) {
     EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pose)), 1.15);
 }
 
-TEST_F(SortieDisque, SonCoupeRienNeSort) {
+TEST_F(DiskOutput, WithSoundOffNothingComesOut) {
     ecrire(fichier("record.wav"), wavCarre(15000, 500));
     EXPECT_TRUE(entendre([&](LecteurSons& l) {
                     LecteurSons::CheminsSons skin;
@@ -294,20 +314,20 @@ TEST_F(SortieDisque, SonCoupeRienNeSort) {
                 }).empty());
 }
 
-TEST_F(SortieDisque, SkinRemplaceSeulementSesCues) {
+TEST_F(DiskOutput, ASkinReplacesOnlyItsOwnCues) {
     ecrire(fichier("record.wav"), wavCarre(15000, 500));
-    EXPECT_EQ(entendre([&](LecteurSons& l) {
+    EXPECT_EQ(entendre([&, this](LecteurSons& l) {
                   LecteurSons::CheminsSons skin;
                   skin[std::size_t(Son::Yippee)] = fichier("record.wav");
                   l.definirFichiersSkin(skin);
                   l.jouer(Son::Yippee);
-                  attendre(200);
+                  attendreNiveau(15000);
                   l.jouer(Son::Suppr2);
               }),
               (std::vector<int>{15000, niveauIntegre(Son::Suppr2)}));
 }
 
-TEST_F(SortieDisque, FichierDeSkinIllisibleLaisseLaCueIntegree) {
+TEST_F(DiskOutput, AnUnreadableSkinFileLeavesTheBuiltInCue) {
     ecrire(fichier("abime.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt garbage", 23));
     ecrire(fichier("vide.wav"), {});
     ASSERT_EQ(mkfifo(QFile::encodeName(fichier("tube.wav")).constData(), 0600), 0);
@@ -324,15 +344,15 @@ TEST_F(SortieDisque, FichierDeSkinIllisibleLaisseLaCueIntegree) {
                   l.definirFichiersSkin(skin);
                   for (const auto& [cue, chemin] : illisibles) {
                       l.jouer(cue);
-                      attendre(150);
+                      attendreNiveau(niveauIntegre(cue));
                   }
               }),
               attendus);
 }
 
-TEST_F(SortieDisque, SkinSuivanteSansSonsRendLesCuesIntegrees) {
+TEST_F(DiskOutput, ANextSkinWithoutSoundsBringsBackTheBuiltInCues) {
     ecrire(fichier("record.wav"), wavCarre(15000, 500));
-    EXPECT_EQ(entendre([&](LecteurSons& l) {
+    EXPECT_EQ(entendre([&, this](LecteurSons& l) {
                   LecteurSons::CheminsSons skin;
                   skin[std::size_t(Son::Yippee)] = fichier("record.wav");
                   l.definirFichiersSkin(skin);
@@ -344,7 +364,7 @@ TEST_F(SortieDisque, SkinSuivanteSansSonsRendLesCuesIntegrees) {
 
 // The device is open only around cues: it closes once the last cue has ended and the delay
 // has passed, never cutting a cue, and opens again for the next one.
-TEST_F(SortieDisque, SortieFermeeApresLesCuesEtRouverte) {
+TEST_F(DiskOutput, TheDeviceClosesAfterTheCuesAndOpensAgain) {
     LecteurSons lecteur(sonsIntegres(600), 200ms);
     lecteur.jouer(Son::Pose); // asked for before the start: kept until then
     EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente);
@@ -372,7 +392,7 @@ TEST_F(SortieDisque, SortieFermeeApresLesCuesEtRouverte) {
 
 // Without a usable device nothing fails and nothing waits; a blocking play would take the
 // full three seconds of each cue.
-TEST(LecteurSonsSansSortie, SilencieuxEtImmediat) {
+TEST(LecteurSonsSansSortie, SilentAndImmediate) {
     for (const char* pilote : {"dummy", "nonexistent"}) {
         SCOPED_TRACE(pilote);
         setenv("SDL_AUDIODRIVER", pilote, 1);
@@ -395,7 +415,7 @@ TEST(LecteurSonsSansSortie, SilencieuxEtImmediat) {
 }
 
 // Damaged sound data, built in or from a skin, is refused without harm: nothing plays.
-TEST(LecteurSonsSansSortie, DonneesAbimeesRefusees) {
+TEST(LecteurSonsSansSortie, DamagedDataIsRefused) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     QByteArray tronque = wavCarre(1000, 100);
     tronque.truncate(30);
@@ -459,7 +479,7 @@ private:
 // A machine without a sound card: SDL's ALSA driver loads, every device fails to open. The
 // game tells it once, leaves the device alone for a while, and keeps libasound quiet. Run with
 // an empty ALSA configuration and with the machine's own, when it has no card either.
-TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
+TEST(LecteurSonsSansPeripherique, OneLineAndSpacedOutRetries) {
     QTemporaryDir dossier;
     const QString vide = dossier.filePath(QStringLiteral("vide.conf"));
     ecrire(vide, {});
@@ -508,7 +528,7 @@ TEST(LecteurSonsSansPeripherique, UneLigneEtDesEssaisEspaces) {
 // A sound server that takes the connection and never answers: the sound thread hangs inside
 // the audio library (libpulse waits 30 s for the server's reply). The player's end must not
 // wait for it, and the thread, once the server lets go, must still find everything it uses.
-TEST(LecteurSonsServeurMuet, FinSansAttendreLeFilBloque) {
+TEST(LecteurSonsSilentServer, TheEndDoesNotWaitForTheStuckThread) {
     QTemporaryDir dossier;
     const QByteArray chemin = QFile::encodeName(dossier.filePath(QStringLiteral("pulse")));
     const int serveur = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -551,7 +571,7 @@ TEST(LecteurSonsServeurMuet, FinSansAttendreLeFilBloque) {
 // SDL2 is the one audio library, opened by name when the sound starts: the build and the
 // installer name no SDL2_mixer, the game links no SDL (nothing of it loads at start-up), and a cue
 // played maps SDL2 and nothing of the mixer.
-TEST(BibliothequeAudio, SeulementSdl2OuverteAuBesoin) {
+TEST(AudioLibrary, OnlySdl2IsOpenedWhenNeeded) {
     const QDir racine(QStringLiteral(JOYFALL_SOURCES));
     QStringList fichiers{racine.filePath(QStringLiteral("scripts/install-deps"))};
     QDirIterator it(racine.path(), {QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")},

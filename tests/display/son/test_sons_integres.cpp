@@ -10,7 +10,7 @@ using namespace joyfall;
 
 namespace {
 
-TEST(SonsIntegres, ChaqueCueSeDecodeEtSeJoue) {
+TEST(SonsIntegres, EveryCueDecodesAndPlays) {
     int argc = 1;
     char nom[] = "test_lecteur_sons";
     char* argv[] = {nom, nullptr};

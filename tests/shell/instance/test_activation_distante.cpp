@@ -94,7 +94,7 @@ protected:
     std::vector<QByteArray> jetons;
 };
 
-TEST_F(ActivationTest, DemandeEntendueAvecSonJeton) {
+TEST_F(ActivationTest, ARequestIsHeardWithItsToken) {
     EXPECT_TRUE(demander("kwin-42_ab.c:7"));
     EXPECT_TRUE(demander({}));
     EXPECT_TRUE(demander("jeton avec blancs")); // heard, the token left behind
@@ -105,7 +105,7 @@ TEST_F(ActivationTest, DemandeEntendueAvecSonJeton) {
     EXPECT_EQ(serveur.connexionsOuvertes(), 0);
 }
 
-TEST_F(ActivationTest, LignesRecuesTellesQuelles) {
+TEST_F(ActivationTest, ReceivedLinesAreTakenAsTheyAre) {
     const struct {
         QByteArray envoi;
         bool entendue;
@@ -138,7 +138,7 @@ TEST_F(ActivationTest, LignesRecuesTellesQuelles) {
     }
 }
 
-TEST_F(ActivationTest, PairMuetNeBloqueRien) {
+TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
     // Peers that connect and never speak: the game goes on and the next start is heard at once.
     std::vector<int> muets;
     for (int i = 0; i < 3; ++i) muets.push_back(brancher(chemin));
@@ -159,7 +159,7 @@ TEST_F(ActivationTest, PairMuetNeBloqueRien) {
     EXPECT_EQ(serveur.connexionsOuvertes(), 0);
 }
 
-TEST_F(ActivationTest, PersonneNEcoute) {
+TEST_F(ActivationTest, NobodyIsListening) {
     // No copy there, or a socket left by one that died: the second start gives up at once.
     QElapsedTimer t;
     t.start();
@@ -174,7 +174,7 @@ TEST_F(ActivationTest, PersonneNEcoute) {
     EXPECT_LT(t.elapsed(), 1500); // well before any of the three deadlines
 }
 
-TEST_F(ActivationTest, SocketLaisseParUneCopieMorteRemplace) {
+TEST_F(ActivationTest, ASocketLeftByADeadCopyIsReplaced) {
     const QString reste = tmp.filePath(QStringLiteral("reste.sock"));
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un a{};
@@ -194,7 +194,7 @@ TEST_F(ActivationTest, SocketLaisseParUneCopieMorteRemplace) {
     EXPECT_TRUE(resultat.get());
 }
 
-TEST_F(ActivationTest, AutreUtilisateurPasEntendu) {
+TEST_F(ActivationTest, AnotherUserIsNotHeard) {
     // Only root can be another user; the socket is put where that user may reach it, so that
     // the peer's user id is all that stops it.
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
@@ -237,7 +237,7 @@ TEST_F(ActivationTest, AutreUtilisateurPasEntendu) {
     EXPECT_TRUE(resultat.get());
 }
 
-TEST(AmenerAuPremierPlan, FenetreRendueEtJetonPoseLeTempsDeLAppel) {
+TEST(AmenerAuPremierPlan, TheWindowIsRestoredAndTheTokenSetDuringTheCall) {
     application();
     qunsetenv("XDG_ACTIVATION_TOKEN");
     for (const bool minimisee : {false, true}) {

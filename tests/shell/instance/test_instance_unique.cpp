@@ -92,7 +92,7 @@ protected:
     QTemporaryDir tmp;
 };
 
-TEST_F(InstanceUniqueTest, SecondeCopieRefuseeJusquALaMortDeLaPremiere) {
+TEST_F(InstanceUniqueTest, ASecondCopyIsRefusedUntilTheFirstDies) {
     Copie premiere = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
     ASSERT_TRUE(premiere.lancee);
     Copie seconde = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
@@ -104,7 +104,7 @@ TEST_F(InstanceUniqueTest, SecondeCopieRefuseeJusquALaMortDeLaPremiere) {
     EXPECT_TRUE(suivante.lancee);
 }
 
-TEST_F(InstanceUniqueTest, ProgrammeLanceParLeJeuNeGardePasLeVerrou) {
+TEST_F(InstanceUniqueTest, AProgramStartedByTheGameDoesNotKeepTheLock) {
     // e.g. the browser opened from the menu outlives the game
     Copie jeu = Copie::lancer(dossier(), QStringLiteral("joyfall2"), true);
     ASSERT_TRUE(jeu.lancee);
@@ -122,7 +122,7 @@ TEST_F(InstanceUniqueTest, ProgrammeLanceParLeJeuNeGardePasLeVerrou) {
     waitpid(programme, nullptr, 0);
 }
 
-TEST_F(InstanceUniqueTest, NomsDifferentsNeSeGenentPas) {
+TEST_F(InstanceUniqueTest, DifferentNamesDoNotGetInEachOthersWay) {
     // flock() conflicts between two opens even in one process, so one process can hold them
     // all and show which names would share a lock.
     const QString longA = QString(300, QLatin1Char('j')) + QLatin1Char('A');
@@ -154,7 +154,7 @@ TEST_F(InstanceUniqueTest, NomsDifferentsNeSeGenentPas) {
     }
 }
 
-TEST_F(InstanceUniqueTest, DossierPriveVerifie) {
+TEST_F(InstanceUniqueTest, ThePrivateFolderIsChecked) {
     const QString cible = tmp.filePath(QStringLiteral("cible"));
     ASSERT_TRUE(QDir().mkdir(cible));
     chmod(QFile::encodeName(cible).constData(), 0755);
@@ -186,7 +186,7 @@ TEST_F(InstanceUniqueTest, DossierPriveVerifie) {
     }
 }
 
-TEST_F(InstanceUniqueTest, SansDossierSurLeJeuTourneQuandMeme) {
+TEST_F(InstanceUniqueTest, WithoutASafeFolderTheGameRunsAnyway) {
     const QString lien = tmp.filePath(QStringLiteral("lien-piege"));
     ASSERT_TRUE(QFile::link(tmp.path(), lien));
     for (const QString& d : {QString(), lien}) {
@@ -197,7 +197,7 @@ TEST_F(InstanceUniqueTest, SansDossierSurLeJeuTourneQuandMeme) {
     }
 }
 
-TEST_F(InstanceUniqueTest, SocketACoteDuVerrou) {
+TEST_F(InstanceUniqueTest, TheSocketSitsBesideTheLock) {
     InstanceUnique premiere(dossier());
     ASSERT_TRUE(premiere.acquerir(QStringLiteral("joyfall2")));
     EXPECT_EQ(premiere.cheminSocket(), dossier() + QStringLiteral("/joyfall2-joyfall2.sock"));
@@ -243,7 +243,7 @@ protected:
     std::vector<std::pair<const char*, QByteArray>> anciennes_;
 };
 
-TEST_F(DossierParDefautTest, LeMemePourChaqueEnvironnement) {
+TEST_F(DossierParDefautTest, TheSameForEveryEnvironment) {
     // Two starts of one user with different runtime, home or cache folders (a terminal, a
     // launcher script), or none at all, find the same lock for the same store.
     const QString attendu = InstanceUnique::dossierVerrousParDefaut(reglages());
@@ -265,7 +265,7 @@ TEST_F(DossierParDefautTest, LeMemePourChaqueEnvironnement) {
     }
 }
 
-TEST_F(DossierParDefautTest, SessionPriveeSinonACoteDuMagasin) {
+TEST_F(DossierParDefautTest, ThePrivateSessionFolderElseBesideTheMagasin) {
     const QString repli = reglages() + QStringLiteral("/instance");
     const QString prive = dossierAvecMode(QStringLiteral("prive"), 0700);
     const QString lien = tmp.filePath(QStringLiteral("lien"));
@@ -299,7 +299,7 @@ TEST_F(DossierParDefautTest, SessionPriveeSinonACoteDuMagasin) {
     EXPECT_NE(InstanceUnique::dossierVerrousParDefaut(reglages()), QStringLiteral("relatif"));
 }
 
-TEST_F(DossierParDefautTest, DeuxEnvironnementsNeTournentPasEnsemble) {
+TEST_F(DossierParDefautTest, TwoEnvironmentsNeverRunTogether) {
     // Real processes, each choosing its folder in its own environment. The name is this run's
     // own: on a desktop the folder may be the player's session folder.
     const QString nom = QStringLiteral("test-instance-%1").arg(getpid());

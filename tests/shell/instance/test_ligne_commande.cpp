@@ -10,7 +10,7 @@ namespace {
 
 using Action = LigneCommande::Action;
 
-TEST(LigneCommande, OptionsEtProfil) {
+TEST(LigneCommande, OptionsAndProfil) {
     const struct {
         QStringList arguments; // after the program's name
         Action action;
@@ -49,7 +49,7 @@ TEST(LigneCommande, OptionsEtProfil) {
     }
 }
 
-TEST(LigneCommande, ProfilDuJeu) {
+TEST(LigneCommande, TheGamesProfil) {
     // Without options the profile is the first argument Qt left, e.g. after "-platform xcb".
     const LigneCommande sans = LigneCommande::analyser({QStringLiteral("joyfall2")});
     EXPECT_EQ(sans.profilPour({QStringLiteral("joyfall2"), QStringLiteral("p")}),
@@ -61,7 +61,7 @@ TEST(LigneCommande, ProfilDuJeu) {
               QStringLiteral("--p"));
 }
 
-TEST(LigneCommande, AideEtVersion) {
+TEST(LigneCommande, HelpAndVersion) {
     const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :

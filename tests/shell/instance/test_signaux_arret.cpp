@@ -33,7 +33,7 @@ void attendreArrets(const std::vector<int>& recus, std::size_t n) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-TEST(SignauxArret, ChaqueSignalDArretArriveUneFoisSurLeFilPrincipal) {
+TEST(SignauxArret, EachStopSignalArrivesOnceOnTheMainThread) {
     QCoreApplication& app = application();
     for (int s : Signaux) signal(s, SIG_DFL); // ctest itself may run under nohup
     SignauxArret signaux;
@@ -63,7 +63,7 @@ TEST(SignauxArret, ChaqueSignalDArretArriveUneFoisSurLeFilPrincipal) {
 
 void surSignalTest(int) {}
 
-TEST(SignauxArret, RespecteEtRendLesGestionnairesPrecedents) {
+TEST(SignauxArret, RespectsAndRestoresThePreviousHandlers) {
     application();
     struct sigaction propre {};
     propre.sa_handler = surSignalTest;

@@ -13,7 +13,7 @@ namespace joyfall {
 namespace {
 
 // The started window with its menu and record panel shown.
-class FenetreDemarree : public test::AvecFenetrePrincipale {
+class StartedFenetre : public test::AvecFenetrePrincipale {
 protected:
     void SetUp() override {
         AvecFenetrePrincipale::SetUp();
@@ -58,7 +58,7 @@ protected:
            << police.pixelSize() << " px in a box of " << boite.width() << " x " << boite.height();
 }
 
-TEST_F(FenetreDemarree, ShippedFontsAreTheOnesDrawn) {
+TEST_F(StartedFenetre, ShippedFontsAreTheOnesDrawn) {
     EXPECT_TRUE(initialiserPolices());
     const QLabel* niveau = fenetre_->labelNiveau();
     EXPECT_EQ(QFontInfo(static_cast<const EtiquetteAjustee*>(niveau)->policeAffichee()).family(),
@@ -71,7 +71,7 @@ TEST_F(FenetreDemarree, ShippedFontsAreTheOnesDrawn) {
     EXPECT_EQ(QFontInfo(fenetre_->PoliceAffichee(AffichageScore)).family(), FamilleVerdana);
 }
 
-TEST_F(FenetreDemarree, EveryTextOfEveryLanguageFitsItsControl) {
+TEST_F(StartedFenetre, EveryTextOfEveryLanguageFitsItsControl) {
     PanneauMenu* menu = fenetre_->panneauMenu();
     for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
         for (bool son : {true, false}) {
@@ -91,7 +91,7 @@ TEST_F(FenetreDemarree, EveryTextOfEveryLanguageFitsItsControl) {
     }
 }
 
-TEST_F(FenetreDemarree, EveryMessageAndCounterFitsItsBox) {
+TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     PanneauMenu* menu = fenetre_->panneauMenu();
     EtatJeu& etat = fenetre_->jeu().EtatModifiable();
     const SkinInstalle& skin = fenetre_->skin();
@@ -122,7 +122,7 @@ TEST_F(FenetreDemarree, EveryMessageAndCounterFitsItsBox) {
     tient(AffichageChrono, skin.paintBoxChrono, FenetreJeu::TexteChrono(etat.Chrono));
 }
 
-TEST_F(FenetreDemarree, OnlyTextsTooWideAreDrawnSmaller) {
+TEST_F(StartedFenetre, OnlyTextsTooWideAreDrawnSmaller) {
     PanneauMenu* menu = fenetre_->panneauMenu();
     EtatJeu& etat = fenetre_->jeu().EtatModifiable();
     // The Spanish game-over message is wider than its box at the designed 11 px.

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(CodeScore, LigneClaire) {
+TEST(CodeScore, PlainLine) {
     struct Cas {
         int score, niveau, chrono;
         const char* attendu;
@@ -30,7 +30,7 @@ TEST(CodeScore, LigneClaire) {
             << c.score << " " << c.niveau << " " << c.chrono;
 }
 
-TEST(CodeScore, PasseLaLigneClaireAuCodeur) {
+TEST(CodeScore, HandsThePlainLineToTheCoder) {
     std::string recu;
     const CodeurScore codeur = [&recu](const std::string& clair) {
         recu = clair;
@@ -82,7 +82,7 @@ const CasMail CasMails[] = {
      "%20%0D%0AMy%20Web%20site%20%3A%20%0D%0AComment%20%3A%20"},
 };
 
-TEST(MailRecord, AdresseExacte) {
+TEST(MailRecord, ExactAddress) {
     for (const CasMail& c : CasMails)
         EXPECT_EQ(AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, false,
                                     Configurees),
@@ -90,7 +90,7 @@ TEST(MailRecord, AdresseExacte) {
             << "language " << c.langue;
 }
 
-TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
+TEST(MailRecord, TheMailClientFindsTheWholeNameInTheBody) {
     for (const CasMail& c : CasMails) {
         const QString nom = QStringView(c.nom).toString();
         const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, Configurees);
@@ -110,7 +110,7 @@ TEST(MailRecord, LeClientRetrouveLeNomEntierDansLeCorps) {
     }
 }
 
-TEST(MailRecord, SansSautsLigneLeCorpsTientSurUneLigne) {
+TEST(MailRecord, WithoutLineBreaksTheBodyFitsOnOneLine) {
     const QUrl url = UrlMailRecord(1, u"Zoé"_s, u"k3z9q1a0"_s, true, Configurees);
     const QString corps = QUrlQuery(url).queryItemValue(u"body"_s, QUrl::FullyDecoded);
     EXPECT_FALSE(corps.contains(u'\r') || corps.contains(u'\n'));

@@ -48,7 +48,7 @@ const Controle Controles[] = {
 };
 // clang-format on
 
-TEST(Textes, ChaqueControleDansChaqueLangue) {
+TEST(Textes, EveryControlInEveryLanguage) {
     for (const Controle& c : Controles) {
         for (int langue = 1; langue <= 7; ++langue) {
             const QString attendu = QStringView(c.attendu[langue - 1]).toString();
@@ -57,20 +57,20 @@ TEST(Textes, ChaqueControleDansChaqueLangue) {
     }
 }
 
-TEST(Textes, CaracteresNonAsciiSontLesBonsPointsDeCode) {
+TEST(Textes, NonAsciiCharactersAreTheRightCodePoints) {
     // The bullet is U+2022 (not the code page's byte 149 = U+0095) and é is one U+00E9.
     const QString pause = textesLangue(1).lienPause;
     EXPECT_EQ(pause, u"Pause|On "_s + QChar(0x2022) + u" Entr"_s + QChar(0xE9) + u"e"_s);
 }
 
-TEST(Textes, LienSonSuitLeSon) {
+TEST(Textes, LienSonFollowsTheSoundSwitch) {
     EXPECT_EQ(textesLangue(1).lienSon(true), u"Son|On • F3");
     EXPECT_EQ(textesLangue(1).lienSon(false), u"Son|Off • F3");
     EXPECT_EQ(textesLangue(3).lienSon(true), u"Ton|On • F3");
     EXPECT_EQ(textesLangue(3).lienSon(false), u"Ton|Off • F3");
 }
 
-TEST(Textes, TexteEnvoiFrancaisGardeSesTroisLignes) {
+TEST(Textes, TheFrenchSendTextKeepsItsThreeLines) {
     const QString origine = QStringView(LienSaisieRecordEnvoyerTxtFrancais).toString();
     EXPECT_EQ(origine.split(QChar(u'\r')),
               QStringList(
@@ -78,7 +78,7 @@ TEST(Textes, TexteEnvoiFrancaisGardeSesTroisLignes) {
     EXPECT_EQ(textesLangue(1).lienSaisieRecordEnvoyerTxt, QString(origine).replace(u'\r', u'\n'));
 }
 
-TEST(Textes, LangueHorsPlageDonneDesTextesVides) {
+TEST(Textes, ALanguageOutOfRangeGivesEmptyTexts) {
     for (int langue : {0, 8, -1}) {
         const TextesLangue& t = textesLangue(langue);
         EXPECT_TRUE(t.lienNouveauJeu.isEmpty()) << langue;
@@ -89,7 +89,7 @@ TEST(Textes, LangueHorsPlageDonneDesTextesVides) {
 
 enum class EtatEssai { Aucun, Pause, Perdu };
 
-TEST(Textes, MessagesParEtatEtLangue) {
+TEST(Textes, MessagesByStateAndLanguage) {
     struct Cas {
         int etat, langue;
         const char16_t* attendu;
@@ -113,7 +113,7 @@ TEST(Textes, MessagesParEtatEtLangue) {
     EXPECT_EQ(texteMessage(EtatEssai::Aucun, 2), u"");
 }
 
-TEST(Textes, SansSautsLigneRetireChaqueRetourQuelleQueSoitLaCasse) {
+TEST(Textes, RemovingLineBreaksTakesEveryBreakWhateverItsCase) {
     EXPECT_EQ(retirerSautsLigneMail(u"a%0d%0Ab%0D%0ac%0D%0A"_s), u"abc");
     EXPECT_EQ(textesMail(1, true, {}).score, u" Mon score (crypté) : ");
     EXPECT_EQ(textesMail(1, false, {}).score, u" %0D%0AMon score (crypté) : ");

@@ -13,10 +13,17 @@ attendre 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
 
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 lancer
-# The window as soon as it exists, then until the window manager has shown it.
-WIN=$(timeout 30 xdotool search --sync --all --pid "$PID" --name '^Joyfall2$' | head -1)
-[ -n "$WIN" ] || echec "no Joyfall2 window within 30 s"
-attendre 30 visible "$WIN" || echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
+# The game's window once the window manager has shown it: the program may hold other windows of
+# the same name that are never shown, so the first one found is not necessarily the game's.
+fenetre_montree() {
+    local w
+    for w in $(xdotool search --all --pid "$PID" --name '^Joyfall2$' 2>/dev/null); do
+        visible "$w" && WIN=$w && return 0
+    done
+    return 1
+}
+attendre 30 fenetre_montree ||
+    echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
 focaliser
 xdotool key F2 # a game is in progress: the confirmation
 DIALOGUE=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$PID" --name '^Nouvelle partie' |

@@ -27,11 +27,6 @@ constexpr const char* DossierPeripheriques = "/dev/input";
 
 // SDL2's game controller functions, from the copy the sound loads.
 struct FonctionsSdl {
-    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
-    int (*InitSubSystem)(Uint32) = nullptr;
-    void (*QuitSubSystem)(Uint32) = nullptr;
-    Uint32 (*WasInit)(Uint32) = nullptr;
-    void (*Quit)() = nullptr;
     int (*PollEvent)(SDL_Event*) = nullptr;
     void (*AddEventWatch)(SDL_EventFilter, void*) = nullptr;
     void (*DelEventWatch)(SDL_EventFilter, void*) = nullptr;
@@ -44,11 +39,7 @@ struct FonctionsSdl {
 
     bool charger() {
         void* sdl = ModuleSdl();
-        return sdl && LierSdl(sdl, "SDL_SetHint", SetHint) &&
-               LierSdl(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               LierSdl(sdl, "SDL_QuitSubSystem", QuitSubSystem) &&
-               LierSdl(sdl, "SDL_WasInit", WasInit) && LierSdl(sdl, "SDL_Quit", Quit) &&
-               LierSdl(sdl, "SDL_PollEvent", PollEvent) &&
+        return sdl && LierSdl(sdl, "SDL_PollEvent", PollEvent) &&
                LierSdl(sdl, "SDL_AddEventWatch", AddEventWatch) &&
                LierSdl(sdl, "SDL_DelEventWatch", DelEventWatch) &&
                LierSdl(sdl, "SDL_IsGameController", IsGameController) &&
@@ -142,16 +133,10 @@ struct Manette::Partage {
 
     bool initialiser() {
         if (reveil < 0 || !sdl.charger()) return false;
-        {
-            std::lock_guard sousSystemes(VerrouSousSystemesSdl());
-            sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            // The game has no SDL window: every controller event counts.
-            sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-            if (sdl.InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-                if (sdl.WasInit(0) == 0) sdl.Quit();
-                return false;
-            }
-        }
+        // The game has no SDL window: every controller event counts.
+        if (!DemarrerSousSystemeSdl(SDL_INIT_GAMECONTROLLER,
+                                    {{SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"}}))
+            return false;
         sdl.AddEventWatch(&SurveillerBranchement, &reveil);
         // Without the folder (a container) only controllers SDL announces itself are seen.
         inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -171,10 +156,8 @@ struct Manette::Partage {
         pads.clear();
         ouvertes = 0;
         sdl.DelEventWatch(&SurveillerBranchement, &reveil);
-        std::lock_guard sousSystemes(VerrouSousSystemesSdl());
-        sdl.QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-        // SDL_Quit only when the sound no longer uses SDL either.
-        if (sdl.WasInit(0) == 0) sdl.Quit();
+        // SDL itself ends only when the sound no longer uses it either.
+        ArreterSousSystemeSdl(SDL_INIT_GAMECONTROLLER);
     }
 
     void ouvrir(int indice) {

@@ -1,8 +1,10 @@
 // The one SDL2 the game loads at run time, shared by the sound cues and the gamepads.
 #pragma once
 
+#include <cstdint>
 #include <dlfcn.h>
-#include <mutex>
+#include <initializer_list>
+#include <utility>
 
 namespace joyfall {
 
@@ -13,10 +15,16 @@ inline constexpr const char* BibliothequeSdl = "libSDL2-2.0.so.0";
 // missing. Never closed: SDL keeps threads and handlers of its own until the process ends.
 void* ModuleSdl();
 
-// Held around SDL's starting and stopping of subsystems (and the SDL_Quit that follows the last
-// one): SDL counts its subsystems without a lock of its own, and the sound and the gamepads start
-// and stop theirs from two threads.
-std::mutex& VerrouSousSystemesSdl();
+// Starts one subsystem of SDL (SDL_INIT_AUDIO, SDL_INIT_GAMECONTROLLER) after setting these
+// hints; SDL never takes SIGINT and SIGTERM over, the window owns them. False when SDL is missing
+// or the subsystem cannot start. SDL counts its subsystems without a lock of its own, and the
+// sound and the gamepads start and stop theirs from two threads: both go through here.
+bool DemarrerSousSystemeSdl(std::uint32_t sousSysteme,
+                            std::initializer_list<std::pair<const char*, const char*>> indications);
+
+// Stops a subsystem started above; the last one stopped also ends SDL (SDL_Quit), which frees
+// its hints and driver lists.
+void ArreterSousSystemeSdl(std::uint32_t sousSysteme);
 
 // Looks a function of the library up by name; false when it is not there.
 template <typename F> bool LierSdl(void* module, const char* nom, F& fonction) {

@@ -59,11 +59,6 @@ void erreurAlsaMuette(const char*, int, const char*, int, const char*, ...) {}
 // SDL2, opened with dlopen: the program starts without it, and a machine without it runs
 // silent. Owned by the background thread.
 struct Bibliotheque {
-    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
-    int (*InitSubSystem)(Uint32) = nullptr;
-    void (*QuitSubSystem)(Uint32) = nullptr;
-    Uint32 (*WasInit)(Uint32) = nullptr;
-    void (*Quit)() = nullptr;
     SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
     SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
     void (*FreeWAV)(Uint8*) = nullptr;
@@ -89,26 +84,20 @@ struct Bibliotheque {
     LecteurSons::DonneesSons octetsSkin;
     std::array<bool, NombreSons> skinRefusee{};
 
-    template <typename F> static bool lier(void* module, const char* nom, F& fonction) {
-        return LierSdl(module, nom, fonction);
-    }
-
     // False when the library is missing or incomplete. The gamepads share the same copy.
     bool charger() {
         void* sdl = ModuleSdl();
         if (!sdl) return false;
-        return lier(sdl, "SDL_SetHint", SetHint) && lier(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               lier(sdl, "SDL_QuitSubSystem", QuitSubSystem) && lier(sdl, "SDL_WasInit", WasInit) &&
-               lier(sdl, "SDL_Quit", Quit) && lier(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
-               lier(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && lier(sdl, "SDL_FreeWAV", FreeWAV) &&
-               lier(sdl, "SDL_BuildAudioCVT", BuildAudioCVT) &&
-               lier(sdl, "SDL_ConvertAudio", ConvertAudio) &&
-               lier(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
-               lier(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
-               lier(sdl, "SDL_QueueAudio", QueueAudio) &&
-               lier(sdl, "SDL_GetQueuedAudioSize", GetQueuedAudioSize) &&
-               lier(sdl, "SDL_ClearQueuedAudio", ClearQueuedAudio) &&
-               lier(sdl, "SDL_CloseAudioDevice", CloseAudioDevice);
+        return LierSdl(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
+               LierSdl(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && LierSdl(sdl, "SDL_FreeWAV", FreeWAV) &&
+               LierSdl(sdl, "SDL_BuildAudioCVT", BuildAudioCVT) &&
+               LierSdl(sdl, "SDL_ConvertAudio", ConvertAudio) &&
+               LierSdl(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
+               LierSdl(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
+               LierSdl(sdl, "SDL_QueueAudio", QueueAudio) &&
+               LierSdl(sdl, "SDL_GetQueuedAudioSize", GetQueuedAudioSize) &&
+               LierSdl(sdl, "SDL_ClearQueuedAudio", ClearQueuedAudio) &&
+               LierSdl(sdl, "SDL_CloseAudioDevice", CloseAudioDevice);
     }
 
     // libasound's error printer is replaced by a silent one in the instance SDL itself uses
@@ -120,7 +109,7 @@ struct Bibliotheque {
         if (!alsa) return;
         using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
         int (*definir)(Gestionnaire) = nullptr;
-        if (lier(alsa, "snd_lib_error_set_handler", definir))
+        if (LierSdl(alsa, "snd_lib_error_set_handler", definir))
             alsaMuette = definir(&erreurAlsaMuette) == 0;
         dlclose(alsa); // SDL holds its own reference
     }
@@ -219,14 +208,9 @@ void LecteurSons::Partage::boucle() {
     {
         std::lock_guard garde(appel);
         auto b = std::make_unique<Bibliotheque>();
-        if (b->charger()) {
-            std::lock_guard sousSystemes(VerrouSousSystemesSdl()); // the hints too
-            // The window owns SIGINT and SIGTERM; SDL must not take them over.
-            b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            b->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2");
-            b->sousSysteme = b->InitSubSystem(SDL_INIT_AUDIO) == 0;
-            if (!b->sousSysteme && b->WasInit(0) == 0) b->Quit();
-        }
+        if (b->charger())
+            b->sousSysteme = DemarrerSousSystemeSdl(SDL_INIT_AUDIO,
+                                                    {{SDL_HINT_AUDIO_DEVICE_APP_NAME, "Joyfall2"}});
         if (b->sousSysteme) bib = std::move(b);
     }
 
@@ -342,10 +326,7 @@ void LecteurSons::Partage::fermer() {
 void LecteurSons::Partage::quitter() {
     std::lock_guard garde(appel);
     fermer();
-    std::lock_guard sousSystemes(VerrouSousSystemesSdl());
-    bib->QuitSubSystem(SDL_INIT_AUDIO);
-    // Nothing else of SDL in use: this also frees its hints and driver lists.
-    if (bib->WasInit(0) == 0) bib->Quit();
+    ArreterSousSystemeSdl(SDL_INIT_AUDIO);
 }
 
 LecteurSons::LecteurSons(const DonneesSons& sonsIntegres, std::chrono::milliseconds delaiFermeture,

@@ -143,3 +143,20 @@ choisir_skin() {
     mkdir -p "$(dirname "$INI")"
     printf '[Skin]\nFileName=%s\n' "$1" >>"$INI"
 }
+
+# The plain text of a level-1 saved game whose board holds a letter where the digits of cell
+# (3, 7) should be, in `clair`: the game must take it as damaged.
+sauvegarde_abimee() {
+    local plateau= x y
+    for x in 0 1 2 3 4 5 6 7 8 9; do
+        for y in $(seq 0 19); do
+            if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
+                plateau+=099
+            else
+                plateau+=098
+            fi
+        done
+    done
+    plateau=${plateau:0:200}0x8${plateau:203}
+    clair="${plateau}001005000000012000345004000002011033021023True000000FINI!!!"
+}

@@ -55,18 +55,7 @@ grep -q '^Language=' "$INI" && echec "SIGKILL: language written before the shut-
 
 # 3. SIGTERM while the damaged-game message is shown: the program ends at once, the saved game
 # stays erased and nothing else is written.
-plateau=
-for x in 0 1 2 3 4 5 6 7 8 9; do
-    for y in $(seq 0 19); do
-        if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
-            plateau+=099
-        else
-            plateau+=098
-        fi
-    done
-done
-plateau=${plateau:0:200}0x8${plateau:203} # a letter in cell (3, 7)
-clair="${plateau}001005000000012000345004000002011033021023True000000FINI!!!"
+sauvegarde_abimee
 mkdir -p "$(dirname "$INI")"
 cat >"$INI" <<FIN
 [Configuration]

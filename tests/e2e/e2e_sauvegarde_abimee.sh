@@ -2,22 +2,11 @@
 # A damaged saved game: a message box, the saved game erased, nothing else written, no game.
 . "$(dirname "$0")/commun.sh"
 
-# A level-1 game whose board holds a letter where a cell's digits should be.
-plateau=
-for x in 0 1 2 3 4 5 6 7 8 9; do
-    for y in $(seq 0 19); do
-        if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
-            plateau+=099
-        else
-            plateau+=098
-        fi
-    done
-done
-plateau=${plateau:0:200}0x8${plateau:203} # cell (3, 7)
-clair="${plateau}001005000000012000345004000002011033021023True000000FINI!!!"
+sauvegarde_abimee
+
 [ "${#clair}" = 659 ] || echec "test text of ${#clair} characters"
 code=$("$OUTIL_SAUVEGARDE" coder "$clair")
-[ "$("$OUTIL_SAUVEGARDE" decoder "$code" | cut -c1-600)" = "$plateau" ] || echec "scrambler"
+[ "$("$OUTIL_SAUVEGARDE" decoder "$code" | cut -c1-600)" = "${clair:0:600}" ] || echec "scrambler"
 
 skin=$(ecrire_skin Defaut "$SKIN_DEFAUT")
 mkdir -p "$(dirname "$INI")"

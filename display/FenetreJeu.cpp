@@ -3,6 +3,7 @@
 
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
+#include "display/Zoom.h"
 #include "Polices.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <utility>
@@ -46,7 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const QImage& image =
-            fenetre_->skin().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
+            fenetre_->skinAffiche().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
         QPainter p(this);
         if (!image.isNull()) p.drawImage(0, 0, image);
     }
@@ -204,7 +206,39 @@ bool FenetreJeu::FenetreActive() const {
 // Skin and drawing
 
 void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
-    skin_ = skin;
+    skinInstalle_ = skin;
+    jeu_.Minuteries().DefinirIntervalle(Minuterie::Anim, skin.intervalleAnim);
+    if (sons_) {
+        // The skin lists its sounds in its own order; the player wants them by cue.
+        static constexpr std::array<int, NombreSons> parCue = {
+            SonClick, SonPauseStart,   SonPauseEnd,          SonFailed,
+            SonSuppr, SonSupprSmilies, SonSupprMultiSmilies, SonRecord};
+        LecteurSons::CheminsSons chemins;
+        for (std::size_t i = 0; i < NombreSons; ++i) chemins[i] = skin.cheminsSons[parCue[i]];
+        sons_->definirFichiersSkin(chemins);
+    }
+    AfficherSkin();
+}
+
+// ---- zoom: the installed skin shown at the factor of the player's choice
+void FenetreJeu::DefinirChoixZoom(int choix) {
+    choixZoom_ = ChoixZoomValide(choix);
+    if (skinInstalle_.tailleFenetre.isEmpty()) return; // shown with the first skin
+    const QRect avant = geometry();
+    const int facteur = skin_.zoom;
+    AfficherSkin();
+    if (montree_ && skin_.zoom != facteur) {
+        const QScreen* ecran = screen();
+        move(PositionGardantCentre(avant, size(), ecran ? ecran->availableGeometry() : QRect()));
+    }
+}
+
+void FenetreJeu::AfficherSkin() {
+    const QScreen* ecran = screen();
+    const int hauteurEcran = ecran ? ecran->availableGeometry().height() : 0;
+    skin_ = SkinZoome(skinInstalle_,
+                      FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre, hauteurEcran));
+    // ---- end of zoom
     setFixedSize(skin_.tailleFenetre);
     if (!transparentHorsContour_) {
         if (skin_.contourFenetre.isEmpty())
@@ -217,21 +251,13 @@ void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
     labelNiveau_->move(skin_.labelNiveau);
     labelSmileys_->move(skin_.labelSmileys);
     for (QLabel* l : {labelNiveau_, labelSmileys_}) {
+        l->setFixedSize(QSize(40, 10) * skin_.zoom);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, skin_.couleursTexte[5]);
         l->setPalette(pal);
     }
     PlacerIcones();
-    jeu_.Minuteries().DefinirIntervalle(Minuterie::Anim, skin_.intervalleAnim);
-    if (sons_) {
-        // The skin lists its sounds in its own order; the player wants them by cue.
-        static constexpr std::array<int, NombreSons> parCue = {
-            SonClick, SonPauseStart,   SonPauseEnd,          SonFailed,
-            SonSuppr, SonSupprSmilies, SonSupprMultiSmilies, SonRecord};
-        LecteurSons::CheminsSons chemins;
-        for (std::size_t i = 0; i < NombreSons; ++i) chemins[i] = skin_.cheminsSons[parCue[i]];
-        sons_->definirFichiersSkin(chemins);
-    }
+    ZoomerEnfants(this, skin_.zoom); // fonts, flags and the hand cursor of every control
     FormPaint();
 }
 
@@ -354,9 +380,12 @@ void FenetreJeu::PublierZones() {
 void FenetreJeu::DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
                                   const QFont& policeDessin, const QColor& couleur) {
     if (ecran_.isNull() || boite.isEmpty()) return;
-    // A text wider than its box is drawn smaller, never cut.
+    // A text wider than its box is drawn smaller, never cut; at the zoom, drawn at its size.
+    QFont policeZoomee = policeDessin;
+    if (policeDessin.pixelSize() > 0)
+        policeZoomee.setPixelSize(policeDessin.pixelSize() * skin_.zoom);
     const QFont police =
-        policeAjustee(policeDessin, texte, boite.size(), Qt::AlignHCenter | Qt::AlignTop);
+        policeAjustee(policeZoomee, texte, boite.size(), Qt::AlignHCenter | Qt::AlignTop);
     policesAffichages_[affichage] = police;
     QPainter p(&ecran_);
     p.setClipRect(boite);
@@ -696,6 +725,12 @@ int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
 
 bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
+    // The zoom keys are the window's: the rules never see them.
+    if (const ToucheZoom zoom = ToucheZoomDepuisQt(event->key(), event->modifiers());
+        zoom != ToucheZoom::Aucune) {
+        ChoisirZoom(ChoixApresTouche(zoom, Zoom()));
+        return true;
+    }
     const int code = CodeTouche(*event);
     const Modificateurs mods =
         ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());

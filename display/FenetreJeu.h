@@ -55,7 +55,9 @@ public:
 
     Jeu& jeu() { return jeu_; }
     const Jeu& jeu() const { return jeu_; }
-    const SkinInstalle& skin() const { return skin_; }
+    // The skin as installed (×1), and as the window shows it at its zoom.
+    const SkinInstalle& skin() const { return skinInstalle_; }
+    const SkinInstalle& skinAffiche() const { return skin_; }
     LecteurSons* sons() const { return sons_; }
 
     // Takes a freshly installed skin: size, outline, icons, label places, animation interval,
@@ -64,6 +66,15 @@ public:
 
     // The full repaint: skin, every cell, the next piece, the five displays, normal icons.
     void FormPaint();
+
+    // Zoom (display/Zoom.h): the player's choice, 0 (automatic, for the window's screen) or a
+    // factor 1..4, and the factor shown. A new choice resizes and redraws everything at once;
+    // a shown window keeps its centre and stays on its screen.
+    int ChoixZoom() const { return choixZoom_; }
+    int Zoom() const { return skin_.zoom; }
+    virtual void DefinirChoixZoom(int choix);
+    // A zoom key: the new choice, from the factor shown (the shell also stores it).
+    virtual void ChoisirZoom(int choix) { DefinirChoixZoom(choix); }
 
     // The window's composed picture (what the screen shows, without child widgets).
     const QImage& ecran() const { return ecran_; }
@@ -202,6 +213,8 @@ private:
     bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
     void PlacerIcones();
     void MettreEnVeille();
+    // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
+    void AfficherSkin();
 
     Aleatoire alea_;
     Jeu jeu_;
@@ -209,7 +222,9 @@ private:
     Manette* manette_ = nullptr;
     Aleatoire animAlea_; // the animation's own draws, so a game replays whatever it shows
     bool transparentHorsContour_ = false;
-    SkinInstalle skin_;
+    SkinInstalle skinInstalle_; // as installed
+    SkinInstalle skin_;         // as shown: skinInstalle_ at the zoom
+    int choixZoom_ = 0;         // ZoomAutomatique
     QImage ecran_;
 
     bool premiereImage_ = false;

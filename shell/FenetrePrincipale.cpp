@@ -136,6 +136,7 @@ bool FenetrePrincipale::Demarrer() {
         MagasinReglages m = OuvrirMagasin();
         reglages = Reglages::lireDemarrage(m);
         profil_.Charger(m);
+        DefinirChoixZoom(profil().zoom); // the skin below is shown at it
         langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
@@ -275,12 +276,28 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
         Reglages::ecrireFichierSkin(m, fichierSkin_);
         m.fermer();
     }
-    menu_->AppliquerSkin(r.skin);
-    if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
-    if (hallOfFame_) hallOfFame_->AppliquerSkin(r.skin);
     AppliquerSkin(r.skin);
+    AppliquerSkinAuxPanneaux();
     return !r.repliSurDefaut;
 }
+
+// ---- zoom: the panels take the skin as the window shows it
+void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
+    menu_->AppliquerSkin(skinAffiche());
+    if (saisieRecord_) saisieRecord_->AppliquerSkin(skinAffiche());
+    if (hallOfFame_) hallOfFame_->AppliquerSkin(skinAffiche());
+}
+
+void FenetrePrincipale::DefinirChoixZoom(int choix) {
+    FenetreJeu::DefinirChoixZoom(choix);
+    if (!skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
+}
+
+void FenetrePrincipale::ChoisirZoom(int choix) {
+    DefinirChoixZoom(choix);
+    profil_.DefinirZoom(choix);
+}
+// ---- end of zoom
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
@@ -395,7 +412,7 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
         saisieRecord_ = new PanneauSaisieRecord(this, rappelsSaisieRecord_);
         saisieRecord_->hide();
         saisieRecord_->DefinirAdresses(profil().liens);
-        saisieRecord_->AppliquerSkin(skin());
+        saisieRecord_->AppliquerSkin(skinAffiche());
         saisieRecord_->AppliquerLangue(LangueCourante());
     }
     return saisieRecord_;
@@ -417,7 +434,7 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
         r.fermer = [this] { FermerHallOfFame(); };
         hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
         hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(skin());
+        hallOfFame_->AppliquerSkin(skinAffiche());
         hallOfFame_->AppliquerLangue(LangueCourante());
     }
     return hallOfFame_;

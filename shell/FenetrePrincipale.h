@@ -65,6 +65,10 @@ public:
     // when the bitmap could not be loaded and the built-in skin took its place.
     bool InstallerSkin(const QString& fichierSkin);
 
+    // Zoom: the panels follow the window; a zoom key's choice is stored at once.
+    void DefinirChoixZoom(int choix) override;
+    void ChoisirZoom(int choix) override;
+
     // The player's links, keys and hall of fame, as loaded at start-up and changed since.
     const Profil& profil() const { return profil_.profil(); }
     // The hall-of-fame panel, made the first time it is needed.
@@ -117,6 +121,7 @@ private:
     void ReprendreArret();
     void RafraichirHallOfFame();
     void MontrerErreur(const QString& message);
+    void AppliquerSkinAuxPanneaux();
 
     EmplacementsProgramme emplacements_;
     PanneauMenu* menu_ = nullptr;

@@ -86,6 +86,10 @@ struct SkinInstalle {
 
     QRegion contourFenetre; // ContourFenetre
 
+    // The factor this value is shown at: 1 as installed; the window's zoom multiplies every
+    // place, size and picture above (display/Zoom.h).
+    int zoom = 1;
+
     // Sprite of colour 1..3 and row 0..22.
     const QImage& sprite(int couleur, int ligne) const {
         return spritesCases[(couleur - 1) * LignesSprites + ligne];

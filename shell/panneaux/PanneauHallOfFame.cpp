@@ -1,6 +1,7 @@
 // The hall-of-fame panel: layout, colours, language and its two links.
 #include "PanneauHallOfFame.h"
 
+#include "display/Zoom.h"
 #include "PanneauMenu.h"
 #include "textes/TextesProfil.h"
 
@@ -89,12 +90,15 @@ void PanneauHallOfFame::Disposer() {
 }
 
 void PanneauHallOfFame::AjusterTitre() {
-    // A title wider than the board steps its size down, as far as 9 px.
+    // A title wider than the board steps its size down, as far as 9 px (sizes as designed,
+    // measured at the window's zoom).
     int pixels = 16;
-    QFont police = policeVerdana(pixels, true);
-    while (pixels > 9 && QFontMetrics(police).horizontalAdvance(titre_->text()) > width() - 4)
-        police.setPixelSize(--pixels);
-    titre_->setFont(police);
+    QFont police = policeVerdana(pixels * zoom_, true);
+    while (pixels > 9 &&
+           QFontMetrics(police).horizontalAdvance(titre_->text()) > width() - 4 * zoom_)
+        police.setPixelSize(--pixels * zoom_);
+    police.setPixelSize(pixels);
+    DefinirPoliceZoomee(titre_, police, zoom_);
 }
 
 void PanneauHallOfFame::resizeEvent(QResizeEvent* event) {
@@ -104,6 +108,8 @@ void PanneauHallOfFame::resizeEvent(QResizeEvent* event) {
 
 void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
     const auto couleur = [&](int n) { return skin.couleursTexte[n - 1]; };
+    zoom_ = std::max(skin.zoom, 1);
+    ZoomerEnfants(this, zoom_); // fonts and the hand first: the rows measure their texts
     setGeometry(skin.panneaux);
     fondSkin_ = skin.bitmap;
     zoneFond_ = skin.panneaux;
@@ -118,6 +124,7 @@ void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
     }
     lienWeb_->definirCouleurs(couleur(6), couleur(7));
     lienFermer_->definirCouleurs(couleur(6), couleur(7));
+    ZoomerEnfants(this, zoom_);
     update();
 }
 

@@ -61,6 +61,7 @@ private:
     QImage fondSkin_;
     QRect zoneFond_;
     int langue_ = 1;
+    int zoom_ = 1; // the window's zoom, from the skin it shows
     TableHallOfFame table_;
     QString adresseWeb_;
 

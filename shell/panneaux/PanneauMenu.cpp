@@ -1,6 +1,7 @@
 // The menu panel: its controls, layout, hover frame, language switch, sound switch and blinking.
 #include "PanneauMenu.h"
 
+#include "display/Zoom.h"
 #include "textes/Adresses.h"
 #include "textes/Textes.h"
 
@@ -33,6 +34,8 @@ constexpr int HauteurAide1 = 52;
 // The hover frame over a flag: a grey outline, mouse-transparent.
 class CadreLangue : public QWidget {
 public:
+    int epaisseur = 1; // one pixel at each step of the zoom
+
     explicit CadreLangue(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("LangueShape"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -42,9 +45,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(QPen(GrisCadre, 1));
+        p.setPen(Qt::NoPen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRegion cadre = QRegion(rect()).subtracted(
+            rect().adjusted(epaisseur, epaisseur, -epaisseur, -epaisseur));
+        for (const QRect& r : cadre) p.fillRect(r, GrisCadre);
     }
 };
 
@@ -156,10 +161,11 @@ Lien* PanneauMenu::creerLien(const char* nom, Lien::Style style, std::function<v
 
 void PanneauMenu::Disposer() {
     const int largeur = width();
+    const int z = zoom_; // the rows' heights at the window's zoom
     int haut = 0;
     const auto empiler = [&](QWidget* w, int hauteur) {
-        w->setGeometry(0, haut, largeur, hauteur);
-        haut += hauteur;
+        w->setGeometry(0, haut, largeur, hauteur * z);
+        haut += hauteur * z;
     };
     empiler(label8_, HauteurMarge);
     empiler(labelCopyright1_, HauteurTitre);
@@ -170,8 +176,8 @@ void PanneauMenu::Disposer() {
     empiler(lienSmilies_, HauteurPetit);
     empiler(label4_, HauteurEspaceur);
     const int largeurLangue = panelLangue_->width() > 0 ? panelLangue_->width() : largeur;
-    panelLangue_->setGeometry(0, haut, largeurLangue, HauteurPanelLangue);
-    haut += HauteurPanelLangue;
+    panelLangue_->setGeometry(0, haut, largeurLangue, HauteurPanelLangue * z);
+    haut += HauteurPanelLangue * z;
     empiler(labelAide2_, HauteurSeparateur);
     empiler(lienNouveauJeu_, HauteurCommande);
     empiler(lienSon_, HauteurCommande);
@@ -180,12 +186,12 @@ void PanneauMenu::Disposer() {
     empiler(labelAide3_, HauteurSeparateur);
     empiler(lienPause_, HauteurCommande);
     empiler(lienPanic_, HauteurCommande);
-    lienMenu_->setGeometry(0, haut, largeur, HauteurCommande);
+    lienMenu_->setGeometry(0, haut, largeur, HauteurCommande * z);
 
     int bas = height();
     const auto empilerEnBas = [&](QWidget* w, int hauteur) {
-        bas -= hauteur;
-        w->setGeometry(0, bas, largeur, hauteur);
+        bas -= hauteur * z;
+        w->setGeometry(0, bas, largeur, hauteur * z);
     };
     empilerEnBas(label6_, HauteurMarge);
     empilerEnBas(labelRecordScore_, HauteurRecord);
@@ -201,8 +207,10 @@ void PanneauMenu::resizeEvent(QResizeEvent* event) {
 void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     couleurs_ = skin.couleursTexte;
     const auto couleur = [&](int n) { return couleurs_[n - 1]; };
+    zoom_ = std::max(skin.zoom, 1);
+    static_cast<CadreLangue*>(langueShape_)->epaisseur = zoom_;
 
-    panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
+    panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue * zoom_);
     setGeometry(skin.panneaux);
     Disposer();
     fondSkin_ = skin.bitmap;
@@ -210,10 +218,10 @@ void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
 
     const DispositionDrapeaux& d = skin.drapeaux;
     for (int k = 0; k < 7; ++k) {
-        drapeaux_[k]->move(d.gauches[k], HautDrapeaux);
-        drapeauxGris_[k]->move(d.gauches[k], HautDrapeaux);
+        drapeaux_[k]->move(d.gauches[k], HautDrapeaux * zoom_);
+        drapeauxGris_[k]->move(d.gauches[k], HautDrapeaux * zoom_);
     }
-    labelAide1_->setGeometry(d.aideGauche, HautAide1, d.aideLargeur, HauteurAide1);
+    labelAide1_->setGeometry(d.aideGauche, HautAide1 * zoom_, d.aideLargeur, HauteurAide1 * zoom_);
 
     definirCouleurTexte(labelCopyright1_, couleur(1));
     definirCouleurTexte(labelCopyright2_, couleur(2));
@@ -235,6 +243,7 @@ void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     lienSmilies_->setText(skin.lienSmilies.libelle);
     adresseSmilies_ = skin.lienSmilies.adresse;
     lienSmilies_->definirActif(!adresseSmilies_.isEmpty(), curseurLien_);
+    ZoomerEnfants(this, zoom_); // fonts, flags and the hand at the window's zoom
     update();
 }
 
@@ -263,7 +272,7 @@ void PanneauMenu::AppliquerLangue(int langue, bool sonActif) {
 void PanneauMenu::LangueMouseMove(int langue) {
     if (langue < PremiereLangue || langue > DerniereLangue) return;
     if (langueShape_->isHidden()) langueShape_->show();
-    langueShape_->move(drapeaux_[langue - 1]->pos());
+    langueShape_->setGeometry(drapeaux_[langue - 1]->geometry());
     langueShape_->raise();
 }
 

@@ -114,6 +114,7 @@ private:
     int langue_ = 1;
     bool sonActif_ = true;
     int phaseClignotement_ = 0;
+    int zoom_ = 1; // the window's zoom, from the skin it shows
 
     // Top to bottom.
     QLabel* label8_;

@@ -1,6 +1,7 @@
 // The record panel: layout, opening, confirming and sending a new record.
 #include "PanneauSaisieRecord.h"
 
+#include "display/Zoom.h"
 #include "PanneauMenu.h"
 #include "rules/Sauvegarde.h"
 #include "textes/MailRecord.h"
@@ -44,9 +45,7 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
     editRecordNom_->setFont(policeVerdana(11));
     editRecordNom_->setFrame(false);
     editRecordNom_->setMaxLength(32767); // QLineEdit's ceiling; the name has no limit of its own
-    editRecordNom_->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: #ffffff; color: #343541; border: 1px solid #000000; "
-        "padding: 0px 1px; }"));
+    DefinirStyleEdit();
 
     const auto cue = [this] {
         if (rappels_.jouerSon) rappels_.jouerSon(Son::Pose);
@@ -79,15 +78,24 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
     hide();
 }
 
+void PanneauSaisieRecord::DefinirStyleEdit() {
+    // Its frame and margin grow with the zoom like everything else.
+    editRecordNom_->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #ffffff; color: #343541; border: %1px solid "
+                       "#000000; padding: 0px %1px; }")
+            .arg(zoom_));
+}
+
 void PanneauSaisieRecord::Disposer() {
     const int largeur = width();
+    const int z = zoom_; // heights at the window's zoom
     int haut = 0;
     for (auto [w, h] : {std::pair<QWidget*, int>{label14_, 18},
                         {label10_, 18},
                         {labelSaisieRecord1_, 18},
                         {labelSaisieRecord2_, 85}}) {
-        w->setGeometry(0, haut, largeur, h);
-        haut += h;
+        w->setGeometry(0, haut, largeur, h * z);
+        haut += h * z;
     }
     int bas = height();
     for (auto [w, h] : {std::pair<QWidget*, int>{label5_, 18},
@@ -96,11 +104,11 @@ void PanneauSaisieRecord::Disposer() {
                         {label3_, 18},
                         {lienSaisieRecordEnvoyerTxt_, 39},
                         {lienSaisieRecordEnvoyer_, 13}}) {
-        bas -= h;
-        w->setGeometry(0, bas, largeur, h);
+        bas -= h * z;
+        w->setGeometry(0, bas, largeur, h * z);
     }
-    const int gauche = gaucheEdit_ >= 0 ? gaucheEdit_ : gaucheCentree(largeur, LargeurEdit);
-    editRecordNom_->setGeometry(gauche, HautEdit, LargeurEdit, HauteurEdit);
+    const int gauche = gaucheEdit_ >= 0 ? gaucheEdit_ : gaucheCentree(largeur, LargeurEdit * z);
+    editRecordNom_->setGeometry(gauche, HautEdit * z, LargeurEdit * z, HauteurEdit * z);
 }
 
 void PanneauSaisieRecord::resizeEvent(QResizeEvent* event) {
@@ -111,6 +119,10 @@ void PanneauSaisieRecord::resizeEvent(QResizeEvent* event) {
 void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
     const auto couleur = [&](int n) { return skin.couleursTexte[n - 1]; };
     gaucheEdit_ = skin.gaucheEditRecord;
+    if (std::max(skin.zoom, 1) != zoom_) {
+        zoom_ = std::max(skin.zoom, 1);
+        DefinirStyleEdit();
+    }
     setGeometry(skin.panneaux);
     Disposer();
     fondSkin_ = skin.bitmap;
@@ -120,6 +132,8 @@ void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
     definirCouleurTexte(lienSaisieRecordEnvoyerTxt_, couleur(8));
     lienSaisieRecordOK_->definirCouleurs(couleur(6), couleur(7));
     lienSaisieRecordEnvoyer_->definirCouleurs(couleur(6), couleur(7));
+    ZoomerEnfants(this, zoom_); // fonts and the hand at the window's zoom
+    Disposer();
     update();
 }
 

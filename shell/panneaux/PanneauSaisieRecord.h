@@ -67,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DefinirStyleEdit();
     void Disposer();
 
     RappelsSaisieRecord rappels_;
@@ -74,6 +75,7 @@ private:
     QImage fondSkin_;
     QRect zoneFond_;
     int langue_ = 1;
+    int zoom_ = 1; // the window's zoom, from the skin it shows
     bool sansSautsLigne_ = false;
     AdressesLiens adresses_;
     int gaucheEdit_ = -1; // from the skin; centred until one is applied

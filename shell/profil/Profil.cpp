@@ -1,6 +1,8 @@
 // Reading and writing the profile in the settings store, and the hall of fame's game ends.
 #include "Profil.h"
 
+#include "display/Zoom.h"
+
 #include <QUrl>
 
 namespace joyfall {
@@ -59,6 +61,8 @@ Profil GestionProfil::Lire(const MagasinReglages& m) {
             p.hallOfFame.Inserer(*e);
 
     p.nomRecord = m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom);
+    // Not a number, or out of range: the game chooses for the screen.
+    p.zoom = ChoixZoomValide(m.lireEntier(SectionAffichage, CleZoom, ZoomAutomatique));
     return p;
 }
 
@@ -82,6 +86,13 @@ void GestionProfil::DefinirTouches(const TouchesJeu& touches) {
     profil_.touches = touches;
     MagasinReglages m = ouvrir_();
     EcrireTouches(m, touches);
+    m.fermer();
+}
+
+void GestionProfil::DefinirZoom(int choix) {
+    profil_.zoom = ChoixZoomValide(choix);
+    MagasinReglages m = ouvrir_();
+    m.ecrireEntier(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom, profil_.zoom);
     m.fermer();
 }
 

@@ -24,6 +24,8 @@ inline constexpr QStringView SectionTouches = u"Keys";
 inline constexpr std::array<QStringView, NombreActionsTouches> ClesTouches = {u"Left", u"Right",
                                                                               u"Rotate", u"Down"};
 inline constexpr QStringView SectionHallOfFame = u"HallOfFame"; // keys "1" to "10"
+inline constexpr QStringView SectionAffichage = u"Display";
+inline constexpr QStringView CleZoom = u"Zoom"; // integer: 0 automatic, else the factor 1..4
 } // namespace ReglagesProfil
 
 // A plain value: what the game keeps of the player beside language, sound, skin and record.
@@ -32,6 +34,7 @@ struct Profil {
     TouchesJeu touches;
     TableHallOfFame hallOfFame;
     QString nomRecord; // the last name entered: the record holder's
+    int zoom = 0;      // ZoomAutomatique, or the factor the player chose (display/Zoom.h)
 };
 
 // Loads the profile with the start-up's batch of reads and writes its parts back to the store.
@@ -53,6 +56,8 @@ public:
 
     // New keys, stored at once.
     void DefinirTouches(const TouchesJeu& touches);
+    // The zoom the player chose, stored at once.
+    void DefinirZoom(int choix);
     // The record holder's name as the store has it (the record itself stores it).
     void DefinirNomRecord(const QString& nom) { profil_.nomRecord = nom; }
 

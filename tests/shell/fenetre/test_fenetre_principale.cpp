@@ -1,8 +1,12 @@
 // The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
+#include "display/Zoom.h"
 #include "FenetrePrincipale.h"
 #include "MagasinReglages.h"
+#include "panneaux/PanneauHallOfFame.h"
 #include "panneaux/PanneauMenu.h"
 #include "panneaux/PanneauSaisieRecord.h"
+#include "Polices.h"
+#include "profil/Profil.h"
 #include "Ressources.h"
 #include "rules/Sauvegarde.h"
 
@@ -455,6 +459,85 @@ TEST_F(ArretsTest, ALostDisplayRunsTheShutDownsWritesWithoutWaiting) {
     EXPECT_EQ(partie(), avant);
     EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
     qWarning("Any other warning");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom
+
+// A zoom key (without QTest's separate presses of each modifier).
+void toucheZoom(QWidget* w, int cle, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QKeyEvent appui(QEvent::KeyPress, cle, mods);
+    QApplication::sendEvent(w, &appui);
+}
+
+// The factor chosen with the keys is in the store at once and comes back at the next start:
+// the window, the menu, its flags, fonts and hand cursor, and the panels made later, at x2.
+TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) {
+    QSize curseur1;
+    {
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        EXPECT_EQ(f->ChoixZoom(), ZoomAutomatique);
+        EXPECT_EQ(f->Zoom(), 1); // the offscreen screen is small
+        curseur1 = f->panneauMenu()->lien("LienSon")->cursor().pixmap().size();
+        toucheZoom(f.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(f->Zoom(), 2);
+        EXPECT_EQ(lire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom), "2");
+        f->Arreter();
+    }
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    EXPECT_EQ(f->ChoixZoom(), 2);
+    EXPECT_EQ(f->size(), QSize(356, 876));
+    const QRect plateau(f->skin().paintBoxJeu.topLeft() * 2, f->skin().paintBoxJeu.size() * 2);
+
+    toucheZoom(f.get(), Qt::Key_F1, {}); // the menu
+    PanneauMenu* menu = f->panneauMenu();
+    ASSERT_TRUE(f->MenuVisible());
+    EXPECT_EQ(menu->geometry(), plateau);
+    EXPECT_EQ(menu->etiquette("Langue1gris")->size(), QSize(36, 24));
+    EXPECT_EQ(menu->lien("LienSon")->cursor().pixmap().size(), curseur1 * 2);
+    for (const char* nom : {"LienNouveauJeu", "LienSon", "LabelCopyright1", "LabelAide1"}) {
+        SCOPED_TRACE(nom);
+        auto* e = static_cast<EtiquetteAjustee*>(menu->etiquette(nom));
+        EXPECT_TRUE(texteTient(e->policeAffichee(), e->text(), e->contentsRect().size(),
+                               e->drapeauxTexte()));
+        EXPECT_GE(e->policeAffichee().pixelSize(), 18); // 9 to 16 pixels at x1
+    }
+    EXPECT_EQ(menu->lien("LienSon")->font().pixelSize(), 22);
+    EXPECT_EQ(menu->lien("LienSon")->height(), 26);
+
+    PanneauSaisieRecord* record = f->panneauSaisieRecord();
+    EXPECT_EQ(record->geometry(), plateau);
+    EXPECT_EQ(record->findChild<QLineEdit*>()->size(), QSize(224, 38));
+    EXPECT_EQ(f->panneauHallOfFame()->geometry(), plateau);
+    EXPECT_EQ(f->panneauHallOfFame()->lienFermer()->font().pixelSize(), 22);
+
+    // Back to x1 and to the automatic choice: everything as at a first start.
+    toucheZoom(f.get(), Qt::Key_0);
+    EXPECT_EQ(lire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom), "0");
+    EXPECT_EQ(f->size(), QSize(178, 438));
+    EXPECT_EQ(menu->geometry(), f->skin().paintBoxJeu);
+    EXPECT_EQ(menu->lien("LienSon")->font().pixelSize(), 11);
+    EXPECT_EQ(menu->etiquette("Langue1gris")->size(), QSize(18, 12));
+    EXPECT_EQ(menu->lien("LienSon")->cursor().pixmap().size(), curseur1);
+    EXPECT_EQ(record->findChild<QLineEdit*>()->size(), QSize(112, 19));
+    f->Arreter();
+}
+
+// A damaged stored zoom (not a whole number, or out of 0..4) is the automatic choice.
+TEST_F(FenetrePrincipaleTest, ADamagedStoredZoomIsAutomatic) {
+    for (const char* valeur : {"abc", "2.5", "5", "-1", "", "3"}) {
+        SCOPED_TRACE(valeur);
+        ecrire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom,
+               QString::fromLatin1(valeur));
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        const bool bon = QByteArray(valeur) == "3";
+        EXPECT_EQ(f->ChoixZoom(), bon ? 3 : ZoomAutomatique);
+        EXPECT_EQ(f->size(), QSize(178, 438) * (bon ? 3 : 1));
+        f->Arreter();
+    }
 }
 
 } // namespace

@@ -268,9 +268,11 @@ void FenetreJeu::PlacerIcones() {
 void FenetreJeu::FormPaint() {
     const QSize taille = skin_.tailleFenetre.isValid() ? skin_.tailleFenetre : size();
     if (ecran_.size() != taille) ecran_ = QImage(taille, QImage::Format_ARGB32_Premultiplied);
-    ecran_.fill(Qt::black);
+    // Black where the bitmap does not reach (a zoomed window is some megabytes to fill).
+    if (!skin_.bitmap.rect().contains(ecran_.rect())) ecran_.fill(Qt::black);
     {
         QPainter p(&ecran_);
+        if (!transparentHorsContour_) p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, skin_.bitmap);
         if (transparentHorsContour_) {
             p.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -348,15 +350,27 @@ bool FenetreJeu::ComposerCaseDirectement(const QPoint& coin, const QRect& visibl
     };
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         auto* ligne = reinterpret_cast<quint32*>(ecran_.scanLine(y));
-        const bool dansFond = y >= fond.top() && y <= fond.bottom();
-        const auto* source =
-            dansFond ? reinterpret_cast<const quint32*>(skin_.bitmap.constScanLine(y)) : nullptr;
-        for (int x = visible.left(); x <= visible.right(); ++x)
-            ligne[x] = source && x >= fond.left() && x <= fond.right() ? source[x] : 0xff000000u;
+        const bool dansFond = y >= fond.top() && y <= fond.bottom() && !fond.isEmpty();
+        if (dansFond) {
+            // Whole spans: a zoomed cell is some thousands of pixels.
+            std::fill(ligne + visible.left(), ligne + fond.left(), 0xff000000u);
+            const auto* source = reinterpret_cast<const quint32*>(skin_.bitmap.constScanLine(y));
+            std::copy(source + fond.left(), source + fond.right() + 1, ligne + fond.left());
+            std::fill(ligne + fond.right() + 1, ligne + visible.right() + 1, 0xff000000u);
+        } else {
+            std::fill(ligne + visible.left(), ligne + visible.right() + 1, 0xff000000u);
+        }
         if (y < dessus.top() || y > dessus.bottom()) continue;
         const auto* motif =
             reinterpret_cast<const quint32*>(sprite->constScanLine(y - coin.y())) - coin.x();
-        for (int x = dessus.left(); x <= dessus.right(); ++x) ligne[x] = sur(motif[x], ligne[x]);
+        for (int x = dessus.left(); x <= dessus.right(); ++x) {
+            // Most sprite pixels are either clear (the key colour) or opaque.
+            const quint32 m = motif[x];
+            if (m >= 0xff000000u)
+                ligne[x] = m;
+            else if (m != 0)
+                ligne[x] = sur(m, ligne[x]);
+        }
     }
     return true;
 }

@@ -65,26 +65,28 @@ PanneauHallOfFame::PanneauHallOfFame(QWidget* parent, RappelsHallOfFame rappels,
 
 void PanneauHallOfFame::Disposer() {
     const int largeur = width();
-    int haut = HauteurMarge;
-    titre_->setGeometry(0, haut, largeur, HauteurTitre);
-    haut += HauteurTitre + HauteurEcart;
-    vide_->setGeometry(Retrait, haut, largeur - 2 * Retrait, 2 * HauteurNom);
+    const int z = zoom_; // every length at the window's zoom
+    const int retrait = Retrait * z;
+    int haut = HauteurMarge * z;
+    titre_->setGeometry(0, haut, largeur, HauteurTitre * z);
+    haut += (HauteurTitre + HauteurEcart) * z;
+    vide_->setGeometry(retrait, haut, largeur - 2 * retrait, 2 * HauteurNom * z);
 
-    int bas = height() - HauteurMarge;
-    bas -= HauteurLien;
-    lienFermer_->setGeometry(0, bas, largeur, HauteurLien);
-    bas -= HauteurLien;
-    lienWeb_->setGeometry(0, bas, largeur, HauteurLien);
+    int bas = height() - HauteurMarge * z;
+    bas -= HauteurLien * z;
+    lienFermer_->setGeometry(0, bas, largeur, HauteurLien * z);
+    bas -= HauteurLien * z;
+    lienWeb_->setGeometry(0, bas, largeur, HauteurLien * z);
 
     // Ten rows between the title and the links, closer together on a short board.
-    const int place = std::max(0, bas - HauteurEcart - haut);
-    const int ligne = std::min(HauteurNom + HauteurDetails, place / TableHallOfFame::Taille);
+    const int place = std::max(0, bas - HauteurEcart * z - haut);
+    const int ligne = std::min((HauteurNom + HauteurDetails) * z, place / TableHallOfFame::Taille);
     for (int i = 0; i < TableHallOfFame::Taille; ++i) {
         const int y = haut + i * ligne;
-        noms_[i]->setGeometry(Retrait, y, largeur - 2 * Retrait, HauteurNom);
-        scores_[i]->setGeometry(Retrait, y, largeur - 2 * Retrait, HauteurNom);
-        details_[i]->setGeometry(Retrait + 12, y + HauteurNom - 1, largeur - 2 * Retrait - 12,
-                                 HauteurDetails);
+        noms_[i]->setGeometry(retrait, y, largeur - 2 * retrait, HauteurNom * z);
+        scores_[i]->setGeometry(retrait, y, largeur - 2 * retrait, HauteurNom * z);
+        details_[i]->setGeometry(retrait + 12 * z, y + (HauteurNom - 1) * z,
+                                 largeur - 2 * retrait - 12 * z, HauteurDetails * z);
     }
     Remplir();
 }

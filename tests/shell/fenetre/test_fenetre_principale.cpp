@@ -510,8 +510,17 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
     PanneauSaisieRecord* record = f->panneauSaisieRecord();
     EXPECT_EQ(record->geometry(), plateau);
     EXPECT_EQ(record->findChild<QLineEdit*>()->size(), QSize(224, 38));
+    EXPECT_EQ(record->lien("LienSaisieRecordOK")->height(), 26);
     EXPECT_EQ(f->panneauHallOfFame()->geometry(), plateau);
     EXPECT_EQ(f->panneauHallOfFame()->lienFermer()->font().pixelSize(), 22);
+    f->LienHallOfFameClick();
+    for (QLabel* l : {static_cast<QLabel*>(f->panneauHallOfFame()->lienFermer()),
+                      f->panneauHallOfFame()->titre()}) {
+        auto* e = static_cast<EtiquetteAjustee*>(l);
+        EXPECT_GE(e->policeAffichee().pixelSize(), 22) << qPrintable(e->text());
+        EXPECT_GE(e->height(), 26) << qPrintable(e->text());
+    }
+    f->FermerHallOfFame();
 
     // Back to x1 and to the automatic choice: everything as at a first start.
     toucheZoom(f.get(), Qt::Key_0);
@@ -522,6 +531,8 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
     EXPECT_EQ(menu->etiquette("Langue1gris")->size(), QSize(18, 12));
     EXPECT_EQ(menu->lien("LienSon")->cursor().pixmap().size(), curseur1);
     EXPECT_EQ(record->findChild<QLineEdit*>()->size(), QSize(112, 19));
+    EXPECT_EQ(record->lien("LienSaisieRecordOK")->height(), 13);
+    EXPECT_EQ(f->panneauHallOfFame()->lienFermer()->height(), 13);
     f->Arreter();
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -549,6 +550,35 @@ TEST_F(FenetrePrincipaleTest, ADamagedStoredZoomIsAutomatic) {
         EXPECT_EQ(f->size(), QSize(178, 438) * (bon ? 3 : 1));
         f->Arreter();
     }
+}
+
+// The dialogs are placed on the window as the player sees it: the new-game question is centred
+// on the enlarged window (kept on the screen).
+TEST_F(FenetrePrincipaleTest, TheNewGameQuestionIsCentredOnTheZoomedWindow) {
+    ecrire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom, QStringLiteral("2"));
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->move(150, 0);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->pos() == QPoint(150, 0); }, 5000));
+    QRect dialogue;
+    QTimer::singleShot(0, [&] {
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            dialogue = boite->frameGeometry();
+            boite->reject();
+        }
+    });
+    QTest::keyClick(f.get(), Qt::Key_F2);
+    ASSERT_FALSE(dialogue.isEmpty()) << "no question";
+    const QRect fenetre = f->frameGeometry();
+    ASSERT_EQ(fenetre.size(), QSize(356, 876));
+    // The message box settles its width once shown: a pixel or two either way. At x1 the
+    // centre would be 89 pixels further left.
+    EXPECT_NEAR(dialogue.center().x(), fenetre.center().x(), 4);
+    const QRect ecran = f->screen()->availableGeometry();
+    if (dialogue.height() < ecran.height()) EXPECT_TRUE(ecran.contains(dialogue));
+    f->Arreter();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Benchmarks of the window's drawing on the offscreen platform: one cell, and the full repaint.
+#include "assets/Ressources.h"
 #include "display/FenetreJeu.h"
-#include "Ressources.h"
 #include "skin/InstallerSkin.h"
 
 #include <array>

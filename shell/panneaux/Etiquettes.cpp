@@ -1,8 +1,8 @@
 // The panels' building blocks: static texts, the spacer, links and flags.
-#include "Etiquettes.h"
+#include "shell/panneaux/Etiquettes.h"
 
+#include "assets/Ressources.h"
 #include "display/LectureImage.h"
-#include "Ressources.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

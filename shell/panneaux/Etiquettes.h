@@ -8,7 +8,7 @@
 #include <QLabel>
 
 // policeVerdana: the panels' font, shipped with the program.
-#include "Polices.h"
+#include "assets/polices/Polices.h"
 
 namespace joyfall {
 

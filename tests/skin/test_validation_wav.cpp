@@ -1,7 +1,7 @@
 // Skin sounds: only PCM WAVE data within bounds reaches the audio library; files opened once.
-#include "../store/ProcessusBorne.h"
-#include "AccesFichier.h"
-#include "ValidationWav.h"
+#include "skin/AccesFichier.h"
+#include "skin/ValidationWav.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,5 +1,5 @@
 // Paints the built-in skins: window background, cell sprites, icon images, colour swatches.
-#include "DessinSkinDefaut.h"
+#include "tools/defaultskin/DessinSkinDefaut.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Tests of what the window draws: cells and sprites, one-cell repaints, counters, the clock.
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QPainter>
 #include <QPaintEvent>

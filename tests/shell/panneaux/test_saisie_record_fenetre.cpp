@@ -1,8 +1,8 @@
 // The record panel inside the program's real window: whatever the player clicks on the panel,
 // the letters typed next still go into the name box.
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "Ressources.h"
+#include "assets/Ressources.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Tests of the profile: movement keys, the hall of fame's table and lines, links, the store.
-#include "profil/Profil.h"
 #include "rules/Touches.h"
+#include "shell/profil/Profil.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -60,9 +60,9 @@ Lien::Lien(const QString& nom, Style style, QWidget* parent)
     setFont(policeVerdana(style == Style::Normal ? 11 : 9));
 }
 
-void Lien::definirCouleurs(const QColor& repos, const QColor& survol) {
+void Lien::definirCouleurs(const QColor& repos, const QColor& enSurvol) {
     repos_ = repos;
-    survol_ = survol;
+    survol_ = enSurvol;
     MouseLeave();
 }
 

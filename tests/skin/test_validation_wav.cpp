@@ -154,7 +154,9 @@ TEST(ValiderWav, OnlyPcmWithinTheBoundsPasses) {
         SCOPED_TRACE(c.nom);
         const std::optional<QByteArray> sur = ValiderWav(c.octets);
         EXPECT_EQ(sur.has_value(), c.accepte);
-        if (sur && c.accepte) EXPECT_EQ(*sur, c.octets); // a sound file in order goes as it is
+        if (sur && c.accepte) {
+            EXPECT_EQ(*sur, c.octets); // a sound file in order goes as it is
+        }
     }
 }
 

@@ -114,7 +114,7 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
         cliquer(&f, controle, point);
         EXPECT_EQ(f.focusWidget(), nom);
         taper(&f, c.touche);
-        attendu += QChar(QLatin1Char('a' + (c.touche - Qt::Key_A)));
+        attendu += QChar(QLatin1Char(static_cast<char>('a' + (c.touche - Qt::Key_A)))); // a letter
         EXPECT_EQ(nom->text(), attendu);
     }
     ASSERT_EQ(mails.size(), 1);

@@ -1,9 +1,9 @@
 // The menu panel: its controls, layout, hover frame, language switch, sound switch and blinking.
-#include "PanneauMenu.h"
+#include "shell/panneaux/PanneauMenu.h"
 
 #include "display/Zoom.h"
-#include "textes/Adresses.h"
-#include "textes/Textes.h"
+#include "shell/textes/Adresses.h"
+#include "shell/textes/Textes.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

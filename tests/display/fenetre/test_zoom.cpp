@@ -1,8 +1,8 @@
 // The window at x1 to x4: the automatic choice, size and outline, cells, texts, keys and dragging.
+#include "assets/polices/Polices.h"
 #include "display/Zoom.h"
-#include "FixtureFenetre.h"
-#include "Polices.h"
 #include "skin/SkinInstalle.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
+#include "assets/polices/Polices.h"
+#include "assets/Ressources.h"
 #include "display/Zoom.h"
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "panneaux/PanneauHallOfFame.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "Polices.h"
-#include "profil/Profil.h"
-#include "Ressources.h"
 #include "rules/Sauvegarde.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/profil/Profil.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -577,7 +577,9 @@ TEST_F(FenetrePrincipaleTest, TheNewGameQuestionIsCentredOnTheZoomedWindow) {
     // centre would be 89 pixels further left.
     EXPECT_NEAR(dialogue.center().x(), fenetre.center().x(), 4);
     const QRect ecran = f->screen()->availableGeometry();
-    if (dialogue.height() < ecran.height()) EXPECT_TRUE(ecran.contains(dialogue));
+    if (dialogue.height() < ecran.height()) {
+        EXPECT_TRUE(ecran.contains(dialogue));
+    }
     f->Arreter();
 }
 

@@ -1,9 +1,9 @@
 // The main window: composes the skin, the cells and the displays, and drives the rules' timers.
 #include "display/FenetreJeu.h"
 
+#include "assets/polices/Polices.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
-#include "Polices.h"
 
 #include <algorithm>
 #include <QAbstractEventDispatcher>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "display/FenetreJeu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "profil/Profil.h"
-#include "textes/TraductionsQt.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/profil/Profil.h"
+#include "shell/textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>

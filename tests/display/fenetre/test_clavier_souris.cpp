@@ -1,5 +1,5 @@
 // Tests of the keyboard translation and dispatch, the title-bar icons and dragging the window.
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -4,12 +4,12 @@
 // does once it is on screen (what SDL2 and its audio and input libraries cost). What the game
 // adds beyond this is its own. "--manette-virtuelle" also attaches one of SDL's virtual game
 // controllers, left at rest: what a connected pad costs the gamepad thread while nobody plays.
+#include "assets/polices/Polices.h"
+#include "assets/Ressources.h"
 #include "display/manette/Manette.h"
 #include "display/son/ChargeurSdl.h"
 #include "display/son/LecteurSons.h"
 #include "display/TracePremiereImage.h"
-#include "Polices.h"
-#include "Ressources.h"
 
 #include <cstdio>
 #include <cstring>

@@ -44,7 +44,13 @@ enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
 // The window holds the game and is its host. The shell derives from it to add the menu and
 // record panels, the languages, the settings store and the start-up and shut-down sequences; the
 // defaults here are what a bare window does without them (used by the display tests).
-class FenetreJeu : public QWidget, public Hote {
+class FenetreJeu : public QWidget,
+                   public DessinPlateau,
+                   public AffichageCompteurs,
+                   public SortieSon,
+                   public Panneaux,
+                   public StockagePartie,
+                   public EnvironnementFenetre {
     Q_OBJECT
 
 public:

@@ -1,7 +1,10 @@
 // The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
 #pragma once
 
+#include "display/IconesTitre.h"
+#include "display/SessionJeu.h"
 #include "display/son/LecteurSons.h"
+#include "display/ZonePanique.h"
 #include "rules/Aleatoire.h"
 #include "rules/Hote.h"
 #include "rules/Jeu.h"
@@ -25,7 +28,6 @@ class QSystemTrayIcon;
 
 namespace joyfall {
 
-class IconeTitreWidget;
 class Manette;
 
 // The five displays drawn as text in their boxes.
@@ -37,9 +39,6 @@ enum Affichage {
     AffichageMessage,
     NombreAffichages
 };
-
-// What an icon shows: its normal, hover or pressed image.
-enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
 
 // The window holds the game and is its host. The shell derives from it to add the menu and
 // record panels, the languages, the settings store and the start-up and shut-down sequences; the
@@ -59,8 +58,10 @@ public:
                         QWidget* parent = nullptr);
     ~FenetreJeu() override;
 
-    Jeu& jeu() { return jeu_; }
-    const Jeu& jeu() const { return jeu_; }
+    // The controller of the game the window shows.
+    SessionJeu& session() { return session_; }
+    Jeu& jeu() { return session_.jeu(); }
+    const Jeu& jeu() const { return session_.jeu(); }
     const SkinInstalle& skin() const { return skin_; }
     LecteurSons* sons() const { return sons_; }
 
@@ -74,15 +75,12 @@ public:
     // The window's composed picture (what the screen shows, without child widgets).
     const QImage& ecran() const { return ecran_; }
 
-    // Milliseconds since the window was created: the rules' clock.
-    std::int64_t Maintenant() const { return horloge_.elapsed(); }
-    // Fires due rules' timers and arms the system timer for the next one.
-    void PiloterMinuteries();
-    // Arms the system timer for the rules' next due tick (after freezing or thawing the timers
-    // nobody sees while the window is hidden or minimised).
-    void ArmerPilote();
+    // The session's clock and timer pump (see SessionJeu).
+    std::int64_t Maintenant() const { return session_.Maintenant(); }
+    void PiloterMinuteries() { session_.PiloterMinuteries(); }
+    void ArmerPilote() { session_.ArmerPilote(); }
     // Whether the system timer is armed: when not, no timer of the window wakes the program.
-    bool PiloteArme() const { return pilote_.isActive(); }
+    bool PiloteArme() const { return session_.PiloteArme(); }
 
     // The font a display's text was last drawn with (its designed font, smaller when the text
     // was too wide for its box).
@@ -94,11 +92,11 @@ public:
     QLabel* labelSmileys() const { return labelSmileys_; }
 
     // Title-bar icons.
-    EtatIcone etatIcone(int icone) const { return etatsIcones_[icone]; }
-    void SurvolerIcone(int icone);
-    void EnfoncerIcone(int icone);
-    void NormaliserIcones();
-    QWidget* widgetIcone(int icone) const;
+    EtatIcone etatIcone(int icone) const { return icones_.Etat(icone); }
+    void SurvolerIcone(int icone) { icones_.Survoler(icone); }
+    void EnfoncerIcone(int icone) { icones_.Enfoncer(icone); }
+    void NormaliserIcones() { icones_.Normaliser(); }
+    QWidget* widgetIcone(int icone) const { return icones_.Widget(icone); }
 
     // Handlers shared by the icons, the menu links and the command keys.
     virtual void PaintBoxIconMenuClick();
@@ -108,18 +106,15 @@ public:
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
     void PanicDesactiver();
-    bool EnPanique() const { return enPanique_; }
-    QSystemTrayIcon* iconeNotification() const { return iconeNotification_; }
-    QMenu* menuNotification() const { return menuNotification_; }
-    void DefinirTextesMenuNotification(const QString& restaurer, const QString& quitter);
-    void RetirerIconeNotification();
-    // Tests force the absence of a notification area.
-    void DefinirZoneNotificationDisponible(bool disponible) { zoneNotification_ = disponible; }
-    void DefinirIconePanic(const QIcon& icone) { iconePanic_ = icone; }
-    bool ZoneNotificationDisponible() const;
+    bool EnPanique() const { return panique_.EnPanique(); }
+    // The notification-area icon, its menu and texts.
+    ZonePanique& panique() { return panique_; }
+    const ZonePanique& panique() const { return panique_; }
+    QSystemTrayIcon* iconeNotification() const { return panique_.Icone(); }
+    QMenu* menuNotification() const { return panique_.Menu(); }
 
-    // Smiley animation (TimerAnim).
-    void TimerAnimTimer();
+    // Smiley animation (TimerAnim), run by the session.
+    void TimerAnimTimer() { session_.TimerAnimTimer(); }
 
     // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
     // controls or dialogs: the shut-down and the session's save wait for the board to settle
@@ -142,10 +137,6 @@ public:
     // the window), so the key handler and every filter of the game take it as the keyboard's.
     // Nothing while the window is not the active window, as for the keyboard.
     void ToucheManette(int cleQt, bool repetition = false);
-    // Translates a Qt key press into the rules' virtual-key code and modifiers.
-    static int CodeToucheVirtuelle(int cleQt, Qt::KeyboardModifiers mods, quint32 natif = 0);
-    static Modificateurs ModificateursDepuisQt(Qt::KeyboardModifiers mods,
-                                               Qt::MouseButtons boutons);
 
     // Hote: drawing and displays.
     void DessinerCase(int x, int y) override;
@@ -159,7 +150,7 @@ public:
     bool FenetreVisible() const override;
     bool FenetreActive() const override;
     bool SupprRandom() const override { return skin_.supprAleatoire; }
-    void TickAnimation() override { TimerAnimTimer(); }
+    void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override {}
 
     // Hote: what the shell provides; a bare window has no panels and no store.
@@ -184,8 +175,6 @@ protected:
     virtual QString TexteMessage(EtatMessage etat) const;
     // The mouse moved over a surface that drags the window (the shell hides its flag frame).
     virtual void SurvolSurface() {}
-    // Menu panel visibility as the animation sees it (menu or record panel covering the board).
-    bool PanneauSurPlateau() const { return MenuVisible() || SaisieRecordVisible(); }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -202,50 +191,33 @@ protected:
 private:
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
                           const QFont& police, const QColor& couleur);
-    void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
     void PublierZones();
     bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
-    void PlacerIcones();
-    void MettreEnVeille();
 
-    Aleatoire alea_;
-    Jeu jeu_;
+    SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;
-    Aleatoire animAlea_; // the animation's own draws, so a game replays whatever it shows
     bool transparentHorsContour_ = false;
     SkinInstalle skin_;
     QImage ecran_;
 
     bool premiereImage_ = false;
     bool montree_ = false; // shown once: from then on, hidden means hidden by the player
-    QElapsedTimer horloge_;
-    QTimer pilote_;
     // While the rules' timers fire, changed areas are gathered here and painted together when
     // they are done, in the same turn of the event loop.
-    int distribution_ = 0;
     QRegion zonesEnAttente_;
 
     std::array<QFont, NombreAffichages> policesAffichages_;
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;
-    std::array<IconeTitreWidget*, 3> icones_{};
-    std::array<EtatIcone, 3> etatsIcones_{IconeNormale, IconeNormale, IconeNormale};
+    IconesTitre icones_;
 
     bool entreesBloquees_ = false;
     bool deplacement_ = false;
     QPoint origineDeplacement_; // press point relative to the window's top-left corner
 
-    bool enPanique_ = false;
-    bool zoneNotification_ = true;
-    QIcon iconePanic_;
-    QSystemTrayIcon* iconeNotification_ = nullptr;
-    QMenu* menuNotification_ = nullptr;
-    QAction* actionRestaurer_ = nullptr;
-    QAction* actionQuitter_ = nullptr;
-    QString texteRestaurer_ = QStringLiteral("Retour au jeu");
-    QString texteQuitter_ = QStringLiteral("Quitter");
+    ZonePanique panique_;
 
     struct DerniereTouche {
         const void* evenement = nullptr;

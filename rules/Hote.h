@@ -2,9 +2,9 @@
 // counters, sound, the panels, the saved game, and waiting/visibility.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace joyfall {
 
@@ -101,11 +101,14 @@ struct Hote {
     StockagePartie& stockage;
     EnvironnementFenetre& environnement;
 
-    template <class T>
-    requires std::derived_from<T, DessinPlateau> && std::derived_from<T, AffichageCompteurs> &&
-        std::derived_from<T, SortieSon> && std::derived_from<T, Panneaux> &&
-        std::derived_from<T, StockagePartie> && std::derived_from<T, EnvironnementFenetre>
-        Hote(T& tout) // NOLINT(google-explicit-constructor): a full host is a set of ports
+    template <
+        class T,
+        std::enable_if_t<
+            std::is_base_of_v<DessinPlateau, T> && std::is_base_of_v<AffichageCompteurs, T> &&
+                std::is_base_of_v<SortieSon, T> && std::is_base_of_v<Panneaux, T> &&
+                std::is_base_of_v<StockagePartie, T> && std::is_base_of_v<EnvironnementFenetre, T>,
+            int> = 0>
+    Hote(T& tout) // NOLINT(google-explicit-constructor): a full host is a set of ports
         : plateau(tout), compteurs(tout), son(tout), panneaux(tout), stockage(tout),
           environnement(tout) {}
 

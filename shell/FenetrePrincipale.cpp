@@ -105,7 +105,8 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
-    DefinirIconePanic(QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
+    panique().DefinirIcone(
+        QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 }
 
 FenetrePrincipale::~FenetrePrincipale() {
@@ -181,7 +182,7 @@ void FenetrePrincipale::Arreter() {
         ecrit_ = true;
     }
     jeu().Minuteries().ArreterTout();
-    RetirerIconeNotification();
+    panique().Retirer();
 }
 
 void FenetrePrincipale::Enregistrer() {
@@ -286,7 +287,7 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
-    DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
+    panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
 }

@@ -202,8 +202,8 @@ protected:
 // Without a notification area the window goes to the taskbar instead of vanishing, and
 // coming back from it ends the panic.
 TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
-    fenetre->DefinirZoneNotificationDisponible(false);
-    EXPECT_FALSE(fenetre->ZoneNotificationDisponible());
+    fenetre->panique().DefinirZoneDisponible(false);
+    EXPECT_FALSE(fenetre->panique().ZoneDisponible());
     const bool pauseAvant = fenetre->jeu().Etat().EnPause;
 
     fenetre->PaintBoxIconReduceClick();
@@ -289,7 +289,7 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
 
 // The Escape key is the panic key.
 TEST_F(Panique, EscapeHidesTheGame) {
-    fenetre->DefinirZoneNotificationDisponible(false);
+    fenetre->panique().DefinirZoneDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->EnPanique());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))

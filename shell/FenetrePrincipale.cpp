@@ -64,7 +64,7 @@ bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
     : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)),
-      profil_([this] { return OuvrirMagasin(); }) {
+      profil_([this] { return OuvrirMagasin(); }), reglages_([this] { return OuvrirMagasin(); }) {
     const auto ouvrir = [this](const QUrl& adresse) {
         if (ouvrirAdresse)
             ouvrirAdresse(adresse);
@@ -80,9 +80,13 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rm.pause = [this] { PaintBoxIconMenuClick(); };
     rm.panique = [this] { PaintBoxIconReduceClick(); };
     rm.sonChange = [this](bool actif) {
+        reglages_.DefinirSon(actif);
         if (auto* s = this->sons()) s->definirSonActif(actif);
     };
-    rm.langueAppliquee = [this](int langue) { LangueAppliquee(langue); };
+    rm.langueAppliquee = [this](int langue) {
+        reglages_.DefinirLangue(langue);
+        LangueAppliquee(langue);
+    };
     rm.afficherMessage = [this] { AfficherMessage(); };
     menu_ = new PanneauMenu(this, std::move(rm));
     menu_->hide();
@@ -91,13 +95,12 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
     rs.definirMeilleurScore = [this](std::int32_t score) { jeu().DefinirMeilleurScore(score); };
     rs.enregistrerRecord = [this](const QString& nom, std::int32_t score) {
-        MagasinReglages m = OuvrirMagasin();
-        Reglages::ecrireRecord(m, nom, score);
-        m.fermer();
+        reglages_.EnregistrerRecord(nom, score);
         // The game that beat the record enters the hall of fame under this name.
         if (profil_.NomRecordSaisi(nom, true)) RafraichirHallOfFame();
     };
     rs.afficherRecord = [this](const QString& nom, std::int32_t score) {
+        reglages_.DefinirRecord(nom, score);
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
@@ -119,39 +122,31 @@ MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
     return MagasinReglages::ouvrir(emplacements_.nomConfiguration, emplacements_.dossierReglages);
 }
 
-int FenetrePrincipale::LangueCourante() const {
-    return menu_->Langue();
-}
-
-bool FenetrePrincipale::SonActif() const {
-    return menu_->SonActif();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start-up and shut-down
 
 bool FenetrePrincipale::Demarrer() {
-    ReglagesDemarrage reglages;
+    ReglagesDemarrage lus;
     bool langueStockee = false;
     {
         MagasinReglages m = OuvrirMagasin();
-        reglages = Reglages::lireDemarrage(m);
+        lus = reglages_.Charger(m);
         profil_.Charger(m);
         langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
     menu_->DefinirAdresseAuteur(profil().liens.siteAuteur);
-    if (auto* s = sons()) s->definirSonActif(reglages.son);
-    menu_->DefinirRecord(reglages.recordNom, reglages.recordScore);
+    if (auto* s = sons()) s->definirSonActif(lus.son);
+    menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
     EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
                               emplacements_.bitmapSkinAccessible);
-    InstallerSkin(reglages.fichierSkin);
+    InstallerSkin(lus.fichierSkin);
 
     // A first start speaks the desktop's language.
     const int langue = langueDemarrage(
-        langueStockee ? std::optional<int>(reglages.langue) : std::nullopt, QLocale::system());
-    menu_->AppliquerLangue(langue, reglages.son);
+        langueStockee ? std::optional<int>(lus.langue) : std::nullopt, QLocale::system());
+    menu_->AppliquerLangue(langue, lus.son);
 
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
     jeu().EtatModifiable().NiveauEnPreparation = false;
@@ -210,21 +205,17 @@ void FenetrePrincipale::EcrireTout() {
     MagasinReglages m = OuvrirMagasin();
     const auto& etat = jeu().Etat();
     const bool recordOuvert = SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score;
-    if (recordOuvert) Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
+    std::optional<GestionReglages::Record> record;
+    if (recordOuvert) record = GestionReglages::Record{saisieRecord_->NomSaisi(), etat.Score};
     // Only a whole game: a level half set up or cells still clearing leave the last save in
     // the store (the caller waited for what it could).
-    if (jeu().Sauvegardable()) {
-        magasinArret_ = &m;
-        jeu().SauvegarderPartie();
-        magasinArret_ = nullptr;
-    }
-    m.fermer();
+    std::function<void()> sauvegarder;
+    if (jeu().Sauvegardable()) sauvegarder = [this] { jeu().SauvegarderPartie(); };
+    reglages_.EcrireArret(record, sauvegarder);
     // The game waiting for its name enters the hall of fame with the name in the box.
     if (recordOuvert) profil_.NomRecordSaisi(saisieRecord_->NomSaisi(), false);
 
-    MagasinReglages m2 = OuvrirMagasin();
-    Reglages::ecrireLangueEtSon(m2, LangueCourante(), SonActif());
-    m2.fermer();
+    reglages_.EcrireLangueEtSon();
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* event) {
@@ -270,12 +261,10 @@ void FenetrePrincipale::SurveillerAffichage() {
 bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     const ResultatInstallation r = joyfall::InstallerSkin(
         fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
-    fichierSkin_ = r.fichierSkin;
-    if (r.repliSurDefaut) {
-        MagasinReglages m = OuvrirMagasin();
-        Reglages::ecrireFichierSkin(m, fichierSkin_);
-        m.fermer();
-    }
+    if (r.repliSurDefaut)
+        reglages_.EnregistrerFichierSkin(r.fichierSkin);
+    else
+        reglages_.DefinirFichierSkin(r.fichierSkin);
     menu_->AppliquerSkin(r.skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(r.skin);
     if (hallOfFame_) hallOfFame_->AppliquerSkin(r.skin);
@@ -321,12 +310,10 @@ void FenetrePrincipale::LienNouveauJeuClick() {
 void FenetrePrincipale::LienSkinClick() {
     const std::optional<QString> choix =
         demanderFichierSkin ? demanderFichierSkin()
-                            : DemanderFichierSkin(this, QFileInfo(fichierSkin_).absolutePath());
+                            : DemanderFichierSkin(this, QFileInfo(FichierSkin()).absolutePath());
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
-    MagasinReglages m = OuvrirMagasin();
-    Reglages::ecrireFichierSkin(m, fichierSkin_);
-    m.fermer();
+    reglages_.EnregistrerFichierSkin(FichierSkin());
     // The player chose this skin: say why another one shows.
     if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
@@ -387,7 +374,7 @@ bool FenetrePrincipale::SaisieRecordVisible() const {
 
 void FenetrePrincipale::OuvrirSaisieRecord() {
     PanneauSaisieRecord* panneau = panneauSaisieRecord();
-    panneau->Ouvrir(menu_->NomRecord());
+    panneau->Ouvrir(reglages().recordNom);
     panneau->raise();
 }
 
@@ -476,7 +463,7 @@ void FenetrePrincipale::PartieTerminee() {
 }
 
 std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {
-    return menu_->ScoreRecord();
+    return reglages().recordScore;
 }
 
 void FenetrePrincipale::TickClignotement() {
@@ -484,27 +471,15 @@ void FenetrePrincipale::TickClignotement() {
 }
 
 std::string FenetrePrincipale::LireSauvegarde() {
-    MagasinReglages m = OuvrirMagasin();
-    const QString texte = Reglages::lireSauvegarde(m);
-    m.fermer();
-    return texte.toStdString();
+    return reglages_.LireSauvegarde();
 }
 
 void FenetrePrincipale::EcrireSauvegarde(const std::string& texte) {
-    const QString valeur = QString::fromStdString(texte);
-    if (magasinArret_) {
-        Reglages::ecrireSauvegarde(*magasinArret_, valeur);
-        return;
-    }
-    MagasinReglages m = OuvrirMagasin();
-    Reglages::ecrireSauvegarde(m, valeur);
-    m.fermer();
+    reglages_.EcrireSauvegarde(texte);
 }
 
 void FenetrePrincipale::EffacerSauvegarde() {
-    MagasinReglages m = OuvrirMagasin();
-    m.effacerSection(Reglages::SectionSauvegarde);
-    m.fermer();
+    reglages_.EffacerSauvegarde();
 }
 
 void FenetrePrincipale::SauvegardeEndommagee() {

@@ -4,6 +4,7 @@
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "profil/Profil.h"
+#include "shell/profil/ReglagesJoueur.h"
 #include "textes/TraductionsQt.h"
 
 #include <functional>
@@ -56,9 +57,11 @@ public:
     PanneauMenu* panneauMenu() const { return menu_; }
     // The record panel, made the first time it is needed: most games never show it.
     PanneauSaisieRecord* panneauSaisieRecord();
-    int LangueCourante() const;
-    bool SonActif() const;
-    QString FichierSkin() const { return fichierSkin_; }
+    // The player's settings, as shown by the panels.
+    const ReglagesJoueur& reglages() const { return reglages_.reglages(); }
+    int LangueCourante() const { return reglages().langue; }
+    bool SonActif() const { return reglages().son; }
+    QString FichierSkin() const { return reglages().fichierSkin; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
     // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
@@ -123,16 +126,15 @@ private:
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     PanneauHallOfFame* hallOfFame_ = nullptr;     // null until first needed
     GestionProfil profil_;
+    GestionReglages reglages_;
     RappelsSaisieRecord rappelsSaisieRecord_;
-    QString fichierSkin_;
     TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
     bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
     bool enregistrement_ = false;
     bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
-    QPointer<QMessageBox> boiteErreur_;       // the damaged-game message while it is shown
-    MagasinReglages* magasinArret_ = nullptr; // the store opened by the shut-down, if any
+    QPointer<QMessageBox> boiteErreur_; // the damaged-game message while it is shown
 };
 
 } // namespace joyfall

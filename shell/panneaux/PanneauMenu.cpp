@@ -325,6 +325,7 @@ void PanneauMenu::TimerClgtTimer(bool partiePerdue) {
 void PanneauMenu::DefinirRecord(const QString& nom, std::int64_t score) {
     labelRecordNom_->setText(nom);
     labelRecordScore_->setText(QString::number(score));
+    scoreRecord_ = score;
 }
 
 QString PanneauMenu::NomRecord() const {
@@ -335,9 +336,7 @@ QString PanneauMenu::TexteScoreRecord() const {
 }
 
 std::int64_t PanneauMenu::ScoreRecord() const {
-    bool ok = false;
-    const qlonglong score = labelRecordScore_->text().toLongLong(&ok);
-    return ok ? score : 0;
+    return scoreRecord_;
 }
 
 Lien* PanneauMenu::lien(const char* nom) const {

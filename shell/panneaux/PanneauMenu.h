@@ -113,6 +113,7 @@ private:
     QString adresseSmilies_;
     int langue_ = 1;
     bool sonActif_ = true;
+    std::int64_t scoreRecord_ = 0; // the record shown, as given (never read back from its label)
     int phaseClignotement_ = 0;
 
     // Top to bottom.

@@ -65,12 +65,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
     : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)),
       profil_([this] { return OuvrirMagasin(); }), reglages_([this] { return OuvrirMagasin(); }) {
-    const auto ouvrir = [this](const QUrl& adresse) {
-        if (ouvrirAdresse)
-            ouvrirAdresse(adresse);
-        else
-            ouvrirAdresseSysteme(adresse);
-    };
+    const auto ouvrir = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
     RappelsMenu rm;
     rm.ouvrirAdresse = ouvrir;
     rm.jouerSon = [this](Son s) { JouerSon(s); };
@@ -219,10 +214,10 @@ void FenetrePrincipale::EcrireTout() {
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* event) {
-    if (boiteErreur_) {
+    if (QMessageBox* boite = dialoguesSysteme_.BoiteErreur()) {
         // Asked to end while the damaged-game message waits for an answer: end as if it had
         // been answered. Nothing is written on that way out.
-        boiteErreur_->done(QMessageBox::Ok);
+        boite->done(QMessageBox::Ok);
     } else if (!arrete_ && !termineSansEcrire_ && jeu().Etat().NiveauEnPreparation) {
         // A level's smileys are being placed, events handled in between, and this request is
         // one of them: the set-up runs below it and ends only once it has returned. The window
@@ -309,8 +304,7 @@ void FenetrePrincipale::LienNouveauJeuClick() {
 
 void FenetrePrincipale::LienSkinClick() {
     const std::optional<QString> choix =
-        demanderFichierSkin ? demanderFichierSkin()
-                            : DemanderFichierSkin(this, QFileInfo(FichierSkin()).absolutePath());
+        dialogues_->DemanderFichierSkin(this, QFileInfo(FichierSkin()).absolutePath());
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
     reglages_.EnregistrerFichierSkin(FichierSkin());
@@ -396,12 +390,7 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
     if (!hallOfFame_) {
         RappelsHallOfFame r;
         r.jouerSon = [this](Son s) { JouerSon(s); };
-        r.ouvrirAdresse = [this](const QUrl& adresse) {
-            if (ouvrirAdresse)
-                ouvrirAdresse(adresse);
-            else
-                ouvrirAdresseSysteme(adresse);
-        };
+        r.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
         r.fermer = [this] { FermerHallOfFame(); };
         hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
         hallOfFame_->hide();
@@ -489,15 +478,7 @@ void FenetrePrincipale::SauvegardeEndommagee() {
 }
 
 void FenetrePrincipale::MontrerErreur(const QString& message) {
-    if (montrerErreur) {
-        montrerErreur(message);
-        return;
-    }
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
-                      isVisible() ? this : nullptr);
-    boiteErreur_ = &boite;
-    garderSurEcran(&boite);
-    boite.exec();
+    dialogues_->MontrerErreur(isVisible() ? this : nullptr, message);
 }
 
 } // namespace joyfall

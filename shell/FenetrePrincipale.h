@@ -4,6 +4,7 @@
 #include "display/FenetreJeu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "profil/Profil.h"
+#include "shell/Dialogues.h"
 #include "shell/profil/ReglagesJoueur.h"
 #include "textes/TraductionsQt.h"
 
@@ -83,8 +84,10 @@ public:
     void FermerHallOfFame();
     // F6: the keys dialog; new keys are used and stored at once.
     void LienTouchesClick();
-    // Tests answer the skin dialog themselves.
-    std::function<std::optional<QString>()> demanderFichierSkin;
+    // The dialogs and outside programs (null: the desktop's own); it must outlive the window.
+    void DefinirDialogues(Dialogues* dialogues) {
+        dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
+    }
 
     // Hote.
     bool MenuVisible() const override;
@@ -100,12 +103,6 @@ public:
     void Commande(int touche) override;
     void PartieTerminee() override;
     void TickClignotement() override;
-
-    // Tests catch the addresses handed to the browser or mail program instead of opening them.
-    std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
-    // message box.
-    std::function<void(const QString&)> montrerErreur;
 
 protected:
     QString TexteMessage(EtatMessage etat) const override;
@@ -134,7 +131,8 @@ private:
     bool enregistrement_ = false;
     bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
-    QPointer<QMessageBox> boiteErreur_; // the damaged-game message while it is shown
+    DialoguesSysteme dialoguesSysteme_;
+    Dialogues* dialogues_ = &dialoguesSysteme_;
 };
 
 } // namespace joyfall

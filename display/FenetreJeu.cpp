@@ -1,6 +1,7 @@
 // The main window: composes the skin, the cells and the displays, and drives the rules' timers.
 #include "display/FenetreJeu.h"
 
+#include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
 #include "display/TraductionTouches.h"
@@ -34,6 +35,12 @@ QFont policeCompteur(int pixels, bool gras) {
 
 FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), session_(*this, graine), sons_(sons),
+      entrees_(
+          this, [this](QKeyEvent* e) { return TraiterTouche(e); },
+          [this] {
+              // Given back from the taskbar.
+              if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
+          }),
       panique_(
           this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
     setWindowTitle(QStringLiteral("Joyfall2"));
@@ -56,12 +63,12 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
 
     session_.fenetreCachee = [this] { return montree_ && (!isVisible() || isMinimized()); };
     session_.publierZones = [this] { PublierZones(); };
-    qApp->installEventFilter(this);
+    entrees_.Installer();
     ArmerPilote();
 }
 
 FenetreJeu::~FenetreJeu() {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(&entrees_);
     panique_.Retirer();
 }
 
@@ -434,36 +441,6 @@ bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     const Modificateurs mods =
         ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
     return session_.FormKeyDown(code, mods);
-}
-
-bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
-    if (entreesBloquees_ && EstEntreeJoueur(event->type())) {
-        // This window, its controls and whatever it opened (dialogs, the notification menu).
-        for (const QObject* o = objet; o; o = o->parent())
-            if (o == this) return true;
-    }
-    // The window sees every key before the focused control does; keys the game leaves alone
-    // go on to that control (the record name box).
-    if (event->type() == QEvent::KeyPress && objet->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(objet);
-        if (w->window() == this) {
-            auto* e = static_cast<QKeyEvent*>(event);
-            // A key the focused control ignores travels up to its parents: treat it once. Only
-            // a parent of the control that first got it sees the same press again; a new press
-            // may reuse the address and timestamp (synthetic keys carry none).
-            const DerniereTouche celleCi{e, e->timestamp(), e->key()};
-            if (celleCi == derniereTouche_ && premierDestinataire_ && w != premierDestinataire_ &&
-                w->isAncestorOf(premierDestinataire_))
-                return false;
-            derniereTouche_ = celleCi;
-            premierDestinataire_ = w;
-            if (TraiterTouche(e)) return true;
-        }
-    }
-    if (event->type() == QEvent::WindowStateChange && objet == this && panique_.EnPanique() &&
-        !isMinimized())
-        PanicDesactiver(); // given back from the taskbar
-    return QWidget::eventFilter(objet, event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
 #pragma once
 
+#include "display/FiltreEntrees.h"
 #include "display/IconesTitre.h"
 #include "display/SessionJeu.h"
 #include "display/son/LecteurSons.h"
@@ -119,8 +120,8 @@ public:
     // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
     // controls or dialogs: the shut-down and the session's save wait for the board to settle
     // with events handled, and nothing the player does then may start anything new.
-    void BloquerEntrees(bool bloquer) { entreesBloquees_ = bloquer; }
-    bool EntreesBloquees() const { return entreesBloquees_; }
+    void BloquerEntrees(bool bloquer) { entrees_.Bloquer(bloquer); }
+    bool EntreesBloquees() const { return entrees_.Bloquees(); }
 
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);
@@ -180,7 +181,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     // A key pressed anywhere in the window; returns whether the game took it.
@@ -213,20 +213,11 @@ private:
     QLabel* labelSmileys_ = nullptr;
     IconesTitre icones_;
 
-    bool entreesBloquees_ = false;
     bool deplacement_ = false;
     QPoint origineDeplacement_; // press point relative to the window's top-left corner
 
+    FiltreEntrees entrees_;
     ZonePanique panique_;
-
-    struct DerniereTouche {
-        const void* evenement = nullptr;
-        quint64 instant = 0;
-        int cle = 0;
-        bool operator==(const DerniereTouche&) const = default;
-    };
-    DerniereTouche derniereTouche_;
-    QPointer<QWidget> premierDestinataire_; // the control that got derniereTouche_ first
 };
 
 } // namespace joyfall

@@ -64,7 +64,7 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
     session_.fenetreCachee = [this] { return montree_ && (!isVisible() || isMinimized()); };
     session_.publierZones = [this] { PublierZones(); };
     entrees_.Installer();
-    ArmerPilote();
+    session_.ArmerPilote();
 }
 
 FenetreJeu::~FenetreJeu() {
@@ -145,7 +145,7 @@ void FenetreJeu::FormPaint() {
     AfficherChrono();
     AfficherScore();
     AfficherMessage();
-    NormaliserIcones();
+    icones_.Normaliser();
     update();
 }
 
@@ -311,7 +311,7 @@ QString FenetreJeu::TexteChrono(std::int64_t s) {
 
 void FenetreJeu::paintEvent(QPaintEvent* event) {
     // A repaint of the whole window shows every icon in its normal state.
-    if (event->rect().contains(rect())) NormaliserIcones();
+    if (event->rect().contains(rect())) icones_.Normaliser();
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -386,7 +386,7 @@ void FenetreJeu::FormMouseDown(QPoint global) {
 
 void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
     if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
-    NormaliserIcones();
+    icones_.Normaliser();
     SurvolSurface();
 }
 
@@ -460,7 +460,7 @@ void FenetreJeu::PanicDesactiver() {
     raise();
     activateWindow();
     panique_.Retirer();
-    ArmerPilote();
+    session_.ArmerPilote();
 }
 
 } // namespace joyfall

@@ -76,13 +76,6 @@ public:
     // The window's composed picture (what the screen shows, without child widgets).
     const QImage& ecran() const { return ecran_; }
 
-    // The session's clock and timer pump (see SessionJeu).
-    std::int64_t Maintenant() const { return session_.Maintenant(); }
-    void PiloterMinuteries() { session_.PiloterMinuteries(); }
-    void ArmerPilote() { session_.ArmerPilote(); }
-    // Whether the system timer is armed: when not, no timer of the window wakes the program.
-    bool PiloteArme() const { return session_.PiloteArme(); }
-
     // The font a display's text was last drawn with (its designed font, smaller when the text
     // was too wide for its box).
     QFont PoliceAffichee(Affichage affichage) const { return policesAffichages_[affichage]; }
@@ -93,11 +86,8 @@ public:
     QLabel* labelSmileys() const { return labelSmileys_; }
 
     // Title-bar icons.
-    EtatIcone etatIcone(int icone) const { return icones_.Etat(icone); }
-    void SurvolerIcone(int icone) { icones_.Survoler(icone); }
-    void EnfoncerIcone(int icone) { icones_.Enfoncer(icone); }
-    void NormaliserIcones() { icones_.Normaliser(); }
-    QWidget* widgetIcone(int icone) const { return icones_.Widget(icone); }
+    IconesTitre& icones() { return icones_; }
+    const IconesTitre& icones() const { return icones_; }
 
     // Handlers shared by the icons, the menu links and the command keys.
     virtual void PaintBoxIconMenuClick();
@@ -111,11 +101,6 @@ public:
     // The notification-area icon, its menu and texts.
     ZonePanique& panique() { return panique_; }
     const ZonePanique& panique() const { return panique_; }
-    QSystemTrayIcon* iconeNotification() const { return panique_.Icone(); }
-    QMenu* menuNotification() const { return panique_.Menu(); }
-
-    // Smiley animation (TimerAnim), run by the session.
-    void TimerAnimTimer() { session_.TimerAnimTimer(); }
 
     // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
     // controls or dialogs: the shut-down and the session's save wait for the board to settle

@@ -22,14 +22,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const QImage& image =
-            fenetre_->skin().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
+            fenetre_->skin().imagesIcones[icone_ * 3 + fenetre_->icones().Etat(icone_)];
         QPainter p(this);
         if (!image.isNull()) p.drawImage(0, 0, image);
     }
-    void mouseMoveEvent(QMouseEvent*) override { fenetre_->SurvolerIcone(icone_); }
+    void mouseMoveEvent(QMouseEvent*) override { fenetre_->icones().Survoler(icone_); }
     void mousePressEvent(QMouseEvent* e) override {
         boutons_ |= e->button();
-        fenetre_->EnfoncerIcone(icone_);
+        fenetre_->icones().Enfoncer(icone_);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const bool clic = e->button() == Qt::LeftButton && (boutons_ & Qt::LeftButton) &&
@@ -47,7 +47,7 @@ protected:
             fenetre_->PaintBoxIconQuitClick();
             break;
         }
-        fenetre_->PiloterMinuteries();
+        fenetre_->session().PiloterMinuteries();
     }
 
 private:

@@ -102,7 +102,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rs.ouvrirAdresse = ouvrir;
 
     const QCursor main = curseurMain();
-    for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
+    for (int i = 0; i < 3; ++i) icones().Widget(i)->setCursor(main);
     panique().DefinirIcone(
         QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 }
@@ -299,7 +299,7 @@ void FenetrePrincipale::LienNouveauJeuClick() {
         [this](const ArgumentsInitJeu& a) {
             jeu().InitJeu(a.restaurer, a.niveauAtteint, a.scoreDepart);
         });
-    PiloterMinuteries();
+    session().PiloterMinuteries();
 }
 
 void FenetrePrincipale::LienSkinClick() {

@@ -162,7 +162,7 @@ protected:
         ASSERT_TRUE(attendrePosition(QPoint(300, 200)));
     }
     QPoint global(QPoint local) const { return fenetre->mapToGlobal(local); }
-    QWidget* icone(int i) const { return fenetre->widgetIcone(i); }
+    QWidget* icone(int i) const { return fenetre->icones().Widget(i); }
     // The window manager may place the window a little later than asked.
     ::testing::AssertionResult attendrePosition(QPoint attendue) const {
         if (QTest::qWaitFor([&] { return fenetre->pos() == attendue; }, 5000))
@@ -210,13 +210,13 @@ TEST_F(Mouse, AnIconNeverDragsAndTheRightButtonDoesNothing) {
         SCOPED_TRACE(i);
         const QPoint centre = icone(i)->mapToGlobal(QPoint(7, 7));
         envoyer(icone(i), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee);
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeSurvolee);
         envoyer(icone(i), QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeEnfoncee);
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeEnfoncee);
         EXPECT_FALSE(fenetre->enDeplacement());
         envoyer(icone(i), QEvent::MouseMove, centre + QPoint(40, 40), Qt::NoButton,
                 Qt::RightButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee); // held: the icon keeps the mouse
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeSurvolee); // held: the icon keeps the mouse
         envoyer(icone(i), QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);
         QApplication::processEvents();
         EXPECT_EQ(fenetre->pos(), QPoint(300, 200));
@@ -231,10 +231,10 @@ TEST_F(Mouse, HoverMovesFromIconToIconAndTheSurfaceResetsThem) {
             Qt::NoButton, Qt::NoButton);
     envoyer(icone(IconeReduce), QEvent::MouseMove, icone(IconeReduce)->mapToGlobal(QPoint(3, 3)),
             Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(fenetre->etatIcone(IconeMenu), IconeNormale);
-    EXPECT_EQ(fenetre->etatIcone(IconeReduce), IconeSurvolee);
+    EXPECT_EQ(fenetre->icones().Etat(IconeMenu), IconeNormale);
+    EXPECT_EQ(fenetre->icones().Etat(IconeReduce), IconeSurvolee);
     envoyer(fenetre.get(), QEvent::MouseMove, global(QPoint(80, 300)), Qt::NoButton, Qt::NoButton);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(fenetre->etatIcone(i), IconeNormale);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fenetre->icones().Etat(i), IconeNormale);
 }
 
 // A left click on an icon runs its command: menu, panic, quit.

@@ -355,7 +355,7 @@ TEST_F(ArretsTest, NoKeyOrClickReachesTheGameWhileTheShutDownWaits) {
     bool envoyes = false;
     QTimer::singleShot(300, [&] {
         QTest::keyClick(f.get(), Qt::Key_F2);
-        QTest::mouseClick(f->widgetIcone(IconeMenu), Qt::LeftButton);
+        QTest::mouseClick(f->icones().Widget(IconeMenu), Qt::LeftButton);
         QTest::keyClick(f.get(), Qt::Key_F3);
         envoyes = true;
     });

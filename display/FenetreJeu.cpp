@@ -1,26 +1,17 @@
-// The main window: composes the skin, the cells and the displays, and drives the rules' timers.
+// The main window: composes the skin, the cells and the displays of the game its session runs.
 #include "display/FenetreJeu.h"
 
 #include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
-#include "display/TraductionTouches.h"
 #include "Polices.h"
 
-#include <algorithm>
-#include <QAbstractEventDispatcher>
-#include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QSystemTrayIcon>
-#include <QWindow>
 #include <utility>
 
 namespace joyfall {
@@ -374,73 +365,6 @@ void FenetreJeu::Commande(int touche) {
     default:
         break; // the shell's commands
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Dragging
-
-void FenetreJeu::FormMouseDown(QPoint global) {
-    deplacement_ = true;
-    origineDeplacement_ = global - pos();
-}
-
-void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
-    if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
-    icones_.Normaliser();
-    SurvolSurface();
-}
-
-void FenetreJeu::FormMouseUp() {
-    deplacement_ = false;
-}
-
-void FenetreJeu::mousePressEvent(QMouseEvent* event) {
-    // The window manager moves the window where it can (Wayland has no other way); elsewhere
-    // the window follows the mouse by itself.
-    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
-        deplacement_ = false;
-        return;
-    }
-    FormMouseDown(event->globalPosition().toPoint());
-}
-
-void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->globalPosition().toPoint(), event->buttons() != Qt::NoButton);
-}
-
-void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
-    FormMouseUp();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keyboard
-
-void FenetreJeu::DefinirManette(Manette* manette) {
-    if (manette_) disconnect(manette_, nullptr, this, nullptr);
-    manette_ = manette;
-    // Emitted on the gamepads' thread: queued to this one.
-    if (manette_) connect(manette_, &Manette::touche, this, &FenetreJeu::ToucheManette);
-}
-
-void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
-    if (!isActiveWindow() || !isVisible()) return;
-    QWidget* cible = focusWidget() ? focusWidget() : this;
-    // The modifiers held on the keyboard count as they would for a key.
-    QKeyEvent press(QEvent::KeyPress, cleQt, QGuiApplication::keyboardModifiers(), QString(),
-                    repetition);
-    QCoreApplication::sendEvent(cible, &press);
-}
-
-int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
-    return CodeToucheVirtuelle(event.key(), event.modifiers());
-}
-
-bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
-    if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
-    const int code = CodeTouche(*event);
-    const Modificateurs mods =
-        ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
-    return session_.FormKeyDown(code, mods);
 }
 
 // ---------------------------------------------------------------------------------------------

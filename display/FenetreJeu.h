@@ -124,13 +124,25 @@ public:
     // Nothing while the window is not the active window, as for the keyboard.
     void ToucheManette(int cleQt, bool repetition = false);
 
-    // Hote: drawing and displays.
+    // The panels as the rules and the tests ask about them (a bare window has none), and the
+    // score and message displays.
+    bool MenuVisible() const override { return false; }
+    bool SaisieRecordVisible() const override { return false; }
+    void OuvrirSaisieRecord() override {}
+    std::int64_t ScoreRecordAffiche() const override { return 0; }
+    void AfficherScore() override;
+    void AfficherMessage() override;
+
+signals:
+    // A cell or display changed on screen (tests count the small repaints).
+    void zoneRedessinee(QRect zone);
+
+protected:
+    // The ports the rules call through (see rules/Hote.h): the board, displays, sound, waiting.
     void DessinerCase(int x, int y) override;
     void AfficherNiveau() override;
     void AfficherSmileys() override;
-    void AfficherScore() override;
     void AfficherChrono() override;
-    void AfficherMessage() override;
     void JouerSon(Son son) override;
     void Delay(int ms) override;
     bool FenetreVisible() const override;
@@ -138,25 +150,15 @@ public:
     bool SupprRandom() const override { return skin_.supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override {}
-
-    // Hote: what the shell provides; a bare window has no panels and no store.
-    bool MenuVisible() const override { return false; }
+    // What the shell provides; a bare window has no panels and no store.
     void AfficherMenu() override {}
     void MasquerMenu() override {}
-    bool SaisieRecordVisible() const override { return false; }
-    void OuvrirSaisieRecord() override {}
-    std::int64_t ScoreRecordAffiche() const override { return 0; }
     std::string LireSauvegarde() override { return {}; }
     void EcrireSauvegarde(const std::string&) override {}
     void EffacerSauvegarde() override {}
     void SauvegardeEndommagee() override {}
     void Commande(int touche) override;
 
-signals:
-    // A cell or display changed on screen (tests count the small repaints).
-    void zoneRedessinee(QRect zone);
-
-protected:
     // The message text for the current state and language.
     virtual QString TexteMessage(EtatMessage etat) const;
     // The mouse moved over a surface that drags the window (the shell hides its flag frame).

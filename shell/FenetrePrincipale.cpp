@@ -11,9 +11,9 @@
 #include "panneaux/PanneauMenu.h"
 #include "panneaux/PanneauSaisieRecord.h"
 #include "Ressources.h"
+#include "shell/SurveillanceAffichage.h"
 #include "textes/Textes.h"
 
-#include <atomic>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 namespace joyfall {
@@ -32,26 +31,6 @@ namespace joyfall {
 namespace {
 // How often a close put off by a level set-up looks again (a set-up lasts 1.4 s at most).
 constexpr int IntervalleReprise = 20;
-
-// The window whose game a broken display connection must not lose, and the message handler
-// that was there before ours.
-std::atomic<FenetrePrincipale*> fenetreSurveillee{nullptr};
-QtMessageHandler messagesAvant = nullptr;
-
-// Qt's platform plugins say so just before they end the process (xcb: exit(1)).
-bool AnnoncePerteAffichage(const QString& message) {
-    return message.startsWith(QLatin1String("The X11 connection broke")) ||
-           message.startsWith(QLatin1String("The Wayland connection broke"));
-}
-
-void SurMessageQt(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (messagesAvant) messagesAvant(type, contexte, message);
-    FenetrePrincipale* fenetre = fenetreSurveillee.load();
-    // Only on the window's own thread: the game is not touched from anywhere else.
-    if (fenetre && type != QtDebugMsg && type != QtInfoMsg && AnnoncePerteAffichage(message) &&
-        QThread::currentThread() == fenetre->thread())
-        fenetre->EnregistrerSansAttendre();
-}
 
 // Whether the store holds that key, whatever its value: a missing key reads as either default.
 bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) {
@@ -108,9 +87,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
 }
 
 FenetrePrincipale::~FenetrePrincipale() {
-    FenetrePrincipale* moi = this;
-    if (fenetreSurveillee.compare_exchange_strong(moi, nullptr))
-        qInstallMessageHandler(messagesAvant);
+    oublierPerteAffichage(this);
 }
 
 MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
@@ -246,8 +223,7 @@ void FenetrePrincipale::ReprendreArret() {
 }
 
 void FenetrePrincipale::SurveillerAffichage() {
-    if (fenetreSurveillee.exchange(this) == nullptr)
-        messagesAvant = qInstallMessageHandler(SurMessageQt);
+    surveillerPerteAffichage(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -384,72 +360,7 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Hall of fame and keys
-
-PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
-    if (!hallOfFame_) {
-        RappelsHallOfFame r;
-        r.jouerSon = [this](Son s) { JouerSon(s); };
-        r.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
-        r.fermer = [this] { FermerHallOfFame(); };
-        hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
-        hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(skin());
-        hallOfFame_->AppliquerLangue(LangueCourante());
-    }
-    return hallOfFame_;
-}
-
-bool FenetrePrincipale::HallOfFameVisible() const {
-    return hallOfFame_ && hallOfFame_->HallOfFameVisible();
-}
-
-void FenetrePrincipale::RafraichirHallOfFame() {
-    if (hallOfFame_) hallOfFame_->Afficher(profil().hallOfFame, profil().liens.hallOfFame);
-}
-
-void FenetrePrincipale::LienHallOfFameClick() {
-    if (HallOfFameVisible()) {
-        FermerHallOfFame();
-        return;
-    }
-    // The table covers the board: the game pauses, the menu beneath for when it closes.
-    if (!jeu().Etat().EnPause)
-        jeu().PauseActiver(true);
-    else if (!MenuVisible())
-        AfficherMenu();
-    PanneauHallOfFame* panneau = panneauHallOfFame();
-    RafraichirHallOfFame();
-    panneau->show();
-    panneau->raise();
-    if (SaisieRecordVisible()) saisieRecord_->raise();
-}
-
-void FenetrePrincipale::FermerHallOfFame() {
-    if (hallOfFame_) hallOfFame_->hide();
-}
-
-void FenetrePrincipale::LienTouchesClick() {
-    // Modal: the window is no longer the active one, so a running game pauses with its menu
-    // within a second, as with the other dialogs.
-    DialogueTouches dialogue(profil().touches, LangueCourante(), this);
-    if (dialogue.exec() != QDialog::Accepted) return;
-    profil_.DefinirTouches(dialogue.touches());
-}
-
-int FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
-    // The player's keys become the moves' codes before the rules see them, so every filter of
-    // the rules applies to them as to the arrows.
-    if (const auto code = profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers())))
-        return *code;
-    return FenetreJeu::CodeTouche(event);
-}
-
-void FenetrePrincipale::PartieTerminee() {
-    const EtatJeu& e = jeu().Etat();
-    // A game that beat the record waits for the record panel's name.
-    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
-}
+// The rules' host: record and store
 
 std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {
     return reglages().recordScore;

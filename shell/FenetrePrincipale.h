@@ -89,13 +89,17 @@ public:
         dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
     }
 
-    // Hote.
+    // The panels as the rules see them.
     bool MenuVisible() const override;
-    void AfficherMenu() override;
-    void MasquerMenu() override;
     bool SaisieRecordVisible() const override;
     void OuvrirSaisieRecord() override;
     std::int64_t ScoreRecordAffiche() const override;
+
+    void AfficherMenu() override;
+
+protected:
+    // The rest of the rules' ports: the menu, the commands, the end of a game, the saved game.
+    void MasquerMenu() override;
     std::string LireSauvegarde() override;
     void EcrireSauvegarde(const std::string& texte) override;
     void EffacerSauvegarde() override;
@@ -103,8 +107,6 @@ public:
     void Commande(int touche) override;
     void PartieTerminee() override;
     void TickClignotement() override;
-
-protected:
     QString TexteMessage(EtatMessage etat) const override;
     void SurvolSurface() override;
     void closeEvent(QCloseEvent* event) override;

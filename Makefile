@@ -2,6 +2,9 @@
 BUILD ?= build
 GENERATOR ?= Ninja
 CMAKE_FLAGS ?=
+# WERROR=1 (CI) turns the compiler's warnings into errors; a player's newer compiler only warns.
+WERROR ?= 0
+WERROR_FLAG = -DJOYFALL_WERROR=$(if $(filter 1 ON on yes,$(WERROR)),ON,OFF)
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak \
@@ -13,7 +16,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G $(GENERATOR) -DJOYFALL_TESTS_REQUIRED=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G $(GENERATOR) -DJOYFALL_TESTS_REQUIRED=ON $(WERROR_FLAG) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -42,7 +45,8 @@ bench: build
 # Proves that the rules build and pass their tests without Qt.
 rules-only:
 	@scripts/install-deps --rules-only
-	@cmake -S . -B build-rules -G $(GENERATOR) -DJOYFALL_RULES_ONLY=ON -DJOYFALL_TESTS_REQUIRED=ON -DJOYFALL_BENCH=OFF >/dev/null
+	@cmake -S . -B build-rules -G $(GENERATOR) -DJOYFALL_RULES_ONLY=ON -DJOYFALL_TESTS_REQUIRED=ON -DJOYFALL_BENCH=OFF \
+		$(WERROR_FLAG) >/dev/null
 	@cmake --build build-rules -j $(JOBS)
 	@cd build-rules && ctest --output-on-failure -j $(JOBS)
 
@@ -56,7 +60,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	JOYFALL_NIVEAUX=500 JOYFALL_KILLS=40
 # -O1 and line tables only keep the build short enough for CI; asserts stay on.
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DJOYFALL_SANITIZE=ON -DJOYFALL_TESTS_REQUIRED=ON -DJOYFALL_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DJOYFALL_SANITIZE=ON -DJOYFALL_TESTS_REQUIRED=ON -DJOYFALL_BENCH=OFF $(WERROR_FLAG) \
 		-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
@@ -66,7 +70,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DJOYFALL_FUZZ=ON \
-		-DJOYFALL_BENCH=OFF >/dev/null
+		-DJOYFALL_BENCH=OFF $(WERROR_FLAG) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

@@ -1,5 +1,5 @@
 // Registration of the embedded assets and the lookups of Ressources.h.
-#include "Ressources.h"
+#include "assets/Ressources.h"
 
 #include <mutex>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Benchmarks of hostile skin and settings files: time and memory of reading each shape, as a
 // ratio to reading a plain file of the same size in the same run.
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
-#include "MagasinReglages.h"
-#include "ValidationWav.h"
+#include "shell/store/MagasinReglages.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/ValidationWav.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

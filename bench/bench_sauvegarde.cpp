@@ -1,9 +1,9 @@
 // What one save made while playing costs: the game's text, scrambled, into the settings store
 // in one atomic write; against the bare durable write of the same file as the yardstick.
-#include "MagasinReglages.h"
 #include "rules/Jeu.h"
 #include "rules/Sauvegarde.h"
 #include "rules/testing/HoteTest.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,9 +1,9 @@
 // Benchmarks of skin installation: the whole default-size skin, and the outline alone.
-#include "ContourFenetre.h"
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
-#include "InstallerSkin.h"
-#include "SkinSynthetique.h"
+#include "skin/ContourFenetre.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/InstallerSkin.h"
+#include "tests/skin/SkinSynthetique.h"
 
 #include <benchmark/benchmark.h>
 #include <QDir>

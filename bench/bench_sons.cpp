@@ -1,7 +1,7 @@
 // How long a cue waits before it sounds: with the device still open, and after it was closed
 // for silence (reopened for the cue). SDL's dummy driver stands for the machine's device.
+#include "assets/Ressources.h"
 #include "display/son/LecteurSons.h"
-#include "Ressources.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

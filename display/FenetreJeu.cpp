@@ -1,17 +1,17 @@
 // The main window: composes the skin, the cells and the displays of the game its session runs.
 #include "display/FenetreJeu.h"
 
+#include "assets/polices/Polices.h"
 #include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
-#include "Polices.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <utility>
 
 namespace joyfall {

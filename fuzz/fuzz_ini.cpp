@@ -1,6 +1,6 @@
 // Fuzzing the INI reader and writer with any bytes.
 // They parse and save back unchanged, and an edit touches only the value it writes.
-#include "FichierIni.h"
+#include "skin/FichierIni.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Fuzzing the settings store with any file content and any profile argument.
 // Both are read without harm, and the shut-down writes land and read back whatever the file
 // held before.
-#include "MagasinReglages.h"
 #include "rules/Sauvegarde.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <cstdint>
 #include <cstdio>

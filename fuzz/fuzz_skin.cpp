@@ -1,10 +1,10 @@
 // Fuzzing skin installation with any description file and any BMP bytes.
 // A description over the built-in bitmap, or any bitmap with any description, installs in
 // bounded time and memory or is refused; nothing crashes.
-#include "BitmapSkin.h"
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
-#include "InstallerSkin.h"
+#include "skin/BitmapSkin.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/InstallerSkin.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -18,10 +18,14 @@ public:
         return z ^ (z >> 31);
     }
 
-    // Uniform in 0..n-1 (n >= 1). The multiply-shift bias is far below anything a game shows.
+    // Uniform in 0..n-1 (n >= 1): the high 64 bits of the 128-bit product Suivant() * n. The
+    // multiply-shift bias is far below anything a game shows. The product is taken in two 32-bit
+    // halves, exact since n < 2^31, so standard C++ gives the same draws as a 128-bit type would.
     int Tirer(int n) {
-        return static_cast<int>(
-            (static_cast<unsigned __int128>(Suivant()) * static_cast<unsigned>(n)) >> 64);
+        const std::uint64_t x = Suivant();
+        const std::uint64_t m = static_cast<std::uint32_t>(n);
+        const std::uint64_t haut = (x >> 32) * m + (((x & 0xFFFFFFFFull) * m) >> 32);
+        return static_cast<int>(haut >> 32);
     }
 
 private:

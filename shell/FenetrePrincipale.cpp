@@ -1,18 +1,18 @@
 // The program's window: start-up and shut-down, the panels, the languages and the settings store.
-#include "FenetrePrincipale.h"
+#include "shell/FenetrePrincipale.h"
 
+#include "assets/Ressources.h"
 #include "display/LectureImage.h"
-#include "InstallerSkin.h"
-#include "MagasinReglages.h"
-#include "panneaux/DialogueNouveauJeu.h"
-#include "panneaux/DialogueSkin.h"
-#include "panneaux/DialogueTouches.h"
-#include "panneaux/PanneauHallOfFame.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "Ressources.h"
+#include "shell/panneaux/DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueSkin.h"
+#include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/store/MagasinReglages.h"
 #include "shell/SurveillanceAffichage.h"
-#include "textes/Textes.h"
+#include "shell/textes/Textes.h"
+#include "skin/InstallerSkin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "display/FenetreJeu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "profil/Profil.h"
 #include "shell/Dialogues.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/profil/Profil.h"
 #include "shell/profil/ReglagesJoueur.h"
-#include "textes/TraductionsQt.h"
+#include "shell/textes/TraductionsQt.h"
 
 #include <functional>
 #include <optional>

@@ -1,15 +1,15 @@
 // Program entry: one running copy, the window, and a normal shut-down however the program ends.
+#include "assets/polices/Polices.h"
+#include "assets/Ressources.h"
 #include "display/LectureImage.h"
 #include "display/manette/Manette.h"
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "Polices.h"
-#include "Ressources.h"
+#include "shell/FenetrePrincipale.h"
 #include "shell/instance/ActivationDistante.h"
 #include "shell/instance/InstanceUnique.h"
 #include "shell/instance/LigneCommande.h"
 #include "shell/instance/OuvertureAffichage.h"
 #include "shell/instance/SignauxArret.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <chrono>
 #ifdef __GLIBC__

@@ -1,5 +1,5 @@
 // Skin and settings files opened once, checked on the open descriptor, then read from it.
-#include "AccesFichier.h"
+#include "skin/AccesFichier.h"
 
 #include <cerrno>
 #include <cstdio>

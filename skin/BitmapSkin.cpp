@@ -1,7 +1,7 @@
 // Skin bitmap loading with size checks before decoding, and the pixel copies used to cut it.
-#include "BitmapSkin.h"
+#include "skin/BitmapSkin.h"
 
-#include "AccesFichier.h"
+#include "skin/AccesFichier.h"
 
 #include <cstring>
 #include <QBuffer>

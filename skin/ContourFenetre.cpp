@@ -1,7 +1,7 @@
 // Window outline built row by row from the runs of non-key pixels of the skin's window area.
-#include "ContourFenetre.h"
+#include "skin/ContourFenetre.h"
 
-#include "BitmapSkin.h"
+#include "skin/BitmapSkin.h"
 
 #include <algorithm>
 

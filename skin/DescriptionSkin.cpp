@@ -1,8 +1,8 @@
 // Skin description file: one walk over every key drives the defaults, the reader and the writer.
-#include "DescriptionSkin.h"
+#include "skin/DescriptionSkin.h"
 
-#include "FichierIni.h"
-#include "TextesSkinDefaut.h"
+#include "skin/FichierIni.h"
+#include "skin/TextesSkinDefaut.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // INI documents read with the Windows private-profile rules and edited line by line in place.
-#include "FichierIni.h"
+#include "skin/FichierIni.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // INI documents read with the Windows private-profile rules and edited line by line in place.
 #pragma once
 
-#include "AccesFichier.h"
+#include "skin/AccesFichier.h"
 
 #include <QByteArray>
 #include <QHash>

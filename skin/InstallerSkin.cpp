@@ -1,9 +1,9 @@
 // Skin installation with the fall-back to the built-in default skin written into its folder.
-#include "InstallerSkin.h"
+#include "skin/InstallerSkin.h"
 
-#include "BitmapSkin.h"
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
+#include "skin/BitmapSkin.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
 
 #include <QDir>
 #include <QFileInfo>

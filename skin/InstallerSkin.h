@@ -1,7 +1,7 @@
 // Skin installation: load a skin bitmap and its description file, falling back to the default skin.
 #pragma once
 
-#include "SkinInstalle.h"
+#include "skin/SkinInstalle.h"
 
 #include <optional>
 #include <QByteArray>

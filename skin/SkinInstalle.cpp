@@ -1,8 +1,8 @@
 // Builds the installed skin from a bitmap and a description: geometry, cut images, colours.
-#include "SkinInstalle.h"
+#include "skin/SkinInstalle.h"
 
-#include "BitmapSkin.h"
-#include "ContourFenetre.h"
+#include "skin/BitmapSkin.h"
+#include "skin/ContourFenetre.h"
 
 #include <algorithm>
 

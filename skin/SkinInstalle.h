@@ -1,7 +1,7 @@
 // The installed skin: a plain value holding everything the window applies from a skin.
 #pragma once
 
-#include "DescriptionSkin.h"
+#include "skin/DescriptionSkin.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // Skin sounds: only plain PCM WAVE data of bounded length ever reaches the audio library.
-#include "ValidationWav.h"
+#include "skin/ValidationWav.h"
 
-#include "AccesFichier.h"
+#include "skin/AccesFichier.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Registration of the shipped fonts, the game's font factories and the fitting of texts.
-#include "Polices.h"
+#include "assets/polices/Polices.h"
 
 #include <fontconfig/fontconfig.h>
 #include <QFontDatabase>

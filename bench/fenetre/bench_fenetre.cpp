@@ -1,6 +1,6 @@
 // Benchmarks of the window's drawing on the offscreen platform: one cell, and the full repaint.
+#include "assets/Ressources.h"
 #include "display/FenetreJeu.h"
-#include "Ressources.h"
 #include "skin/InstallerSkin.h"
 
 #include <array>
@@ -50,7 +50,8 @@ void InitImgAvecRepeint(benchmark::State& etat) {
     constexpr std::array<CodeCase, 6> codes{11, CaseVide, -23, 34, 65, -17};
     long n = 0;
     for (auto _ : etat) {
-        banc.fenetre.jeu().InitImg(1 + n % 8, 1 + (n / 8) % 18, codes[n % codes.size()]);
+        banc.fenetre.jeu().InitImg(static_cast<int>(1 + n % 8), static_cast<int>(1 + (n / 8) % 18),
+                                   codes[n % codes.size()]);
         QApplication::processEvents();
         ++n;
     }
@@ -63,7 +64,8 @@ void InitImgSeul(benchmark::State& etat) {
     Banc banc;
     long n = 0;
     for (auto _ : etat) {
-        banc.fenetre.jeu().InitImg(1 + n % 8, 1 + (n / 8) % 18, n % 2 ? 22 : -31);
+        banc.fenetre.jeu().InitImg(static_cast<int>(1 + n % 8), static_cast<int>(1 + (n / 8) % 18),
+                                   n % 2 ? 22 : -31);
         ++n;
     }
 }

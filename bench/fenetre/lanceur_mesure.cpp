@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         r1 = compterReveils(pid);
         const long long t1 = tempsCpu(pid);
         const long long n1 = tempsCpuNs(pid);
-        const double secondes = (maintenantNs() - m0) / 1e9;
+        const double secondes = static_cast<double>(maintenantNs() - m0) / 1e9;
         if (n0 >= 0 && n1 >= n0)
             cpu = 100.0 * double(n1 - n0) / 1e9 / secondes;
         else if (t0 >= 0 && t1 >= 0)
@@ -263,8 +263,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the command failed: %s\n", argv[i], commande);
         return 1;
     }
-    std::printf("carte_ms=%.2f demarrage_ms=%.2f", carte < 0 ? -1.0 : (carte - depart) / 1e6,
-                (image - depart) / 1e6);
+    std::printf("carte_ms=%.2f demarrage_ms=%.2f",
+                carte < 0 ? -1.0 : static_cast<double>(carte - depart) / 1e6,
+                static_cast<double>(image - depart) / 1e6);
     if (repos > 0)
         std::printf(" cpu_repos_pct=%.3f reveils_principal=%lld reveils_autres=%lld", cpu,
                     r0.principal < 0 || r1.principal < 0 ? -1 : r1.principal - r0.principal,

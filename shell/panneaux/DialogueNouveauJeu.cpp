@@ -1,9 +1,9 @@
 // The new-game questions on the platform's message box: buttons, picture, title and placing.
-#include "DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueNouveauJeu.h"
 
+#include "assets/Ressources.h"
 #include "display/LectureImage.h"
-#include "Ressources.h"
-#include "textes/Textes.h"
+#include "shell/textes/Textes.h"
 
 #include <algorithm>
 #include <QBitmap>

@@ -1,7 +1,7 @@
 // The open-picture dialog of the skin command.
-#include "DialogueSkin.h"
+#include "shell/panneaux/DialogueSkin.h"
 
-#include "DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueNouveauJeu.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

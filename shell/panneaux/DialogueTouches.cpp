@@ -1,7 +1,7 @@
 // The keys dialog: its layout, the key capture and the refusals.
-#include "DialogueTouches.h"
+#include "shell/panneaux/DialogueTouches.h"
 
-#include "textes/TextesProfil.h"
+#include "shell/textes/TextesProfil.h"
 
 #include <algorithm>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // The keys dialog (F6): the four moves and their keys, a new key taken by pressing it.
 #pragma once
 
-#include "profil/TouchesJeu.h"
+#include "shell/profil/TouchesJeu.h"
 
 #include <array>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // The panels' building blocks: static texts, the spacer, links and flags.
-#include "Etiquettes.h"
+#include "shell/panneaux/Etiquettes.h"
 
+#include "assets/Ressources.h"
 #include "display/LectureImage.h"
-#include "Ressources.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -60,9 +60,9 @@ Lien::Lien(const QString& nom, Style style, QWidget* parent)
     setFont(policeVerdana(style == Style::Normal ? 11 : 9));
 }
 
-void Lien::definirCouleurs(const QColor& repos, const QColor& survol) {
+void Lien::definirCouleurs(const QColor& repos, const QColor& enSurvol) {
     repos_ = repos;
-    survol_ = survol;
+    survol_ = enSurvol;
     MouseLeave();
 }
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 // policeVerdana: the panels' font, shipped with the program.
-#include "Polices.h"
+#include "assets/polices/Polices.h"
 
 namespace joyfall {
 
@@ -60,7 +60,7 @@ public:
     Style style() const { return style_; }
 
     // Colours at rest and under the mouse; applying them resets the look to rest.
-    void definirCouleurs(const QColor& repos, const QColor& survol);
+    void definirCouleurs(const QColor& repos, const QColor& enSurvol);
     QColor couleurRepos() const { return repos_; }
     QColor couleurSurvol() const { return survol_; }
 

@@ -1,8 +1,8 @@
 // The hall-of-fame panel: layout, colours, language and its two links.
-#include "PanneauHallOfFame.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
 
-#include "PanneauMenu.h"
-#include "textes/TextesProfil.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/TextesProfil.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // The local hall of fame over the board: the ten best games of the profile, in the skin's colours.
 #pragma once
 
-#include "panneaux/Etiquettes.h"
-#include "profil/HallOfFame.h"
 #include "rules/Hote.h"
+#include "shell/panneaux/Etiquettes.h"
+#include "shell/profil/HallOfFame.h"
 #include "skin/SkinInstalle.h"
 
 #include <array>

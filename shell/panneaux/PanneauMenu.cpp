@@ -1,8 +1,8 @@
 // The menu panel: its controls, layout, hover frame, language switch, sound switch and blinking.
-#include "PanneauMenu.h"
+#include "shell/panneaux/PanneauMenu.h"
 
-#include "textes/Adresses.h"
-#include "textes/Textes.h"
+#include "shell/textes/Adresses.h"
+#include "shell/textes/Textes.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

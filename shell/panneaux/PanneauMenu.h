@@ -1,8 +1,8 @@
 // The menu panel over the board: title, credits, language flags, commands and the record.
 #pragma once
 
-#include "panneaux/Etiquettes.h"
 #include "rules/Hote.h"
+#include "shell/panneaux/Etiquettes.h"
 #include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
 

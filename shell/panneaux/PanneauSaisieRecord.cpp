@@ -1,10 +1,10 @@
 // The record panel: layout, opening, confirming and sending a new record.
-#include "PanneauSaisieRecord.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
 
-#include "PanneauMenu.h"
 #include "rules/Sauvegarde.h"
-#include "textes/MailRecord.h"
-#include "textes/Textes.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/MailRecord.h"
+#include "shell/textes/Textes.h"
 
 #include <QLineEdit>
 #include <QPainter>

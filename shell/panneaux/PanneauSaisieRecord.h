@@ -1,12 +1,12 @@
 // The record panel: the name of a new record holder, its confirmation and its sending by mail.
 #pragma once
 
-#include "panneaux/Etiquettes.h"
 #include "rules/EtatJeu.h"
 #include "rules/Hote.h"
+#include "shell/panneaux/Etiquettes.h"
+#include "shell/textes/Adresses.h"
 #include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
-#include "textes/Adresses.h"
 
 #include <cstdint>
 #include <functional>

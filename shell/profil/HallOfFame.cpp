@@ -1,5 +1,5 @@
 // The local hall of fame: ranking, ties and the stored line of an entry.
-#include "HallOfFame.h"
+#include "shell/profil/HallOfFame.h"
 
 #include <QByteArray>
 #include <QStringList>

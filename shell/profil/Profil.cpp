@@ -1,5 +1,5 @@
 // Reading and writing the profile in the settings store, and the hall of fame's game ends.
-#include "Profil.h"
+#include "shell/profil/Profil.h"
 
 #include <QUrl>
 

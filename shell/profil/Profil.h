@@ -1,10 +1,10 @@
 // The player's profile beyond the basic settings: links, movement keys, hall of fame, last name.
 #pragma once
 
-#include "HallOfFame.h"
-#include "MagasinReglages.h"
-#include "textes/Adresses.h"
-#include "TouchesJeu.h"
+#include "shell/profil/HallOfFame.h"
+#include "shell/profil/TouchesJeu.h"
+#include "shell/store/MagasinReglages.h"
+#include "shell/textes/Adresses.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,5 @@
 // The player's movement keys: defaults, the keys refused, lookup and their stored form.
-#include "TouchesJeu.h"
+#include "shell/profil/TouchesJeu.h"
 
 #include "rules/Touches.h"
 

@@ -1,5 +1,5 @@
 // The settings store: one INI file per store name in the user's config folder.
-#include "MagasinReglages.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,7 @@
 // The settings store: one INI file per store name in the user's config folder.
 #pragma once
 
-#include "FichierIni.h"
+#include "skin/FichierIni.h"
 
 #include <QString>
 #include <QStringView>

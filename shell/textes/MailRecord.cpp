@@ -1,9 +1,9 @@
 // Building the score line and the record e-mail address.
-#include "MailRecord.h"
+#include "shell/textes/MailRecord.h"
 
-#include "Adresses.h"
 #include "rules/Sauvegarde.h"
-#include "Textes.h"
+#include "shell/textes/Adresses.h"
+#include "shell/textes/Textes.h"
 
 #include <QByteArray>
 

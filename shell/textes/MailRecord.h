@@ -1,7 +1,7 @@
 // The encoded score line and the "mailto:" address that sends a new record.
 #pragma once
 
-#include "Adresses.h"
+#include "shell/textes/Adresses.h"
 
 #include <functional>
 #include <QString>

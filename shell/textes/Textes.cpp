@@ -1,8 +1,8 @@
 // Tables of the translated texts and the lookups over them.
-#include "Textes.h"
+#include "shell/textes/Textes.h"
 
-#include "Adresses.h"
 #include "rules/Grille.h"
+#include "shell/textes/Adresses.h"
 
 #include <array>
 #include <QStringView>

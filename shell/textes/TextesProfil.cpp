@@ -1,5 +1,5 @@
 // Tables of the keys dialog's and the hall-of-fame panel's texts.
-#include "TextesProfil.h"
+#include "shell/textes/TextesProfil.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 // Qt's own translations for the game's languages.
-#include "TraductionsQt.h"
+#include "shell/textes/TraductionsQt.h"
 
-#include "Textes.h"
+#include "shell/textes/Textes.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

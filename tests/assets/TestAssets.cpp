@@ -1,6 +1,6 @@
 // Checks the embedded assets: all present, sounds in their exact formats, pictures as the game uses
 // them.
-#include "Ressources.h"
+#include "assets/Ressources.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Helper for the kill test: record and skin writes of the store, over and over, until killed.
-#include "MagasinReglages.h"
+#include "shell/store/MagasinReglages.h"
 
 #include <cstdlib>
 #include <QString>

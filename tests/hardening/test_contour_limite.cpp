@@ -1,7 +1,7 @@
 // Outlines too intricate for the window system: the window keeps its whole rectangle instead.
-#include "BitmapSkin.h"
-#include "ContourFenetre.h"
-#include "InstallerSkin.h"
+#include "skin/BitmapSkin.h"
+#include "skin/ContourFenetre.h"
+#include "skin/InstallerSkin.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The real program on a full file system and on read-only folders.
 // It runs and ends normally, the old store stays as it was, and the player is told once on
 // stderr.
-#include "Processus.h"
+#include "tests/hardening/Processus.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>

@@ -1,12 +1,12 @@
 // Kills the game and the store's writers at random moments around their writes.
 // The store is always whole, either as it was or as it was being written, and the next start
 // works.
-#include "FichierIni.h"
-#include "MagasinReglages.h"
-#include "Processus.h"
 #include "rules/Sauvegarde.h"
 #include "rules/testing/HoteTest.h"
 #include "rules/testing/Invariants.h"
+#include "shell/store/MagasinReglages.h"
+#include "skin/FichierIni.h"
+#include "tests/hardening/Processus.h"
 
 #include <gtest/gtest.h>
 #include <random>

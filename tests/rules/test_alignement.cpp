@@ -1,5 +1,5 @@
 // The matching pass: runs in four directions, scoring, lone halves, level end and loss.
-#include "Outils.h"
+#include "tests/rules/Outils.h"
 
 #include <array>
 #include <gtest/gtest.h>

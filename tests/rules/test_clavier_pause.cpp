@@ -1,5 +1,5 @@
 // The keyboard's filters and commands, Enter, resuming on any key, moves, fast drop, and pause.
-#include "Outils.h"
+#include "tests/rules/Outils.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,5 @@
 // Clearing over 15 ticks with its alarm and puff frames, the first-tick cue, and gravity.
-#include "Outils.h"
+#include "tests/rules/Outils.h"
 
 #include <gtest/gtest.h>
 #include <map>

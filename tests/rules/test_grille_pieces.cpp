@@ -1,5 +1,5 @@
 // The board and its codes, dealing pieces, moving and rotating them, the fall timer.
-#include "Outils.h"
+#include "tests/rules/Outils.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // New games and level set-up: smileys, rows, speeds, the opening pause, and the clock.
-#include "Outils.h"
 #include "rules/testing/Invariants.h"
+#include "tests/rules/Outils.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The saved game: number format, checked reading, scrambler, layout, restore and damage.
-#include "Outils.h"
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"
 #include "rules/testing/PartieSilencieuse.h"
+#include "tests/rules/Outils.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

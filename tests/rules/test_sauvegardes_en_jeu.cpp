@@ -1,7 +1,7 @@
 // Saves made while playing, and the shut-down's save during a level set-up.
-#include "Outils.h"
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"
+#include "tests/rules/Outils.h"
 
 #include <functional>
 #include <gtest/gtest.h>

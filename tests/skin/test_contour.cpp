@@ -1,5 +1,5 @@
 // Tests of the window outline built from the pure-red pixels of the window area.
-#include "ContourFenetre.h"
+#include "skin/ContourFenetre.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

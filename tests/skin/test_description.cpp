@@ -1,7 +1,7 @@
 // Tests of the skin description file: generated defaults, reading rules, file naming.
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
-#include "TextesSkinDefaut.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/TextesSkinDefaut.h"
 
 #include <functional>
 #include <gtest/gtest.h>

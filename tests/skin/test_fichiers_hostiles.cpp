@@ -1,10 +1,10 @@
 // Skin files that are not what their names promise: FIFOs swapped in, links, dangling links.
-#include "../store/ProcessusBorne.h"
-#include "BitmapSkin.h"
-#include "DescriptionSkin.h"
-#include "FichierIni.h"
-#include "InstallerSkin.h"
-#include "SkinSynthetique.h"
+#include "skin/BitmapSkin.h"
+#include "skin/DescriptionSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/InstallerSkin.h"
+#include "tests/skin/SkinSynthetique.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Tests of skin installation: layout figures, cut images, fall-back to the default skin, limits.
-#include "BitmapSkin.h"
-#include "FichierIni.h"
-#include "InstallerSkin.h"
-#include "SkinSynthetique.h"
-#include "TextesSkinDefaut.h"
+#include "skin/BitmapSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/InstallerSkin.h"
+#include "skin/TextesSkinDefaut.h"
+#include "tests/skin/SkinSynthetique.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tests that hostile skins stay bounded: huge or negative sizes, lying headers, mangled bytes.
-#include "BitmapSkin.h"
-#include "InstallerSkin.h"
-#include "SkinSynthetique.h"
+#include "skin/BitmapSkin.h"
+#include "skin/InstallerSkin.h"
+#include "tests/skin/SkinSynthetique.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tests of the second built-in skin written beside the default one: only when missing, never over
 // the player's files, and installed from there like any skin.
-#include "FichierIni.h"
-#include "InstallerSkin.h"
+#include "skin/FichierIni.h"
+#include "skin/InstallerSkin.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

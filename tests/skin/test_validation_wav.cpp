@@ -1,7 +1,7 @@
 // Skin sounds: only PCM WAVE data within bounds reaches the audio library; files opened once.
-#include "../store/ProcessusBorne.h"
-#include "AccesFichier.h"
-#include "ValidationWav.h"
+#include "skin/AccesFichier.h"
+#include "skin/ValidationWav.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -154,7 +154,9 @@ TEST(ValiderWav, OnlyPcmWithinTheBoundsPasses) {
         SCOPED_TRACE(c.nom);
         const std::optional<QByteArray> sur = ValiderWav(c.octets);
         EXPECT_EQ(sur.has_value(), c.accepte);
-        if (sur && c.accepte) EXPECT_EQ(*sur, c.octets); // a sound file in order goes as it is
+        if (sur && c.accepte) {
+            EXPECT_EQ(*sur, c.octets); // a sound file in order goes as it is
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // The line-per-object INI document the game used first (reference for the tests).
-#include "FichierIniReference.h"
+#include "tests/store/FichierIniReference.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // Tests of the INI module: private-profile reading rules, in-place writes, files.
-#include "FichierIni.h"
-#include "FichierIniReference.h"
-#include "ProcessusBorne.h"
+#include "skin/FichierIni.h"
+#include "tests/store/FichierIniReference.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <climits>
 #include <gtest/gtest.h>

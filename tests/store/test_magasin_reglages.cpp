@@ -1,6 +1,6 @@
 // Tests of the settings store: names, defaults, representations, batches and failed saves.
-#include "MagasinReglages.h"
-#include "ProcessusBorne.h"
+#include "shell/store/MagasinReglages.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

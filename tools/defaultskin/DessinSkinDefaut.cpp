@@ -1,5 +1,5 @@
 // Paints the built-in skins: window background, cell sprites, icon images, colour swatches.
-#include "DessinSkinDefaut.h"
+#include "tools/defaultskin/DessinSkinDefaut.h"
 
 #include <algorithm>
 #include <array>
@@ -665,10 +665,10 @@ QImage spriteSmiley(int visage, const Teinte& t) {
                                                   ".o###o.", "..o#o..", "...o..."};
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 7; ++x) {
-                const char c = coeur[y][x];
-                if (c == '.') continue;
+                const char pixel = coeur[y][x];
+                if (pixel == '.') continue;
                 p.fillRect(QRect(12 + x, 11 + y, 1, 1),
-                           c == '#' ? QColor(244, 96, 136) : QColor(128, 24, 56));
+                           pixel == '#' ? QColor(244, 96, 136) : QColor(128, 24, 56));
             }
         break;
     }

@@ -231,8 +231,9 @@ TEST_P(BuiltInSkin, NineDistinctFaces) {
 
 INSTANTIATE_TEST_SUITE_P(Skins, BuiltInSkin,
                          ::testing::Values(SKIN_DEFAUT_BMP, SKIN_ACCESSIBLE_BMP),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "Defaut" : "Accessible");
+                         // Not named `info`: the macro's own function has a parameter of that name.
+                         [](const ::testing::TestParamInfo<const char*>& skin) {
+                             return std::string(skin.index == 0 ? "Defaut" : "Accessible");
                          });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The built-in skins for the eyes: the accessible skin's colours under colour-vision deficiencies
 // and in greyscale, its shape marks, and the contrast of every text colour on its background.
-#include "DessinSkinDefaut.h"
 #include "skin/InstallerSkin.h"
+#include "tools/defaultskin/DessinSkinDefaut.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Writes a built-in skin as a 24-bit BMP file: gen_default_skin [--accessible] <output.bmp>.
-#include "DessinSkinDefaut.h"
+#include "tools/defaultskin/DessinSkinDefaut.h"
 
 #include <cstdio>
 #include <cstring>

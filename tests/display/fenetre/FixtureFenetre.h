@@ -1,8 +1,8 @@
 // Shared set-up of the window tests: the application, the real default skin and pixel helpers.
 #pragma once
 
+#include "assets/Ressources.h"
 #include "display/FenetreJeu.h"
-#include "Ressources.h"
 #include "skin/DescriptionSkin.h"
 #include "skin/InstallerSkin.h"
 

@@ -1,5 +1,5 @@
 // Tests of the smiley animation in both modes, and of hiding and restoring the game (panic).
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <functional>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 // Tests of the keyboard translation and dispatch, the title-bar icons and dragging the window.
 #include "display/TraductionTouches.h"
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Tests of what the window draws: cells and sprites, one-cell repaints, counters, the clock.
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCase{"apercuSmiley7", 2, LigneApercu, -17, 0, -1},
         CasCase{"apercuEffacement", 1, LigneApercu, 65, 0, -1},
         CasCase{"apercuVide", 2, LigneApercu, CaseVide, 0, -1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 // One InitImg announces exactly its own cell, and the next paint covers nothing more.
 TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {

@@ -2,7 +2,7 @@
 // virtual controllers playing in a real window through the keyboard's own key handler.
 #include "display/manette/CommandesManette.h"
 #include "display/manette/Manette.h"
-#include "FixtureFenetre.h"
+#include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
 // Tests that the packaged built-in sounds are found and decoded by the sound player.
+#include "assets/Ressources.h"
 #include "display/son/LecteurSons.h"
-#include "Ressources.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "Ressources.h"
+#include "assets/Ressources.h"
 #include "rules/Sauvegarde.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The player's keys (F6), the local hall of fame (F5) and the links in the program's real window.
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "panneaux/DialogueTouches.h"
-#include "panneaux/PanneauHallOfFame.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "Ressources.h"
+#include "assets/Ressources.h"
 #include "rules/Grille.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
 
 #include <functional>

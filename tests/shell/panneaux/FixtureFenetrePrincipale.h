@@ -2,9 +2,9 @@
 // fresh settings folder.
 #pragma once
 
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "Ressources.h"
+#include "assets/Ressources.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Shared set-up of the panel tests: the application, a stand-in main window and a default skin.
 #pragma once
 
-#include "Ressources.h"
+#include "assets/Ressources.h"
 #include "skin/DescriptionSkin.h"
 #include "skin/SkinInstalle.h"
 

@@ -1,10 +1,10 @@
 // The dialogs under a window manager: plain modal dialogs of the game window that never stay
 // minimised, and Qt's own texts in the game's language.
-#include "FixtureFenetrePrincipale.h"
-#include "panneaux/DialogueNouveauJeu.h"
-#include "panneaux/DialogueSkin.h"
-#include "panneaux/PanneauMenu.h"
-#include "textes/TraductionsQt.h"
+#include "shell/panneaux/DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueSkin.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/TraductionsQt.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QDialogButtonBox>

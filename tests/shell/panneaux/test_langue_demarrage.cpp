@@ -1,8 +1,8 @@
 // The language of the whole window at start-up: the desktop's on a first start, else the stored
 // one.
-#include "FixtureFenetrePrincipale.h"
-#include "panneaux/PanneauMenu.h"
-#include "textes/Textes.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/Textes.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // The menu panel: layout, captions of every language, flags, hover styles, links and blinking.
-#include "FixturePanneaux.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "textes/Adresses.h"
-#include "textes/Textes.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/textes/Adresses.h"
+#include "shell/textes/Textes.h"
+#include "tests/shell/panneaux/FixturePanneaux.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 // The window's error messages: an unusable skin chosen from the menu, a damaged saved game.
-#include "FixtureFenetrePrincipale.h"
 #include "rules/Sauvegarde.h"
-#include "textes/Textes.h"
+#include "shell/textes/Textes.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The new-game questions: which appear, their buttons, answers, cancelling and placing.
-#include "FixturePanneaux.h"
-#include "panneaux/DialogueNouveauJeu.h"
-#include "panneaux/DialogueSkin.h"
+#include "shell/panneaux/DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueSkin.h"
+#include "tests/shell/panneaux/FixturePanneaux.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The record name box in the whole window: the prompt is replaced by what the player types.
-#include "FixtureFenetrePrincipale.h"
-#include "panneaux/PanneauSaisieRecord.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The record panel: opening, confirming into the store and the menu, and the record e-mail.
-#include "FixturePanneaux.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
 #include "rules/Sauvegarde.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "tests/shell/panneaux/FixturePanneaux.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The record panel inside the program's real window: whatever the player clicks on the panel,
 // the letters typed next still go into the name box.
-#include "FenetrePrincipale.h"
-#include "MagasinReglages.h"
-#include "Ressources.h"
+#include "assets/Ressources.h"
+#include "shell/FenetrePrincipale.h"
+#include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,7 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
         cliquer(&f, controle, point);
         EXPECT_EQ(f.focusWidget(), nom);
         taper(&f, c.touche);
-        attendu += QChar(QLatin1Char('a' + (c.touche - Qt::Key_A)));
+        attendu += QChar(QLatin1Char(static_cast<char>('a' + (c.touche - Qt::Key_A)))); // a letter
         EXPECT_EQ(nom->text(), attendu);
     }
     ASSERT_EQ(mails.size(), 1);

@@ -1,9 +1,9 @@
 // Every text of the seven languages fits the control that shows it, in the shipped fonts.
-#include "FixtureFenetrePrincipale.h"
-#include "panneaux/PanneauMenu.h"
-#include "panneaux/PanneauSaisieRecord.h"
-#include "Polices.h"
-#include "textes/Textes.h"
+#include "assets/polices/Polices.h"
+#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/textes/Textes.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 // Tests of the profile: movement keys, the hall of fame's table and lines, links, the store.
-#include "profil/Profil.h"
 #include "rules/Touches.h"
+#include "shell/profil/Profil.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -69,7 +69,9 @@ TEST(TouchesJeu, RefusedKeys) {
         ASSERT_EQ(t.Definir(ActionTouche::Gauche, {Qt::Key_A, false}), RefusTouche::Aucun);
         const TouchesJeu avant = t;
         EXPECT_EQ(t.Definir(c.action, c.touche), c.refus) << c.touche.cle;
-        if (c.refus != RefusTouche::Aucun) EXPECT_EQ(t, avant) << c.touche.cle;
+        if (c.refus != RefusTouche::Aucun) {
+            EXPECT_EQ(t, avant) << c.touche.cle;
+        }
     }
     // The keypad's own key of a move is that move's default.
     TouchesJeu t;

@@ -1,5 +1,5 @@
 // The language of a first start, from the desktop's locale.
-#include "textes/Textes.h"
+#include "shell/textes/Textes.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // Tests of the encoded score line and of the record e-mail address.
-#include "ImpressionQString.h"
 #include "rules/Sauvegarde.h"
-#include "textes/MailRecord.h"
-#include "textes/Textes.h"
+#include "shell/textes/MailRecord.h"
+#include "shell/textes/Textes.h"
+#include "tests/shell/textes/ImpressionQString.h"
 
 #include <gtest/gtest.h>
 #include <QUrlQuery>

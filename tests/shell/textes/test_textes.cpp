@@ -1,7 +1,7 @@
 // Tests of the translated texts: every caption and table entry per language, messages, mail texts.
-#include "ImpressionQString.h"
-#include "textes/Textes.h"
-#include "textes/TextesProfil.h"
+#include "shell/textes/Textes.h"
+#include "shell/textes/TextesProfil.h"
+#include "tests/shell/textes/ImpressionQString.h"
 
 #include <array>
 #include <gtest/gtest.h>

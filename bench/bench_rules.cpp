@@ -85,7 +85,8 @@ void FinPieceSur(benchmark::State& state, bool avecAlignements) {
         benchmark::DoNotOptimize(jeu.Etat().Score);
     }
     state.counters["allocations"] = static_cast<double>(allocations - avant);
-    state.counters["marquees"] = static_cast<double>(hote.nombreDessins) / state.iterations();
+    state.counters["marquees"] =
+        static_cast<double>(hote.nombreDessins) / static_cast<double>(state.iterations());
     state.counters["score"] = jeu.Etat().Score;
 }
 

@@ -62,7 +62,9 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         LangueAppliquee(langue);
     };
     rm.afficherMessage = [this] { AfficherMessage(); };
-    menu_ = new PanneauMenu(this, std::move(rm));
+    const QCursor main = curseurMain();
+    // The first picture shows the board, not the menu: its controls are made when it is.
+    menu_ = new PanneauMenu(this, std::move(rm), main, PanneauMenu::Controles::AuPremierBesoin);
     menu_->hide();
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
@@ -80,7 +82,6 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rs.jouerSon = [this](Son s) { JouerSon(s); };
     rs.ouvrirAdresse = ouvrir;
 
-    const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) icones().Widget(i)->setCursor(main);
     panique().DefinirIcone(
         QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));

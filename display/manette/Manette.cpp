@@ -325,6 +325,7 @@ void Manette::demarrer() {
     fil_ = std::thread([this, p = partage_] {
         pthread_setname_np(pthread_self(), "manettes"); // for top -H and the wake-up counts
         p->boucle(*this);
+        TerminerFilSdl();
     });
 }
 

@@ -63,4 +63,10 @@ void ArreterSousSystemeSdl(std::uint32_t sousSysteme) {
     if (sdl->WasInit(0) == 0) sdl->Quit();
 }
 
+void TerminerFilSdl() {
+    void* sdl = ModuleSdl();
+    void (*liberer)() = nullptr;
+    if (sdl && LierSdl(sdl, "SDL_TLSCleanup", liberer)) liberer();
+}
+
 } // namespace joyfall

@@ -26,6 +26,11 @@ bool DemarrerSousSystemeSdl(std::uint32_t sousSysteme,
 // its hints and driver lists.
 void ArreterSousSystemeSdl(std::uint32_t sousSysteme);
 
+// The last call of a thread of ours that called into SDL (the sound's, the gamepads'): frees
+// what SDL keeps for that thread (its error text among others), which SDL frees by itself only
+// for the threads it made. Nothing when SDL is missing or older than 2.0.16.
+void TerminerFilSdl();
+
 // Looks a function of the library up by name; false when it is not there.
 template <typename F> bool LierSdl(void* module, const char* nom, F& fonction) {
     fonction = reinterpret_cast<F>(dlsym(module, nom));

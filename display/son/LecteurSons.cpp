@@ -358,6 +358,7 @@ void LecteurSons::demarrer() {
     ++filsActifs;
     fil_ = std::thread([p = partage_]() mutable {
         p->boucle();
+        TerminerFilSdl();
         p.reset(); // the state goes with the last of the thread and the player
         --filsActifs;
     });

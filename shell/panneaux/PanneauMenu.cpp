@@ -74,12 +74,19 @@ bool adresseWebSure(const QString& adresse) {
     return schema == QLatin1String("http") || schema == QLatin1String("https");
 }
 
-PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& curseurLien)
+PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& curseurLien,
+                         Controles controles)
     : QWidget(parent), rappels_(std::move(rappels)), curseurLien_(curseurLien) {
     setObjectName(QStringLiteral("PanelMenu"));
     setMouseTracking(true);
     couleurs_.fill(QColor(Qt::white));
+    if (controles == Controles::Immediats) Construire();
+    hide();
+}
 
+void PanneauMenu::Construire() {
+    if (construit_) return;
+    construit_ = true;
     label8_ = creerEtiquette("Label8", 16, true, this);
     labelCopyright1_ =
         creerEtiquette("LabelCopyright1", 16, true, this, QStringLiteral("Joyfall 2"));
@@ -88,7 +95,7 @@ PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& cu
     labelCopyright3_ =
         creerEtiquette("LabelCopyright3", 9, false, this, latin(TexteLabelCopyright3));
     lienKestrin_ = creerLien("LienKestrin", Lien::Style::Petit, [this] { LienKestrinClick(); });
-    DefinirAdresseAuteur({});
+    MontrerAdresseAuteur();
     lienDesign_ = creerLien("LienDesign", Lien::Style::Petit, [this] { LienDesignClick(); });
     lienSmilies_ = creerLien("LienSmilies", Lien::Style::Petit, [this] { LienSmiliesClick(); });
     label4_ = new Espaceur(QStringLiteral("Label4"), this);
@@ -135,12 +142,18 @@ PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& cu
     lienMenu_->hide(); // part of the panel, never shown
 
     label6_ = creerEtiquette("Label6", 11, false, this);
-    labelRecordScore_ = creerEtiquette("LabelRecordScore", 11, true, this, QStringLiteral("0"));
-    labelRecordNom_ = creerEtiquette("LabelRecordNom", 11, true, this);
+    labelRecordScore_ = creerEtiquette("LabelRecordScore", 11, true, this, scoreRecord_);
+    labelRecordNom_ = creerEtiquette("LabelRecordNom", 11, true, this, nomRecord_);
     labelRecord_ = creerEtiquette("LabelRecord", 11, false, this);
 
     Disposer();
-    hide();
+    if (skin_) MontrerSkin(*skin_);
+    if (langueAppliquee_) MontrerLangue();
+}
+
+void PanneauMenu::setVisible(bool visible) {
+    if (visible) Construire();
+    QWidget::setVisible(visible);
 }
 
 Lien* PanneauMenu::creerLien(const char* nom, Lien::Style style, std::function<void()> clic) {
@@ -155,6 +168,7 @@ Lien* PanneauMenu::creerLien(const char* nom, Lien::Style style, std::function<v
 }
 
 void PanneauMenu::Disposer() {
+    if (!construit_) return;
     const int largeur = width();
     int haut = 0;
     const auto empiler = [&](QWidget* w, int hauteur) {
@@ -200,13 +214,24 @@ void PanneauMenu::resizeEvent(QResizeEvent* event) {
 
 void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     couleurs_ = skin.couleursTexte;
-    const auto couleur = [&](int n) { return couleurs_[n - 1]; };
-
-    panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
+    if (construit_) panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
     setGeometry(skin.panneaux);
     Disposer();
     fondSkin_ = skin.bitmap;
     zoneFond_ = skin.panneaux;
+    adresseDesign_ = skin.lienDesign.adresse;
+    adresseSmilies_ = skin.lienSmilies.adresse;
+    skin_ = skin;
+    if (construit_) MontrerSkin(skin);
+    update();
+}
+
+void PanneauMenu::MontrerSkin(const SkinInstalle& skin) {
+    const auto couleur = [&](int n) { return couleurs_[n - 1]; };
+    if (panelLangue_->width() != skin.largeurPanelLangue) {
+        panelLangue_->resize(skin.largeurPanelLangue, HauteurPanelLangue);
+        Disposer();
+    }
 
     const DispositionDrapeaux& d = skin.drapeaux;
     for (int k = 0; k < 7; ++k) {
@@ -230,23 +255,28 @@ void PanneauMenu::AppliquerSkin(const SkinInstalle& skin) {
     definirCouleurTexte(labelRecordScore_, couleur(9));
 
     lienDesign_->setText(skin.lienDesign.libelle);
-    adresseDesign_ = skin.lienDesign.adresse;
     lienDesign_->definirActif(!adresseDesign_.isEmpty(), curseurLien_);
     lienSmilies_->setText(skin.lienSmilies.libelle);
-    adresseSmilies_ = skin.lienSmilies.adresse;
     lienSmilies_->definirActif(!adresseSmilies_.isEmpty(), curseurLien_);
-    update();
 }
 
 void PanneauMenu::AppliquerLangue(int langue, bool sonActif) {
     if (langue < PremiereLangue || langue > DerniereLangue) langue = PremiereLangue;
     sonActif_ = sonActif;
+    langue_ = langue;
+    langueAppliquee_ = true;
+    if (construit_) MontrerLangue();
+
+    if (rappels_.langueAppliquee) rappels_.langueAppliquee(langue);
+    if (rappels_.afficherMessage) rappels_.afficherMessage();
+}
+
+void PanneauMenu::MontrerLangue() {
     for (Drapeau* d : drapeaux_) d->hide();
     for (Drapeau* d : drapeauxGris_) d->show();
-    langue_ = langue;
-    drapeaux_[langue - 1]->show();
+    drapeaux_[langue_ - 1]->show();
 
-    const TextesLangue& t = textesLangue(langue);
+    const TextesLangue& t = textesLangue(langue_);
     labelAide1_->setText(t.labelAide1);
     labelRecord_->setText(t.labelRecord);
     lienNouveauJeu_->setText(t.lienNouveauJeu);
@@ -255,13 +285,11 @@ void PanneauMenu::AppliquerLangue(int langue, bool sonActif) {
     lienHallOfFame_->setText(t.lienHallOfFame);
     lienPause_->setText(t.lienPause);
     lienPanic_->setText(t.lienPanic);
-
-    if (rappels_.langueAppliquee) rappels_.langueAppliquee(langue);
-    if (rappels_.afficherMessage) rappels_.afficherMessage();
 }
 
 void PanneauMenu::LangueMouseMove(int langue) {
     if (langue < PremiereLangue || langue > DerniereLangue) return;
+    Construire();
     if (langueShape_->isHidden()) langueShape_->show();
     langueShape_->move(drapeaux_[langue - 1]->pos());
     langueShape_->raise();
@@ -283,6 +311,11 @@ void PanneauMenu::Ouvrir(const QString& adresse) {
 
 void PanneauMenu::DefinirAdresseAuteur(const QString& adresse) {
     adresseAuteur_ = adresse;
+    if (construit_) MontrerAdresseAuteur();
+}
+
+void PanneauMenu::MontrerAdresseAuteur() {
+    const QString& adresse = adresseAuteur_;
     QString affichee = adresse;
     affichee.remove(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://")));
     if (affichee.endsWith(u'/')) affichee.chop(1);
@@ -308,6 +341,7 @@ void PanneauMenu::LienSmiliesClick() {
 }
 
 void PanneauMenu::TimerClgtTimer(bool partiePerdue) {
+    if (!construit_) return; // never shown: nothing blinks, nothing is bold
     Lien* fixe = partiePerdue ? lienPause_ : lienNouveauJeu_;
     Lien* clignotant = partiePerdue ? lienNouveauJeu_ : lienPause_;
     const auto graisser = [](Lien* l, bool gras) {
@@ -323,27 +357,33 @@ void PanneauMenu::TimerClgtTimer(bool partiePerdue) {
 }
 
 void PanneauMenu::DefinirRecord(const QString& nom, std::int64_t score) {
-    labelRecordNom_->setText(nom);
-    labelRecordScore_->setText(QString::number(score));
-    scoreRecord_ = score;
+    nomRecord_ = nom;
+    scoreRecord_ = QString::number(score);
+    valeurRecord_ = score;
+    if (!construit_) return;
+    labelRecordNom_->setText(nomRecord_);
+    labelRecordScore_->setText(scoreRecord_);
 }
 
 QString PanneauMenu::NomRecord() const {
-    return labelRecordNom_->text();
+    return nomRecord_;
 }
 QString PanneauMenu::TexteScoreRecord() const {
-    return labelRecordScore_->text();
-}
-
-std::int64_t PanneauMenu::ScoreRecord() const {
     return scoreRecord_;
 }
 
+std::int64_t PanneauMenu::ScoreRecord() const {
+    return valeurRecord_;
+}
+
+// Making the controls changes nothing the panel shows or holds: a read may do it.
 Lien* PanneauMenu::lien(const char* nom) const {
+    const_cast<PanneauMenu*>(this)->Construire();
     return findChild<Lien*>(QString::fromLatin1(nom));
 }
 
 QLabel* PanneauMenu::etiquette(const char* nom) const {
+    const_cast<PanneauMenu*>(this)->Construire();
     return findChild<QLabel*>(QString::fromLatin1(nom));
 }
 
@@ -356,7 +396,7 @@ void PanneauMenu::paintEvent(QPaintEvent*) {
 void PanneauMenu::mouseMoveEvent(QMouseEvent* event) {
     // Moves over the static parts (passed on by the labels and the language row) hide the
     // frame; the window beneath then does the rest of its mouse handling.
-    if (!langueShape_->isHidden()) langueShape_->hide();
+    if (langueShape_ && !langueShape_->isHidden()) langueShape_->hide();
     event->ignore();
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
@@ -43,8 +44,14 @@ class PanneauMenu : public QWidget {
     Q_OBJECT
 
 public:
+    // When the panel's controls are made: at once, or the first time the panel is shown or one
+    // of them is asked for (lien, etiquette). The game's first picture never shows the menu:
+    // its thirty controls would only delay it.
+    enum class Controles { Immediats, AuPremierBesoin };
+
     explicit PanneauMenu(QWidget* parent, RappelsMenu rappels = {},
-                         const QCursor& curseurLien = curseurMain());
+                         const QCursor& curseurLien = curseurMain(),
+                         Controles controles = Controles::Immediats);
 
     // Geometry, background, text colours, flag places and the credit links of a skin.
     void AppliquerSkin(const SkinInstalle& skin);
@@ -88,9 +95,14 @@ public:
     // The skin pixels behind the panel, transparent beyond the bitmap (as painted).
     QImage ImgMenu() const { return copierFond(fondSkin_, zoneFond_); }
 
+    // These make the controls if they are not made yet.
     Lien* lien(const char* nom) const;
     QLabel* etiquette(const char* nom) const;
+    // Null until the controls are made: there is no frame to hide before.
     QWidget* LangueShape() const { return langueShape_; }
+    bool ControlesConstruits() const { return construit_; }
+
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +110,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the controls and shows on them what the panel holds; once.
+    void Construire();
+    // The parts of the controls that show the skin, the language and the author's address.
+    void MontrerSkin(const SkinInstalle& skin);
+    void MontrerLangue();
+    void MontrerAdresseAuteur();
     void Disposer();
     void Ouvrir(const QString& adresse);
     Lien* creerLien(const char* nom, Lien::Style style, std::function<void()> clic);
@@ -113,37 +131,43 @@ private:
     QString adresseSmilies_;
     int langue_ = 1;
     bool sonActif_ = true;
-    std::int64_t scoreRecord_ = 0; // the record shown, as given (never read back from its label)
+    bool langueAppliquee_ = false;
     int phaseClignotement_ = 0;
+    QString nomRecord_;
+    QString scoreRecord_ = QStringLiteral("0");
+    std::int64_t valeurRecord_ = 0; // the record as given, never parsed back from its text
+    // The last skin applied, shown on the controls when they are made.
+    std::optional<SkinInstalle> skin_;
+    bool construit_ = false;
 
-    // Top to bottom.
-    QLabel* label8_;
-    Etiquette* labelCopyright1_;
-    Etiquette* labelCopyright2_;
-    Etiquette* labelCopyright3_;
-    Lien* lienKestrin_;
-    Lien* lienDesign_;
-    Lien* lienSmilies_;
-    Espaceur* label4_;
-    QWidget* panelLangue_;
+    // Top to bottom; null until made.
+    QLabel* label8_ = nullptr;
+    Etiquette* labelCopyright1_ = nullptr;
+    Etiquette* labelCopyright2_ = nullptr;
+    Etiquette* labelCopyright3_ = nullptr;
+    Lien* lienKestrin_ = nullptr;
+    Lien* lienDesign_ = nullptr;
+    Lien* lienSmilies_ = nullptr;
+    Espaceur* label4_ = nullptr;
+    QWidget* panelLangue_ = nullptr;
     std::array<Drapeau*, 7> drapeaux_{};
     std::array<Drapeau*, 7> drapeauxGris_{};
-    QWidget* langueShape_;
-    Etiquette* labelAide1_;
-    Etiquette* labelAide2_;
-    Lien* lienNouveauJeu_;
-    Lien* lienSon_;
-    Lien* lienSkin_;
-    Lien* lienHallOfFame_;
-    Etiquette* labelAide3_;
-    Lien* lienPause_;
-    Lien* lienPanic_;
-    Lien* lienMenu_;
+    QWidget* langueShape_ = nullptr;
+    Etiquette* labelAide1_ = nullptr;
+    Etiquette* labelAide2_ = nullptr;
+    Lien* lienNouveauJeu_ = nullptr;
+    Lien* lienSon_ = nullptr;
+    Lien* lienSkin_ = nullptr;
+    Lien* lienHallOfFame_ = nullptr;
+    Etiquette* labelAide3_ = nullptr;
+    Lien* lienPause_ = nullptr;
+    Lien* lienPanic_ = nullptr;
+    Lien* lienMenu_ = nullptr;
     // Bottom group, bottom to top.
-    Etiquette* label6_;
-    Etiquette* labelRecordScore_;
-    Etiquette* labelRecordNom_;
-    Etiquette* labelRecord_;
+    Etiquette* label6_ = nullptr;
+    Etiquette* labelRecordScore_ = nullptr;
+    Etiquette* labelRecordNom_ = nullptr;
+    Etiquette* labelRecord_ = nullptr;
 };
 
 } // namespace joyfall

@@ -5,6 +5,7 @@
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QLocale>
 
 namespace joyfall {
@@ -32,6 +33,25 @@ TEST_F(LangueDemarrageTest, FirstStartTakesTheDesktopsLanguageAStoredValueIsKept
         ASSERT_TRUE(f->Demarrer());
         EXPECT_EQ(f->LangueCourante(), attendue);
     }
+}
+
+// The first picture shows the board: the menu's controls wait until the menu first shows, and
+// then show the start-up's language, record and skin.
+TEST_F(LangueDemarrageTest, MenuControlsAreMadeWhenTheMenuFirstShows) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    PanneauMenu* menu = f->panneauMenu();
+    EXPECT_FALSE(menu->ControlesConstruits());
+    EXPECT_EQ(menu->findChild<QWidget*>(QStringLiteral("LienSkin")), nullptr);
+    f->AfficherMenu();
+    EXPECT_TRUE(menu->ControlesConstruits());
+    const auto* lien = menu->findChild<QLabel*>(QStringLiteral("LienSkin"));
+    ASSERT_NE(lien, nullptr);
+    EXPECT_EQ(lien->text(), textesLangue(f->LangueCourante()).lienSkin);
+    EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("LabelRecordScore"))->text(),
+              QString::number(menu->ScoreRecord()));
+    EXPECT_FALSE(
+        menu->findChild<QWidget*>(QStringLiteral("Langue%1").arg(f->LangueCourante()))->isHidden());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixturePanneaux.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QTest>
@@ -447,6 +448,91 @@ TEST_F(MenuTest, RecordLabelsHoldTheRecord) {
     EXPECT_EQ(label("LabelRecordNom")->textFormat(), Qt::PlainText) << "a name is never markup";
     EXPECT_EQ(menu->TexteScoreRecord(), "123456");
     EXPECT_EQ(menu->ScoreRecord(), 123456);
+}
+
+// The window makes its menu's controls only when the menu first shows (the first picture does
+// not show it). Whatever the panel was told before, the controls made late show exactly what
+// controls made at once show.
+TEST_F(MenuTest, ControlsMadeWhenFirstShownMatchControlsMadeAtOnce) {
+    const SkinInstalle skin = test::skinTest();
+    struct Cas {
+        const char* nom;
+        std::function<void(PanneauMenu&)> avant; // told to both panels, the late one unmade
+    };
+    const Cas cas[] = {
+        {"nothing told", [](PanneauMenu&) {}},
+        {"skin, address, record, two languages",
+         [&](PanneauMenu& m) {
+             m.DefinirAdresseAuteur(QStringLiteral("https://exemple.org/jeux/"));
+             m.DefinirRecord(QStringLiteral("Zoé"), 4321);
+             m.AppliquerSkin(skin);
+             m.AppliquerLangue(5, true);
+             m.DefinirRecord(QStringLiteral("Ana"), 98765);
+             m.AppliquerLangue(3, false);
+             m.TimerClgtTimer(true);
+         }},
+        {"language before the skin, sound switched",
+         [&](PanneauMenu& m) {
+             m.AppliquerLangue(7, true);
+             m.LienSonClick();
+             m.AppliquerSkin(skin);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::FenetreTest fenetreImmediate, fenetreDifferee;
+        std::vector<std::string> appelsImmediats, appelsDifferes;
+        RappelsMenu ri = rappels, rd = rappels;
+        ri.langueAppliquee = [&](int l) {
+            appelsImmediats.push_back("langue" + std::to_string(l));
+        };
+        rd.langueAppliquee = [&](int l) { appelsDifferes.push_back("langue" + std::to_string(l)); };
+        ri.sonChange = [&](bool a) { appelsImmediats.push_back(a ? "son1" : "son0"); };
+        rd.sonChange = [&](bool a) { appelsDifferes.push_back(a ? "son1" : "son0"); };
+        auto* immediat = new PanneauMenu(&fenetreImmediate, ri);
+        auto* differe = new PanneauMenu(&fenetreDifferee, rd, curseurMain(),
+                                        PanneauMenu::Controles::AuPremierBesoin);
+        ASSERT_TRUE(immediat->ControlesConstruits());
+        c.avant(*immediat);
+        c.avant(*differe);
+        EXPECT_FALSE(differe->ControlesConstruits());
+        EXPECT_TRUE(differe->findChildren<QWidget*>().isEmpty());
+        EXPECT_EQ(differe->LangueShape(), nullptr);
+        // What the panel holds is there before its controls.
+        EXPECT_EQ(differe->Langue(), immediat->Langue());
+        EXPECT_EQ(differe->SonActif(), immediat->SonActif());
+        EXPECT_EQ(differe->NomRecord(), immediat->NomRecord());
+        EXPECT_EQ(differe->ScoreRecord(), immediat->ScoreRecord());
+        EXPECT_EQ(differe->geometry(), immediat->geometry());
+        EXPECT_EQ(appelsDifferes, appelsImmediats) << "the window hears the same either way";
+
+        fenetreImmediate.show();
+        fenetreDifferee.show();
+        immediat->show();
+        differe->show();
+        ASSERT_TRUE(differe->ControlesConstruits());
+        const QList<QWidget*> attendus = immediat->findChildren<QWidget*>();
+        EXPECT_EQ(differe->findChildren<QWidget*>().size(), attendus.size());
+        for (const QWidget* a : attendus) {
+            SCOPED_TRACE(a->objectName().toStdString());
+            const QWidget* d = differe->findChild<QWidget*>(a->objectName());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->geometry(), a->geometry());
+            EXPECT_EQ(d->isHidden(), a->isHidden());
+            EXPECT_EQ(d->testAttribute(Qt::WA_SetCursor), a->testAttribute(Qt::WA_SetCursor));
+            EXPECT_EQ(d->font(), a->font());
+            EXPECT_EQ(couleurTexte(d), couleurTexte(a));
+            if (const auto* la = qobject_cast<const QLabel*>(a)) {
+                const auto* ld = qobject_cast<const QLabel*>(d);
+                ASSERT_NE(ld, nullptr);
+                EXPECT_EQ(ld->text(), la->text());
+                EXPECT_EQ(ld->alignment(), la->alignment());
+                EXPECT_EQ(ld->wordWrap(), la->wordWrap());
+                EXPECT_EQ(ld->pixmap().toImage(), la->pixmap().toImage());
+            }
+        }
+        EXPECT_EQ(differe->grab().toImage(), immediat->grab().toImage());
+    }
 }
 
 } // namespace

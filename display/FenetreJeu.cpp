@@ -1,33 +1,24 @@
-// The main window: composes the skin, the cells and the displays, and drives the rules' timers.
+// The main window: composes the skin, the cells and the displays of the game its session runs.
 #include "display/FenetreJeu.h"
 
 #include "assets/polices/Polices.h"
+#include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
 #include "display/Zoom.h"
 
-#include <algorithm>
-#include <QAbstractEventDispatcher>
-#include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
-#include <QSystemTrayIcon>
-#include <QWindow>
 #include <utility>
 
 namespace joyfall {
 
 namespace {
-
-constexpr std::uint64_t MelangeAnimation = 0xA5A5A5A55A5A5A5Aull;
 
 QFont policeCompteur(int pixels, bool gras) {
     return policeVerdana(pixels, gras);
@@ -35,56 +26,16 @@ QFont policeCompteur(int pixels, bool gras) {
 
 } // namespace
 
-// One title-bar icon: shows the image of its state and turns presses and clicks into the
-// window's handlers. It takes the mouse, so it never drags the window.
-class IconeTitreWidget : public QWidget {
-public:
-    IconeTitreWidget(FenetreJeu* fenetre, int icone)
-        : QWidget(fenetre), fenetre_(fenetre), icone_(icone) {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QImage& image =
-            fenetre_->skinAffiche().imagesIcones[icone_ * 3 + fenetre_->etatIcone(icone_)];
-        QPainter p(this);
-        if (!image.isNull()) p.drawImage(0, 0, image);
-    }
-    void mouseMoveEvent(QMouseEvent*) override { fenetre_->SurvolerIcone(icone_); }
-    void mousePressEvent(QMouseEvent* e) override {
-        boutons_ |= e->button();
-        fenetre_->EnfoncerIcone(icone_);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool clic = e->button() == Qt::LeftButton && (boutons_ & Qt::LeftButton) &&
-                          rect().contains(e->position().toPoint());
-        boutons_ &= ~e->button();
-        if (!clic) return;
-        switch (icone_) {
-        case IconeMenu:
-            fenetre_->PaintBoxIconMenuClick();
-            break;
-        case IconeReduce:
-            fenetre_->PaintBoxIconReduceClick();
-            break;
-        case IconeQuit:
-            fenetre_->PaintBoxIconQuitClick();
-            break;
-        }
-        fenetre_->PiloterMinuteries();
-    }
-
-private:
-    FenetreJeu* fenetre_;
-    int icone_;
-    Qt::MouseButtons boutons_;
-};
-
 FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), alea_(graine), jeu_(*this, alea_),
-      sons_(sons), animAlea_(graine ^ MelangeAnimation) {
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), session_(*this, graine), sons_(sons),
+      entrees_(
+          this, [this](QKeyEvent* e) { return TraiterTouche(e); },
+          [this] {
+              // Given back from the taskbar.
+              if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
+          }),
+      panique_(
+          this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
     setWindowTitle(QStringLiteral("Joyfall2"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -93,15 +44,6 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
         setAttribute(Qt::WA_TranslucentBackground);
         transparentHorsContour_ = true;
     }
-    horloge_.start();
-
-    pilote_.setSingleShot(true);
-    pilote_.setTimerType(Qt::PreciseTimer);
-    connect(&pilote_, &QTimer::timeout, this, &FenetreJeu::PiloterMinuteries);
-    // Any handler may start a rules' timer; arm the system timer before the loop sleeps.
-    if (auto* d = QAbstractEventDispatcher::instance())
-        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &FenetreJeu::ArmerPilote);
-
     labelNiveau_ = new EtiquetteAjustee(this);
     labelSmileys_ = new EtiquetteAjustee(this);
     for (QLabel* l : {labelNiveau_, labelSmileys_}) {
@@ -110,88 +52,24 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
         l->setFixedSize(40, 10);
         l->setAttribute(Qt::WA_TranslucentBackground);
     }
-    for (int i = 0; i < 3; ++i) icones_[i] = new IconeTitreWidget(this, i);
+    icones_.Creer(this);
 
-    auto& ordo = jeu_.Minuteries();
-    ordo.DefinirMaintenant(Maintenant());
-    ordo.DefinirIntervalle(Minuterie::Chrono, IntervalleChrono);
-    ordo.Activer(Minuterie::Chrono);
-    ordo.DefinirIntervalle(Minuterie::Anim, IntervalleAnimDefaut);
-    ordo.Activer(Minuterie::Anim);
-    ordo.DefinirIntervalle(Minuterie::Clgt, IntervalleClgt);
-    ordo.Activer(Minuterie::Clgt);
-    ordo.DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
-
-    qApp->installEventFilter(this);
-    ArmerPilote();
+    session_.fenetreCachee = [this] { return montree_ && (!isVisible() || isMinimized()); };
+    session_.publierZones = [this] { PublierZones(); };
+    entrees_.Installer();
+    session_.ArmerPilote();
 }
 
 FenetreJeu::~FenetreJeu() {
-    qApp->removeEventFilter(this);
-    RetirerIconeNotification();
-}
-
-QWidget* FenetreJeu::widgetIcone(int icone) const {
-    return icones_[icone];
+    qApp->removeEventFilter(&entrees_);
+    panique_.Retirer();
 }
 
 // ---------------------------------------------------------------------------------------------
-// Timers
-
-void FenetreJeu::PiloterMinuteries() {
-    ++distribution_;
-    jeu_.Minuteries().DeclencherEchus(Maintenant());
-    --distribution_;
-    // Also from a turn nested in another one's event loop: what is pending is composed already.
-    PublierZones();
-    ArmerPilote();
-}
-
-void FenetreJeu::ArmerPilote() {
-    MettreEnVeille();
-    const std::int64_t echeance = jeu_.Minuteries().ProchaineEcheance();
-    if (echeance == Ordonnanceur::Jamais) {
-        pilote_.stop();
-        return;
-    }
-    const std::int64_t attente = std::max<std::int64_t>(0, echeance - Maintenant());
-    const int ms = static_cast<int>(std::min<std::int64_t>(attente, 24 * 3600 * 1000));
-    if (!pilote_.isActive() || pilote_.remainingTime() != ms) pilote_.start(ms);
-}
-
-// While nobody can see the window (hidden by panic, minimised), the timers whose ticks only show
-// something stop counting: the animation, the blinking and, once the game is paused, the clock,
-// whose ticks then change nothing (its first tick after the window went away pauses the game).
-// What runs to its end (a clearing, a fall, a save) still does; then the program sleeps until
-// the window is back, and the frozen timers go on with the time they had left.
-void FenetreJeu::MettreEnVeille() {
-    const bool cachee = montree_ && (!isVisible() || isMinimized());
-    const bool chrono = cachee && jeu_.Etat().EnPause;
-    auto& ordo = jeu_.Minuteries();
-    if (ordo.Gelee(Minuterie::Anim) == cachee && ordo.Gelee(Minuterie::Clgt) == cachee &&
-        ordo.Gelee(Minuterie::Chrono) == chrono)
-        return;
-    ordo.DefinirMaintenant(Maintenant());
-    ordo.DefinirGel(Minuterie::Anim, cachee);
-    ordo.DefinirGel(Minuterie::Clgt, cachee);
-    ordo.DefinirGel(Minuterie::Chrono, chrono);
-}
+// Waiting and visibility
 
 void FenetreJeu::Delay(int ms) {
-    // What was drawn so far shows during the wait; ticks inside it paint their own areas.
-    const int distribution = std::exchange(distribution_, 0);
-    PublierZones();
-    QElapsedTimer attente;
-    attente.start();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    while (attente.elapsed() < ms) {
-        QEventLoop boucle;
-        QTimer::singleShot(static_cast<int>(ms - attente.elapsed()), Qt::PreciseTimer, &boucle,
-                           &QEventLoop::quit);
-        ArmerPilote();
-        boucle.exec();
-    }
-    distribution_ = distribution;
+    session_.Delay(ms);
 }
 
 bool FenetreJeu::FenetreVisible() const {
@@ -207,7 +85,7 @@ bool FenetreJeu::FenetreActive() const {
 
 void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
     skinInstalle_ = skin;
-    jeu_.Minuteries().DefinirIntervalle(Minuterie::Anim, skin.intervalleAnim);
+    session_.DefinirAnimation(skin.intervalleAnim, skin.animAleatoire);
     if (sons_) {
         // The skin lists its sounds in its own order; the player wants them by cue.
         static constexpr std::array<int, NombreSons> parCue = {
@@ -256,13 +134,9 @@ void FenetreJeu::AfficherSkin() {
         pal.setColor(QPalette::WindowText, skin_.couleursTexte[5]);
         l->setPalette(pal);
     }
-    PlacerIcones();
+    icones_.Placer(skin_);
     ZoomerEnfants(this, skin_.zoom); // fonts, flags and the hand cursor of every control
     FormPaint();
-}
-
-void FenetreJeu::PlacerIcones() {
-    for (int i = 0; i < 3; ++i) icones_[i]->setGeometry(skin_.icones[i]);
 }
 
 void FenetreJeu::FormPaint() {
@@ -280,17 +154,17 @@ void FenetreJeu::FormPaint() {
             p.fillRect(ecran_.rect(), Qt::transparent);
         }
     }
-    const Grille& g = jeu_.Etat().Grille;
+    // Every cell composed again from what the board holds (the board itself is left as it is).
     for (int x = 1; x <= LargeurGrille; ++x)
-        for (int y = 1; y <= HauteurGrille; ++y) jeu_.InitImg(x, y, g(x, y));
-    jeu_.InitImg(1, LigneApercu, g(1, LigneApercu));
-    jeu_.InitImg(2, LigneApercu, g(2, LigneApercu));
+        for (int y = 1; y <= HauteurGrille; ++y) DessinerCase(x, y);
+    DessinerCase(1, LigneApercu);
+    DessinerCase(2, LigneApercu);
     AfficherNiveau();
     AfficherSmileys();
     AfficherChrono();
     AfficherScore();
     AfficherMessage();
-    NormaliserIcones();
+    icones_.Normaliser();
     update();
 }
 
@@ -305,7 +179,7 @@ void FenetreJeu::DessinerCase(int x, int y) {
     const QRect visible = cellule.intersected(boite);
     if (visible.isEmpty()) return; // border cells are stored, never seen
 
-    const QImage* sprite = skin_.spritePourCode(jeu_.Etat().Grille(x, y), apercu);
+    const QImage* sprite = skin_.spritePourCode(jeu().Etat().Grille(x, y), apercu);
     if (!ComposerCaseDirectement(coin, visible, sprite)) {
         QImage& tampon = skin_.tamponCase;
         if (tampon.size() != cellule.size())
@@ -376,7 +250,7 @@ bool FenetreJeu::ComposerCaseDirectement(const QPoint& coin, const QRect& visibl
 }
 
 void FenetreJeu::ExposerZone(const QRect& zone) {
-    if (distribution_ > 0)
+    if (session_.EnDistribution())
         zonesEnAttente_ += zone;
     else
         update(zone);
@@ -420,29 +294,30 @@ void FenetreJeu::DessinerCompteur(Affichage affichage, const QRect& boite, const
 }
 
 void FenetreJeu::AfficherNiveau() {
-    DessinerCompteur(AffichageNiveau, skin_.paintBoxNiveau, QString::number(jeu_.Etat().Niveau),
+    DessinerCompteur(AffichageNiveau, skin_.paintBoxNiveau, QString::number(jeu().Etat().Niveau),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherSmileys() {
     DessinerCompteur(AffichageSmileys, skin_.paintBoxSmileys,
-                     QString::number(jeu_.Etat().SmileysRestants), policeCompteur(13, true),
+                     QString::number(jeu().Etat().SmileysRestants), policeCompteur(13, true),
                      skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherScore() {
-    DessinerCompteur(AffichageScore, skin_.paintBoxScore, QString::number(jeu_.Etat().Score),
+    DessinerCompteur(AffichageScore, skin_.paintBoxScore, QString::number(jeu().Etat().Score),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void FenetreJeu::AfficherChrono() {
-    DessinerCompteur(AffichageChrono, skin_.paintBoxChrono, TexteChrono(jeu_.Etat().Chrono),
+    DessinerCompteur(AffichageChrono, skin_.paintBoxChrono, TexteChrono(jeu().Etat().Chrono),
                      policeCompteur(11, false), skin_.couleursTexte[5]);
 }
 
 void FenetreJeu::AfficherMessage() {
-    DessinerCompteur(AffichageMessage, skin_.paintBoxMessage, TexteMessage(jeu_.Etat().EtatMessage),
-                     policeCompteur(11, false), skin_.couleursTexte[6]);
+    DessinerCompteur(AffichageMessage, skin_.paintBoxMessage,
+                     TexteMessage(jeu().Etat().EtatMessage), policeCompteur(11, false),
+                     skin_.couleursTexte[6]);
 }
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
@@ -470,7 +345,7 @@ QString FenetreJeu::TexteChrono(std::int64_t s) {
 
 void FenetreJeu::paintEvent(QPaintEvent* event) {
     // A repaint of the whole window shows every icon in its normal state.
-    if (event->rect().contains(rect())) NormaliserIcones();
+    if (event->rect().contains(rect())) icones_.Normaliser();
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -508,70 +383,10 @@ void FenetreJeu::JouerSon(Son son) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Smiley animation
-
-void FenetreJeu::TimerAnimTimer() {
-    if (PanneauSurPlateau()) return;
-    const Grille& g = jeu_.Etat().Grille;
-    if (skin_.animAleatoire) {
-        const int n = jeu_.Etat().SmileysRestants;
-        const int k = n <= 0 ? 0 : n == 1 ? 1 : std::min(6, n / 2 + 1);
-        for (int i = 0; i < k; ++i) {
-            for (int essai = 0; essai < 151; ++essai) {
-                const int x = 1 + animAlea_.Tirer(LargeurGrille);
-                const int y = 1 + animAlea_.Tirer(HauteurGrille);
-                const CodeCase code = g(x, y);
-                if (!EstSmiley(code)) continue;
-                const int face = 1 + animAlea_.Tirer(9);
-                jeu_.InitImg(x, y, -(Couleur(code) * 10 + face));
-                break;
-            }
-        }
-        return;
-    }
-    for (int x = 1; x <= LargeurGrille; ++x)
-        for (int y = 1; y <= HauteurGrille; ++y) {
-            const CodeCase code = g(x, y);
-            if (!EstSmiley(code)) continue;
-            const int face = (-code) % 10;
-            jeu_.InitImg(x, y, -(Couleur(code) * 10 + (face >= 9 ? 1 : face + 1)));
-        }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Title-bar icons
 
-void FenetreJeu::DessinerIcone(int icone) {
-    icones_[icone]->update();
-}
-
-void FenetreJeu::SurvolerIcone(int icone) {
-    if (etatsIcones_[icone] == IconeSurvolee) return;
-    etatsIcones_[icone] = IconeSurvolee;
-    DessinerIcone(icone);
-    for (int autre = 0; autre < 3; ++autre)
-        if (autre != icone && etatsIcones_[autre] != IconeNormale) {
-            etatsIcones_[autre] = IconeNormale;
-            DessinerIcone(autre);
-        }
-}
-
-void FenetreJeu::EnfoncerIcone(int icone) {
-    if (etatsIcones_[icone] == IconeEnfoncee) return;
-    etatsIcones_[icone] = IconeEnfoncee;
-    DessinerIcone(icone);
-}
-
-void FenetreJeu::NormaliserIcones() {
-    for (int i = 0; i < 3; ++i)
-        if (etatsIcones_[i] != IconeNormale) {
-            etatsIcones_[i] = IconeNormale;
-            DessinerIcone(i);
-        }
-}
-
 void FenetreJeu::PaintBoxIconMenuClick() {
-    jeu_.BasculerMenu();
+    jeu().BasculerMenu();
 }
 
 void FenetreJeu::PaintBoxIconReduceClick() {
@@ -596,282 +411,23 @@ void FenetreJeu::Commande(int touche) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Dragging
-
-void FenetreJeu::FormMouseDown(QPoint global) {
-    deplacement_ = true;
-    origineDeplacement_ = global - pos();
-}
-
-void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
-    if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
-    NormaliserIcones();
-    SurvolSurface();
-}
-
-void FenetreJeu::FormMouseUp() {
-    deplacement_ = false;
-}
-
-void FenetreJeu::mousePressEvent(QMouseEvent* event) {
-    // The window manager moves the window where it can (Wayland has no other way); elsewhere
-    // the window follows the mouse by itself.
-    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
-        deplacement_ = false;
-        return;
-    }
-    FormMouseDown(event->globalPosition().toPoint());
-}
-
-void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->globalPosition().toPoint(), event->buttons() != Qt::NoButton);
-}
-
-void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
-    FormMouseUp();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keyboard
-
-Modificateurs FenetreJeu::ModificateursDepuisQt(Qt::KeyboardModifiers mods, Qt::MouseButtons b) {
-    Modificateurs m = 0;
-    if (mods & Qt::ShiftModifier) m |= ModShift;
-    if (mods & Qt::AltModifier) m |= ModAlt;
-    if (mods & Qt::ControlModifier) m |= ModCtrl;
-    if (b & Qt::LeftButton) m |= ModBoutonGauche;
-    if (b & Qt::RightButton) m |= ModBoutonDroit;
-    if (b & Qt::MiddleButton) m |= ModBoutonMilieu;
-    return m;
-}
-
-int FenetreJeu::CodeToucheVirtuelle(int cle, Qt::KeyboardModifiers mods, quint32) {
-    const bool pave = mods & Qt::KeypadModifier;
-    if (pave) {
-        switch (cle) {
-        case Qt::Key_2:
-            return VK_NUMPAD2;
-        case Qt::Key_4:
-            return VK_NUMPAD4;
-        case Qt::Key_5:
-            return VK_NUMPAD5;
-        case Qt::Key_6:
-            return VK_NUMPAD6;
-        case Qt::Key_8:
-            return VK_NUMPAD8;
-        case Qt::Key_Clear:
-            return 12; // pad 5 without Num Lock
-        default:
-            break;
-        }
-    }
-    switch (cle) {
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_F1:
-        return VK_F1;
-    case Qt::Key_F2:
-        return VK_F2;
-    case Qt::Key_F3:
-        return VK_F3;
-    case Qt::Key_F4:
-        return VK_F4;
-    case Qt::Key_F5:
-        return VK_F5;
-    case Qt::Key_CapsLock:
-        return VK_CAPITAL;
-    case Qt::Key_NumLock:
-        return VK_NUMLOCK;
-    case Qt::Key_ScrollLock:
-        return VK_SCROLL;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-        return 18;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Backspace:
-        return 8;
-    default:
-        break;
-    }
-    if (cle >= Qt::Key_A && cle <= Qt::Key_Z) return cle; // same codes as ASCII capitals
-    if (cle >= Qt::Key_0 && cle <= Qt::Key_9) return cle;
-    if (cle >= Qt::Key_F6 && cle <= Qt::Key_F24) return 117 + (cle - Qt::Key_F6);
-    return 0xFF; // any other key: it still resumes a paused level
-}
-
-void FenetreJeu::DefinirManette(Manette* manette) {
-    if (manette_) disconnect(manette_, nullptr, this, nullptr);
-    manette_ = manette;
-    // Emitted on the gamepads' thread: queued to this one.
-    if (manette_) connect(manette_, &Manette::touche, this, &FenetreJeu::ToucheManette);
-}
-
-void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
-    if (!isActiveWindow() || !isVisible()) return;
-    QWidget* cible = focusWidget() ? focusWidget() : this;
-    // The modifiers held on the keyboard count as they would for a key.
-    QKeyEvent press(QEvent::KeyPress, cleQt, QGuiApplication::keyboardModifiers(), QString(),
-                    repetition);
-    QCoreApplication::sendEvent(cible, &press);
-}
-
-int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
-    return CodeToucheVirtuelle(event.key(), event.modifiers(), event.nativeVirtualKey());
-}
-
-bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
-    if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
-    // The zoom keys are the window's: the rules never see them.
-    if (const ToucheZoom zoom = ToucheZoomDepuisQt(event->key(), event->modifiers());
-        zoom != ToucheZoom::Aucune) {
-        ChoisirZoom(ChoixApresTouche(zoom, Zoom()));
-        return true;
-    }
-    const int code = CodeTouche(*event);
-    const Modificateurs mods =
-        ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
-    jeu_.Minuteries().DefinirMaintenant(Maintenant());
-    const bool prise = jeu_.FormKeyDown(code, mods);
-    ArmerPilote();
-    return prise;
-}
-
-namespace {
-
-bool EstEntreeJoueur(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
-    if (entreesBloquees_ && EstEntreeJoueur(event->type())) {
-        // This window, its controls and whatever it opened (dialogs, the notification menu).
-        for (const QObject* o = objet; o; o = o->parent())
-            if (o == this) return true;
-    }
-    // The window sees every key before the focused control does; keys the game leaves alone
-    // go on to that control (the record name box).
-    if (event->type() == QEvent::KeyPress && objet->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(objet);
-        if (w->window() == this) {
-            auto* e = static_cast<QKeyEvent*>(event);
-            // A key the focused control ignores travels up to its parents: treat it once. Only
-            // a parent of the control that first got it sees the same press again; a new press
-            // may reuse the address and timestamp (synthetic keys carry none).
-            const DerniereTouche celleCi{e, e->timestamp(), e->key()};
-            if (celleCi == derniereTouche_ && premierDestinataire_ && w != premierDestinataire_ &&
-                w->isAncestorOf(premierDestinataire_))
-                return false;
-            derniereTouche_ = celleCi;
-            premierDestinataire_ = w;
-            if (TraiterTouche(e)) return true;
-        }
-    }
-    if (event->type() == QEvent::WindowStateChange && objet == this && enPanique_ && !isMinimized())
-        PanicDesactiver(); // given back from the taskbar
-    return QWidget::eventFilter(objet, event);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Panic
 
-void FenetreJeu::DefinirTextesMenuNotification(const QString& restaurer, const QString& quitter) {
-    texteRestaurer_ = restaurer;
-    texteQuitter_ = quitter;
-    if (actionRestaurer_) actionRestaurer_->setText(restaurer);
-    if (actionQuitter_) actionQuitter_->setText(quitter);
-}
-
-bool FenetreJeu::ZoneNotificationDisponible() const {
-    return zoneNotification_ && QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 void FenetreJeu::PanicActiver(const QString& bulle) {
-    auto& ordo = jeu_.Minuteries();
-    ordo.Arreter(Minuterie::Anim);
-    ordo.Arreter(Minuterie::Clgt);
-    enPanique_ = true;
-    if (!ZoneNotificationDisponible()) {
-        // No notification area: hiding would leave the game unreachable, so it goes to the
-        // taskbar instead.
-        showMinimized();
-        return;
-    }
-    if (!iconeNotification_) {
-        iconeNotification_ = new QSystemTrayIcon(this);
-        menuNotification_ = new QMenu(this);
-        actionRestaurer_ = menuNotification_->addAction(texteRestaurer_);
-        QFont gras = actionRestaurer_->font();
-        gras.setBold(true);
-        actionRestaurer_->setFont(gras);
-        menuNotification_->setDefaultAction(actionRestaurer_);
-        menuNotification_->addSeparator();
-        actionQuitter_ = menuNotification_->addAction(texteQuitter_);
-        connect(actionRestaurer_, &QAction::triggered, this, &FenetreJeu::PanicDesactiver);
-        connect(actionQuitter_, &QAction::triggered, this, &FenetreJeu::PaintBoxIconQuitClick);
-        iconeNotification_->setContextMenu(menuNotification_);
-        connect(iconeNotification_, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason raison) {
-                    if (raison == QSystemTrayIcon::Trigger) PanicDesactiver();
-                });
-    }
-    iconeNotification_->setIcon(iconePanic_);
-    iconeNotification_->setToolTip(bulle.isEmpty() ? QStringLiteral("Joyfall2") : bulle);
-    iconeNotification_->show();
-    hide();
+    session_.SuspendreAnimations(true);
+    panique_.Activer(bulle);
 }
 
 void FenetreJeu::PanicDesactiver() {
-    if (!enPanique_) return;
-    enPanique_ = false;
-    auto& ordo = jeu_.Minuteries();
-    ordo.Activer(Minuterie::Anim);
-    ordo.Activer(Minuterie::Clgt);
+    if (!panique_.EnPanique()) return;
+    panique_.Quitter();
+    session_.SuspendreAnimations(false);
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
-    if (iconeNotification_) iconeNotification_->hide();
-    ArmerPilote();
-}
-
-void FenetreJeu::RetirerIconeNotification() {
-    if (iconeNotification_) iconeNotification_->hide();
+    panique_.Retirer();
+    session_.ArmerPilote();
 }
 
 } // namespace joyfall

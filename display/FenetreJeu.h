@@ -1,7 +1,11 @@
 // The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
 #pragma once
 
+#include "display/FiltreEntrees.h"
+#include "display/IconesTitre.h"
+#include "display/SessionJeu.h"
 #include "display/son/LecteurSons.h"
+#include "display/ZonePanique.h"
 #include "rules/Aleatoire.h"
 #include "rules/Hote.h"
 #include "rules/Jeu.h"
@@ -25,7 +29,6 @@ class QSystemTrayIcon;
 
 namespace joyfall {
 
-class IconeTitreWidget;
 class Manette;
 
 // The five displays drawn as text in their boxes.
@@ -38,13 +41,16 @@ enum Affichage {
     NombreAffichages
 };
 
-// What an icon shows: its normal, hover or pressed image.
-enum EtatIcone { IconeNormale = 0, IconeSurvolee = 1, IconeEnfoncee = 2 };
-
 // The window holds the game and is its host. The shell derives from it to add the menu and
 // record panels, the languages, the settings store and the start-up and shut-down sequences; the
 // defaults here are what a bare window does without them (used by the display tests).
-class FenetreJeu : public QWidget, public Hote {
+class FenetreJeu : public QWidget,
+                   public DessinPlateau,
+                   public AffichageCompteurs,
+                   public SortieSon,
+                   public Panneaux,
+                   public StockagePartie,
+                   public EnvironnementFenetre {
     Q_OBJECT
 
 public:
@@ -53,8 +59,10 @@ public:
                         QWidget* parent = nullptr);
     ~FenetreJeu() override;
 
-    Jeu& jeu() { return jeu_; }
-    const Jeu& jeu() const { return jeu_; }
+    // The controller of the game the window shows.
+    SessionJeu& session() { return session_; }
+    Jeu& jeu() { return session_.jeu(); }
+    const Jeu& jeu() const { return session_.jeu(); }
     // The skin as installed (×1), and as the window shows it at its zoom.
     const SkinInstalle& skin() const { return skinInstalle_; }
     const SkinInstalle& skinAffiche() const { return skin_; }
@@ -79,16 +87,6 @@ public:
     // The window's composed picture (what the screen shows, without child widgets).
     const QImage& ecran() const { return ecran_; }
 
-    // Milliseconds since the window was created: the rules' clock.
-    std::int64_t Maintenant() const { return horloge_.elapsed(); }
-    // Fires due rules' timers and arms the system timer for the next one.
-    void PiloterMinuteries();
-    // Arms the system timer for the rules' next due tick (after freezing or thawing the timers
-    // nobody sees while the window is hidden or minimised).
-    void ArmerPilote();
-    // Whether the system timer is armed: when not, no timer of the window wakes the program.
-    bool PiloteArme() const { return pilote_.isActive(); }
-
     // The font a display's text was last drawn with (its designed font, smaller when the text
     // was too wide for its box).
     QFont PoliceAffichee(Affichage affichage) const { return policesAffichages_[affichage]; }
@@ -99,11 +97,8 @@ public:
     QLabel* labelSmileys() const { return labelSmileys_; }
 
     // Title-bar icons.
-    EtatIcone etatIcone(int icone) const { return etatsIcones_[icone]; }
-    void SurvolerIcone(int icone);
-    void EnfoncerIcone(int icone);
-    void NormaliserIcones();
-    QWidget* widgetIcone(int icone) const;
+    IconesTitre& icones() { return icones_; }
+    const IconesTitre& icones() const { return icones_; }
 
     // Handlers shared by the icons, the menu links and the command keys.
     virtual void PaintBoxIconMenuClick();
@@ -113,24 +108,16 @@ public:
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
     void PanicDesactiver();
-    bool EnPanique() const { return enPanique_; }
-    QSystemTrayIcon* iconeNotification() const { return iconeNotification_; }
-    QMenu* menuNotification() const { return menuNotification_; }
-    void DefinirTextesMenuNotification(const QString& restaurer, const QString& quitter);
-    void RetirerIconeNotification();
-    // Tests force the absence of a notification area.
-    void DefinirZoneNotificationDisponible(bool disponible) { zoneNotification_ = disponible; }
-    void DefinirIconePanic(const QIcon& icone) { iconePanic_ = icone; }
-    bool ZoneNotificationDisponible() const;
-
-    // Smiley animation (TimerAnim).
-    void TimerAnimTimer();
+    bool EnPanique() const { return panique_.EnPanique(); }
+    // The notification-area icon, its menu and texts.
+    ZonePanique& panique() { return panique_; }
+    const ZonePanique& panique() const { return panique_; }
 
     // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
     // controls or dialogs: the shut-down and the session's save wait for the board to settle
     // with events handled, and nothing the player does then may start anything new.
-    void BloquerEntrees(bool bloquer) { entreesBloquees_ = bloquer; }
-    bool EntreesBloquees() const { return entreesBloquees_; }
+    void BloquerEntrees(bool bloquer) { entrees_.Bloquer(bloquer); }
+    bool EntreesBloquees() const { return entrees_.Bloquees(); }
 
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);
@@ -147,56 +134,51 @@ public:
     // the window), so the key handler and every filter of the game take it as the keyboard's.
     // Nothing while the window is not the active window, as for the keyboard.
     void ToucheManette(int cleQt, bool repetition = false);
-    // Translates a Qt key press into the rules' virtual-key code and modifiers.
-    static int CodeToucheVirtuelle(int cleQt, Qt::KeyboardModifiers mods, quint32 natif = 0);
-    static Modificateurs ModificateursDepuisQt(Qt::KeyboardModifiers mods,
-                                               Qt::MouseButtons boutons);
 
-    // Hote: drawing and displays.
-    void DessinerCase(int x, int y) override;
-    void AfficherNiveau() override;
-    void AfficherSmileys() override;
-    void AfficherScore() override;
-    void AfficherChrono() override;
-    void AfficherMessage() override;
-    void JouerSon(Son son) override;
-    void Delay(int ms) override;
-    bool FenetreVisible() const override;
-    bool FenetreActive() const override;
-    bool SupprRandom() const override { return skin_.supprAleatoire; }
-    void TickAnimation() override { TimerAnimTimer(); }
-    void TickClignotement() override {}
-
-    // Hote: what the shell provides; a bare window has no panels and no store.
+    // The panels as the rules and the tests ask about them (a bare window has none), and the
+    // score and message displays.
     bool MenuVisible() const override { return false; }
-    void AfficherMenu() override {}
-    void MasquerMenu() override {}
     bool SaisieRecordVisible() const override { return false; }
     void OuvrirSaisieRecord() override {}
     std::int64_t ScoreRecordAffiche() const override { return 0; }
-    std::string LireSauvegarde() override { return {}; }
-    void EcrireSauvegarde(const std::string&) override {}
-    void EffacerSauvegarde() override {}
-    void SauvegardeEndommagee() override {}
-    void Commande(int touche) override;
+    void AfficherScore() override;
+    void AfficherMessage() override;
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
     void zoneRedessinee(QRect zone);
 
 protected:
+    // The ports the rules call through (see rules/Hote.h): the board, displays, sound, waiting.
+    void DessinerCase(int x, int y) override;
+    void AfficherNiveau() override;
+    void AfficherSmileys() override;
+    void AfficherChrono() override;
+    void JouerSon(Son son) override;
+    void Delay(int ms) override;
+    bool FenetreVisible() const override;
+    bool FenetreActive() const override;
+    bool SupprRandom() const override { return skin_.supprAleatoire; }
+    void TickAnimation() override { session_.TimerAnimTimer(); }
+    void TickClignotement() override {}
+    // What the shell provides; a bare window has no panels and no store.
+    void AfficherMenu() override {}
+    void MasquerMenu() override {}
+    std::string LireSauvegarde() override { return {}; }
+    void EcrireSauvegarde(const std::string&) override {}
+    void EffacerSauvegarde() override {}
+    void SauvegardeEndommagee() override {}
+    void Commande(int touche) override;
+
     // The message text for the current state and language.
     virtual QString TexteMessage(EtatMessage etat) const;
     // The mouse moved over a surface that drags the window (the shell hides its flag frame).
     virtual void SurvolSurface() {}
-    // Menu panel visibility as the animation sees it (menu or record panel covering the board).
-    bool PanneauSurPlateau() const { return MenuVisible() || SaisieRecordVisible(); }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     // A key pressed anywhere in the window; returns whether the game took it.
@@ -207,20 +189,15 @@ protected:
 private:
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
                           const QFont& police, const QColor& couleur);
-    void DessinerIcone(int icone);
     void ExposerZone(const QRect& zone);
     void PublierZones();
     bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
-    void PlacerIcones();
-    void MettreEnVeille();
     // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
     void AfficherSkin();
 
-    Aleatoire alea_;
-    Jeu jeu_;
+    SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;
-    Aleatoire animAlea_; // the animation's own draws, so a game replays whatever it shows
     bool transparentHorsContour_ = false;
     SkinInstalle skinInstalle_; // as installed
     SkinInstalle skin_;         // as shown: skinInstalle_ at the zoom
@@ -229,41 +206,20 @@ private:
 
     bool premiereImage_ = false;
     bool montree_ = false; // shown once: from then on, hidden means hidden by the player
-    QElapsedTimer horloge_;
-    QTimer pilote_;
     // While the rules' timers fire, changed areas are gathered here and painted together when
     // they are done, in the same turn of the event loop.
-    int distribution_ = 0;
     QRegion zonesEnAttente_;
 
     std::array<QFont, NombreAffichages> policesAffichages_;
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;
-    std::array<IconeTitreWidget*, 3> icones_{};
-    std::array<EtatIcone, 3> etatsIcones_{IconeNormale, IconeNormale, IconeNormale};
+    IconesTitre icones_;
 
-    bool entreesBloquees_ = false;
     bool deplacement_ = false;
     QPoint origineDeplacement_; // press point relative to the window's top-left corner
 
-    bool enPanique_ = false;
-    bool zoneNotification_ = true;
-    QIcon iconePanic_;
-    QSystemTrayIcon* iconeNotification_ = nullptr;
-    QMenu* menuNotification_ = nullptr;
-    QAction* actionRestaurer_ = nullptr;
-    QAction* actionQuitter_ = nullptr;
-    QString texteRestaurer_ = QStringLiteral("Retour au jeu");
-    QString texteQuitter_ = QStringLiteral("Quitter");
-
-    struct DerniereTouche {
-        const void* evenement = nullptr;
-        quint64 instant = 0;
-        int cle = 0;
-        bool operator==(const DerniereTouche&) const = default;
-    };
-    DerniereTouche derniereTouche_;
-    QPointer<QWidget> premierDestinataire_; // the control that got derniereTouche_ first
+    FiltreEntrees entrees_;
+    ZonePanique panique_;
 };
 
 } // namespace joyfall

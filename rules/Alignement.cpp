@@ -36,7 +36,7 @@ int Jeu::MarquerAlignement(const std::int8_t* classes, int x, int y, int dx, int
         if (EstSmiley(code)) {
             ++e.SmileysEffaces;
             e.Score += e.SmileysEffaces;
-            hote_.AfficherScore();
+            hote_.compteurs.AfficherScore();
         }
         if (code != marque) InitImg(cx, cy, marque);
     }
@@ -63,7 +63,7 @@ void Jeu::FinPiece() {
     EtatJeu& e = etat_;
     ++passages_;
     e.SmileysEffaces = 0;
-    hote_.JouerSon(Son::Pose);
+    hote_.son.JouerSon(Son::Pose);
 
     // Every start from which a run of four fits is tried: columns 1..8 from rows 0..15
     // downwards, rows 0..18 from columns 1..5 rightwards, and the diagonals from columns 1..5
@@ -97,7 +97,7 @@ void Jeu::FinPiece() {
     for (int x = 1; x <= LargeurGrille; ++x)
         for (int y = 1; y <= HauteurGrille; ++y) smileys += EstSmiley(e.Grille.Brut(x, y));
     e.SmileysRestants = smileys;
-    hote_.AfficherSmileys();
+    hote_.compteurs.AfficherSmileys();
 
     if (trouve) {
         e.EtapeEffacement = 0;
@@ -122,12 +122,12 @@ void Jeu::PerdrePartie() {
     e.PartiePerdue = true;
     e.NiveauDemarre = false;
     PauseActiver(false);
-    hote_.JouerSon(Son::OhNo); // cuts the pause cue short
+    hote_.son.JouerSon(Son::OhNo); // cuts the pause cue short
     e.EtatMessage = EtatMessage::Perdu;
-    hote_.AfficherMessage();
+    hote_.compteurs.AfficherMessage();
     if (e.Score > e.MeilleurScore) e.MeilleurScore = e.Score;
-    if (hote_.ScoreRecordAffiche() < e.Score) hote_.OuvrirSaisieRecord();
-    if (!dejaPerdue) hote_.PartieTerminee();
+    if (hote_.panneaux.ScoreRecordAffiche() < e.Score) hote_.panneaux.OuvrirSaisieRecord();
+    if (!dejaPerdue) hote_.panneaux.PartieTerminee();
 }
 
 } // namespace joyfall

@@ -23,15 +23,15 @@ void Jeu::TimerEffacementTimer() {
     if (tick == 1) {
         Son son = Son::Suppr1;
         if (e.SmileysEffaces > 0) {
-            if (hote_.ScoreRecordAffiche() >= e.Score)
+            if (hote_.panneaux.ScoreRecordAffiche() >= e.Score)
                 son = e.SmileysEffaces == 1 ? Son::Suppr2 : Son::Suppr3;
             else
                 son = Son::Yippee;
         }
-        hote_.JouerSon(son);
+        hote_.son.JouerSon(son);
     }
 
-    const bool puffHasard = hote_.SupprRandom();
+    const bool puffHasard = hote_.plateau.SupprRandom();
     for (int x = 1; x <= LargeurGrille; ++x) {
         for (int y = 0; y <= HauteurGrille; ++y) {
             const CodeCase code = e.Grille(x, y);

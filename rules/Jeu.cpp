@@ -20,7 +20,7 @@ int IntervalleChuteNiveau(int niveau) {
     return std::max(IntervalleDepart - (niveau - 1) * IntervalleParNiveau, 1);
 }
 
-Jeu::Jeu(Hote& hote, Aleatoire& aleatoire) : hote_(hote), alea_(aleatoire), ordo_(*this) {
+Jeu::Jeu(Hote hote, Aleatoire& aleatoire) : hote_(hote), alea_(aleatoire), ordo_(*this) {
     ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
     ordo_.DefinirIntervalle(Minuterie::Effacement, IntervalleEffacement);
     ordo_.DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
@@ -49,10 +49,10 @@ void Jeu::Tick(Minuterie m) {
         TimerChronoTimer();
         break;
     case Minuterie::Anim:
-        hote_.TickAnimation();
+        hote_.plateau.TickAnimation();
         break;
     case Minuterie::Clgt:
-        hote_.TickClignotement();
+        hote_.plateau.TickClignotement();
         break;
     case Minuterie::Sauvegarde:
         TimerSauvegardeTimer();
@@ -61,11 +61,11 @@ void Jeu::Tick(Minuterie m) {
 }
 
 void Jeu::InitImg(int x, int y, CodeCase code) {
-    if (etat_.Grille.Placer(x, y, code)) hote_.DessinerCase(x, y);
+    if (etat_.Grille.Placer(x, y, code)) hote_.plateau.DessinerCase(x, y);
 }
 
 void Jeu::Delay(int ms) {
-    if (!termine_) hote_.Delay(ms);
+    if (!termine_) hote_.environnement.Delay(ms);
 }
 
 void Jeu::PauseActiver(bool avecMenu) {
@@ -73,11 +73,11 @@ void Jeu::PauseActiver(bool avecMenu) {
     // No check for an existing pause: a second call plays the cue again and may add the menu.
     ordo_.Arreter(Minuterie::Jeu);
     ordo_.Activer(Minuterie::Clgt);
-    hote_.JouerSon(Son::Pause);
+    hote_.son.JouerSon(Son::Pause);
     etat_.EnPause = true;
-    if (avecMenu) hote_.AfficherMenu();
+    if (avecMenu) hote_.panneaux.AfficherMenu();
     etat_.EtatMessage = etat_.PartiePerdue ? EtatMessage::Perdu : EtatMessage::Pause;
-    hote_.AfficherMessage();
+    hote_.compteurs.AfficherMessage();
     // Play stops here: a good moment to keep the game, should the process end unexpectedly.
     DemanderSauvegarde();
 }
@@ -90,16 +90,16 @@ void Jeu::PauseDesactiver() {
     ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
     ordo_.Activer(Minuterie::Jeu);
     ordo_.Arreter(Minuterie::Clgt);
-    hote_.JouerSon(Son::LetsGo);
+    hote_.son.JouerSon(Son::LetsGo);
     etat_.EnPause = false;
-    if (hote_.MenuVisible()) hote_.MasquerMenu();
+    if (hote_.panneaux.MenuVisible()) hote_.panneaux.MasquerMenu();
     etat_.EtatMessage = EtatMessage::Aucun;
-    hote_.AfficherMessage();
-    hote_.AfficherScore();
+    hote_.compteurs.AfficherMessage();
+    hote_.compteurs.AfficherScore();
 }
 
 void Jeu::BasculerMenu() {
-    if (hote_.MenuVisible())
+    if (hote_.panneaux.MenuVisible())
         PauseDesactiver();
     else
         PauseActiver(true);

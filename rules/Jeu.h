@@ -47,7 +47,7 @@ int IntervalleChuteNiveau(int niveau);
 // The scheduler's timers call back into the handlers below; the window drives the scheduler.
 class Jeu : private Ordonnanceur::Recepteur {
 public:
-    Jeu(Hote& hote, Aleatoire& aleatoire);
+    Jeu(Hote hote, Aleatoire& aleatoire);
     Jeu(const Jeu&) = delete;
     Jeu& operator=(const Jeu&) = delete;
 
@@ -138,7 +138,7 @@ private:
     void TimerSauvegardeTimer();
     void EcrirePartie();
 
-    Hote& hote_;
+    Hote hote_;
     Aleatoire& alea_;
     EtatJeu etat_;
     Ordonnanceur ordo_;

@@ -33,7 +33,7 @@ void Jeu::PlacerSmileys() {
         const int f = 1 + alea_.Tirer(9);
         InitImg(x, y, -(c * 10 + f));
         ++places;
-        if (hote_.FenetreVisible()) {
+        if (hote_.environnement.FenetreVisible()) {
             Delay(attente);
             if (attente > 1) --attente;
         }
@@ -66,7 +66,7 @@ void Jeu::InitNiveau(bool restaurer) {
         InitImg(LargeurGrille + 1, y, CaseMur);
     }
 
-    const std::string texte = restaurer ? hote_.LireSauvegarde() : std::string();
+    const std::string texte = restaurer ? hote_.stockage.LireSauvegarde() : std::string();
     if (!texte.empty()) {
         if (!RestaurerPartie(texte)) {
             Endommagee();
@@ -99,10 +99,10 @@ void Jeu::InitNiveau(bool restaurer) {
         InitImg(2, LigneApercu, e.SuivanteCase2);
     }
 
-    hote_.AfficherNiveau();
-    hote_.AfficherSmileys();
-    hote_.AfficherChrono();
-    hote_.AfficherScore();
+    hote_.compteurs.AfficherNiveau();
+    hote_.compteurs.AfficherSmileys();
+    hote_.compteurs.AfficherChrono();
+    hote_.compteurs.AfficherScore();
     e.NiveauEnPreparation = false;
     // Every level opens paused; a level that was under way when saved reopens with the menu.
     PauseActiver(e.NiveauDemarre);
@@ -110,10 +110,10 @@ void Jeu::InitNiveau(bool restaurer) {
 
 void Jeu::TimerChronoTimer() {
     EtatJeu& e = etat_;
-    if (!e.EnPause && !hote_.FenetreActive()) PauseActiver(true);
+    if (!e.EnPause && !hote_.environnement.FenetreActive()) PauseActiver(true);
     if (!e.EnPause) {
         ++e.Chrono;
-        hote_.AfficherChrono();
+        hote_.compteurs.AfficherChrono();
     }
 }
 

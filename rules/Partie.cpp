@@ -164,7 +164,7 @@ bool Jeu::Sauvegardable() const {
 void Jeu::EcrirePartie() {
     // This write stands for any save still asked for.
     ordo_.Arreter(Minuterie::Sauvegarde);
-    hote_.EcrireSauvegarde(Coder_v16(TexteSauvegarde()));
+    hote_.stockage.EcrireSauvegarde(Coder_v16(TexteSauvegarde()));
     derniereSauvegarde_ = ordo_.Maintenant();
     dejaSauvee_ = true;
 }
@@ -282,8 +282,8 @@ void Jeu::Endommagee() {
     // can run a rule or write the saved game again.
     ordo_.ArreterTout();
     termine_ = true;
-    hote_.EffacerSauvegarde();
-    hote_.SauvegardeEndommagee();
+    hote_.stockage.EffacerSauvegarde();
+    hote_.stockage.SauvegardeEndommagee();
 }
 
 } // namespace joyfall

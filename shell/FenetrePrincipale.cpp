@@ -10,10 +10,10 @@
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/store/MagasinReglages.h"
+#include "shell/SurveillanceAffichage.h"
 #include "shell/textes/Textes.h"
 #include "skin/InstallerSkin.h"
 
-#include <atomic>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 namespace joyfall {
@@ -32,26 +31,6 @@ namespace joyfall {
 namespace {
 // How often a close put off by a level set-up looks again (a set-up lasts 1.4 s at most).
 constexpr int IntervalleReprise = 20;
-
-// The window whose game a broken display connection must not lose, and the message handler
-// that was there before ours.
-std::atomic<FenetrePrincipale*> fenetreSurveillee{nullptr};
-QtMessageHandler messagesAvant = nullptr;
-
-// Qt's platform plugins say so just before they end the process (xcb: exit(1)).
-bool AnnoncePerteAffichage(const QString& message) {
-    return message.startsWith(QLatin1String("The X11 connection broke")) ||
-           message.startsWith(QLatin1String("The Wayland connection broke"));
-}
-
-void SurMessageQt(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (messagesAvant) messagesAvant(type, contexte, message);
-    FenetrePrincipale* fenetre = fenetreSurveillee.load();
-    // Only on the window's own thread: the game is not touched from anywhere else.
-    if (fenetre && type != QtDebugMsg && type != QtInfoMsg && AnnoncePerteAffichage(message) &&
-        QThread::currentThread() == fenetre->thread())
-        fenetre->EnregistrerSansAttendre();
-}
 
 // Whether the store holds that key, whatever its value: a missing key reads as either default.
 bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) {
@@ -64,13 +43,8 @@ bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
                                      EmplacementsProgramme emplacements, QWidget* parent)
     : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)),
-      profil_([this] { return OuvrirMagasin(); }) {
-    const auto ouvrir = [this](const QUrl& adresse) {
-        if (ouvrirAdresse)
-            ouvrirAdresse(adresse);
-        else
-            ouvrirAdresseSysteme(adresse);
-    };
+      profil_([this] { return OuvrirMagasin(); }), reglages_([this] { return OuvrirMagasin(); }) {
+    const auto ouvrir = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
     RappelsMenu rm;
     rm.ouvrirAdresse = ouvrir;
     rm.jouerSon = [this](Son s) { JouerSon(s); };
@@ -80,9 +54,13 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rm.pause = [this] { PaintBoxIconMenuClick(); };
     rm.panique = [this] { PaintBoxIconReduceClick(); };
     rm.sonChange = [this](bool actif) {
+        reglages_.DefinirSon(actif);
         if (auto* s = this->sons()) s->definirSonActif(actif);
     };
-    rm.langueAppliquee = [this](int langue) { LangueAppliquee(langue); };
+    rm.langueAppliquee = [this](int langue) {
+        reglages_.DefinirLangue(langue);
+        LangueAppliquee(langue);
+    };
     rm.afficherMessage = [this] { AfficherMessage(); };
     const QCursor main = curseurMain();
     // The first picture shows the board, not the menu: its controls are made when it is.
@@ -93,66 +71,56 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
     rs.definirMeilleurScore = [this](std::int32_t score) { jeu().DefinirMeilleurScore(score); };
     rs.enregistrerRecord = [this](const QString& nom, std::int32_t score) {
-        MagasinReglages m = OuvrirMagasin();
-        Reglages::ecrireRecord(m, nom, score);
-        m.fermer();
+        reglages_.EnregistrerRecord(nom, score);
         // The game that beat the record enters the hall of fame under this name.
         if (profil_.NomRecordSaisi(nom, true)) RafraichirHallOfFame();
     };
     rs.afficherRecord = [this](const QString& nom, std::int32_t score) {
+        reglages_.DefinirRecord(nom, score);
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
     rs.ouvrirAdresse = ouvrir;
 
-    for (int i = 0; i < 3; ++i) widgetIcone(i)->setCursor(main);
-    DefinirIconePanic(QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
+    for (int i = 0; i < 3; ++i) icones().Widget(i)->setCursor(main);
+    panique().DefinirIcone(
+        QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 }
 
 FenetrePrincipale::~FenetrePrincipale() {
-    FenetrePrincipale* moi = this;
-    if (fenetreSurveillee.compare_exchange_strong(moi, nullptr))
-        qInstallMessageHandler(messagesAvant);
+    oublierPerteAffichage(this);
 }
 
 MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
     return MagasinReglages::ouvrir(emplacements_.nomConfiguration, emplacements_.dossierReglages);
 }
 
-int FenetrePrincipale::LangueCourante() const {
-    return menu_->Langue();
-}
-
-bool FenetrePrincipale::SonActif() const {
-    return menu_->SonActif();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start-up and shut-down
 
 bool FenetrePrincipale::Demarrer() {
-    ReglagesDemarrage reglages;
+    ReglagesDemarrage lus;
     bool langueStockee = false;
     {
         MagasinReglages m = OuvrirMagasin();
-        reglages = Reglages::lireDemarrage(m);
+        lus = reglages_.Charger(m);
         profil_.Charger(m);
         DefinirChoixZoom(profil().zoom); // the skin below is shown at it
         langueStockee = cleStockee(m, Reglages::SectionConfiguration, Reglages::CleLangue);
         m.fermer();
     }
     menu_->DefinirAdresseAuteur(profil().liens.siteAuteur);
-    if (auto* s = sons()) s->definirSonActif(reglages.son);
-    menu_->DefinirRecord(reglages.recordNom, reglages.recordScore);
+    if (auto* s = sons()) s->definirSonActif(lus.son);
+    menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
     EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
                               emplacements_.bitmapSkinAccessible);
-    InstallerSkin(reglages.fichierSkin);
+    InstallerSkin(lus.fichierSkin);
 
     // A first start speaks the desktop's language.
     const int langue = langueDemarrage(
-        langueStockee ? std::optional<int>(reglages.langue) : std::nullopt, QLocale::system());
-    menu_->AppliquerLangue(langue, reglages.son);
+        langueStockee ? std::optional<int>(lus.langue) : std::nullopt, QLocale::system());
+    menu_->AppliquerLangue(langue, lus.son);
 
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
     jeu().EtatModifiable().NiveauEnPreparation = false;
@@ -183,7 +151,7 @@ void FenetrePrincipale::Arreter() {
         ecrit_ = true;
     }
     jeu().Minuteries().ArreterTout();
-    RetirerIconeNotification();
+    panique().Retirer();
 }
 
 void FenetrePrincipale::Enregistrer() {
@@ -211,28 +179,24 @@ void FenetrePrincipale::EcrireTout() {
     MagasinReglages m = OuvrirMagasin();
     const auto& etat = jeu().Etat();
     const bool recordOuvert = SaisieRecordVisible() && ScoreRecordAffiche() < etat.Score;
-    if (recordOuvert) Reglages::ecrireRecord(m, saisieRecord_->NomSaisi(), etat.Score);
+    std::optional<GestionReglages::Record> record;
+    if (recordOuvert) record = GestionReglages::Record{saisieRecord_->NomSaisi(), etat.Score};
     // Only a whole game: a level half set up or cells still clearing leave the last save in
     // the store (the caller waited for what it could).
-    if (jeu().Sauvegardable()) {
-        magasinArret_ = &m;
-        jeu().SauvegarderPartie();
-        magasinArret_ = nullptr;
-    }
-    m.fermer();
+    std::function<void()> sauvegarder;
+    if (jeu().Sauvegardable()) sauvegarder = [this] { jeu().SauvegarderPartie(); };
+    reglages_.EcrireArret(record, sauvegarder);
     // The game waiting for its name enters the hall of fame with the name in the box.
     if (recordOuvert) profil_.NomRecordSaisi(saisieRecord_->NomSaisi(), false);
 
-    MagasinReglages m2 = OuvrirMagasin();
-    Reglages::ecrireLangueEtSon(m2, LangueCourante(), SonActif());
-    m2.fermer();
+    reglages_.EcrireLangueEtSon();
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* event) {
-    if (boiteErreur_) {
+    if (QMessageBox* boite = dialoguesSysteme_.BoiteErreur()) {
         // Asked to end while the damaged-game message waits for an answer: end as if it had
         // been answered. Nothing is written on that way out.
-        boiteErreur_->done(QMessageBox::Ok);
+        boite->done(QMessageBox::Ok);
     } else if (!arrete_ && !termineSansEcrire_ && jeu().Etat().NiveauEnPreparation) {
         // A level's smileys are being placed, events handled in between, and this request is
         // one of them: the set-up runs below it and ends only once it has returned. The window
@@ -261,8 +225,7 @@ void FenetrePrincipale::ReprendreArret() {
 }
 
 void FenetrePrincipale::SurveillerAffichage() {
-    if (fenetreSurveillee.exchange(this) == nullptr)
-        messagesAvant = qInstallMessageHandler(SurMessageQt);
+    surveillerPerteAffichage(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,12 +234,10 @@ void FenetrePrincipale::SurveillerAffichage() {
 bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     const ResultatInstallation r = joyfall::InstallerSkin(
         fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
-    fichierSkin_ = r.fichierSkin;
-    if (r.repliSurDefaut) {
-        MagasinReglages m = OuvrirMagasin();
-        Reglages::ecrireFichierSkin(m, fichierSkin_);
-        m.fermer();
-    }
+    if (r.repliSurDefaut)
+        reglages_.EnregistrerFichierSkin(r.fichierSkin);
+    else
+        reglages_.DefinirFichierSkin(r.fichierSkin);
     AppliquerSkin(r.skin);
     AppliquerSkinAuxPanneaux();
     return !r.repliSurDefaut;
@@ -304,7 +265,7 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     DefinirLegendes(t.labelNiveau, t.labelSmileys);
-    DefinirTextesMenuNotification(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
+    panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
 }
@@ -332,18 +293,15 @@ void FenetrePrincipale::LienNouveauJeuClick() {
         [this](const ArgumentsInitJeu& a) {
             jeu().InitJeu(a.restaurer, a.niveauAtteint, a.scoreDepart);
         });
-    PiloterMinuteries();
+    session().PiloterMinuteries();
 }
 
 void FenetrePrincipale::LienSkinClick() {
     const std::optional<QString> choix =
-        demanderFichierSkin ? demanderFichierSkin()
-                            : DemanderFichierSkin(this, QFileInfo(fichierSkin_).absolutePath());
+        dialogues_->DemanderFichierSkin(this, QFileInfo(FichierSkin()).absolutePath());
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
-    MagasinReglages m = OuvrirMagasin();
-    Reglages::ecrireFichierSkin(m, fichierSkin_);
-    m.fermer();
+    reglages_.EnregistrerFichierSkin(FichierSkin());
     // The player chose this skin: say why another one shows.
     if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
@@ -404,7 +362,7 @@ bool FenetrePrincipale::SaisieRecordVisible() const {
 
 void FenetrePrincipale::OuvrirSaisieRecord() {
     PanneauSaisieRecord* panneau = panneauSaisieRecord();
-    panneau->Ouvrir(menu_->NomRecord());
+    panneau->Ouvrir(reglages().recordNom);
     panneau->raise();
 }
 
@@ -420,80 +378,10 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Hall of fame and keys
-
-PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
-    if (!hallOfFame_) {
-        RappelsHallOfFame r;
-        r.jouerSon = [this](Son s) { JouerSon(s); };
-        r.ouvrirAdresse = [this](const QUrl& adresse) {
-            if (ouvrirAdresse)
-                ouvrirAdresse(adresse);
-            else
-                ouvrirAdresseSysteme(adresse);
-        };
-        r.fermer = [this] { FermerHallOfFame(); };
-        hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
-        hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(skinAffiche());
-        hallOfFame_->AppliquerLangue(LangueCourante());
-    }
-    return hallOfFame_;
-}
-
-bool FenetrePrincipale::HallOfFameVisible() const {
-    return hallOfFame_ && hallOfFame_->HallOfFameVisible();
-}
-
-void FenetrePrincipale::RafraichirHallOfFame() {
-    if (hallOfFame_) hallOfFame_->Afficher(profil().hallOfFame, profil().liens.hallOfFame);
-}
-
-void FenetrePrincipale::LienHallOfFameClick() {
-    if (HallOfFameVisible()) {
-        FermerHallOfFame();
-        return;
-    }
-    // The table covers the board: the game pauses, the menu beneath for when it closes.
-    if (!jeu().Etat().EnPause)
-        jeu().PauseActiver(true);
-    else if (!MenuVisible())
-        AfficherMenu();
-    PanneauHallOfFame* panneau = panneauHallOfFame();
-    RafraichirHallOfFame();
-    panneau->show();
-    panneau->raise();
-    if (SaisieRecordVisible()) saisieRecord_->raise();
-}
-
-void FenetrePrincipale::FermerHallOfFame() {
-    if (hallOfFame_) hallOfFame_->hide();
-}
-
-void FenetrePrincipale::LienTouchesClick() {
-    // Modal: the window is no longer the active one, so a running game pauses with its menu
-    // within a second, as with the other dialogs.
-    DialogueTouches dialogue(profil().touches, LangueCourante(), this);
-    if (dialogue.exec() != QDialog::Accepted) return;
-    profil_.DefinirTouches(dialogue.touches());
-}
-
-int FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
-    // The player's keys become the moves' codes before the rules see them, so every filter of
-    // the rules applies to them as to the arrows.
-    if (const auto code = profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers())))
-        return *code;
-    return FenetreJeu::CodeTouche(event);
-}
-
-void FenetrePrincipale::PartieTerminee() {
-    const EtatJeu& e = jeu().Etat();
-    // A game that beat the record waits for the record panel's name.
-    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
-}
+// The rules' host: record and store
 
 std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {
-    return menu_->ScoreRecord();
+    return reglages().recordScore;
 }
 
 void FenetrePrincipale::TickClignotement() {
@@ -501,27 +389,15 @@ void FenetrePrincipale::TickClignotement() {
 }
 
 std::string FenetrePrincipale::LireSauvegarde() {
-    MagasinReglages m = OuvrirMagasin();
-    const QString texte = Reglages::lireSauvegarde(m);
-    m.fermer();
-    return texte.toStdString();
+    return reglages_.LireSauvegarde();
 }
 
 void FenetrePrincipale::EcrireSauvegarde(const std::string& texte) {
-    const QString valeur = QString::fromStdString(texte);
-    if (magasinArret_) {
-        Reglages::ecrireSauvegarde(*magasinArret_, valeur);
-        return;
-    }
-    MagasinReglages m = OuvrirMagasin();
-    Reglages::ecrireSauvegarde(m, valeur);
-    m.fermer();
+    reglages_.EcrireSauvegarde(texte);
 }
 
 void FenetrePrincipale::EffacerSauvegarde() {
-    MagasinReglages m = OuvrirMagasin();
-    m.effacerSection(Reglages::SectionSauvegarde);
-    m.fermer();
+    reglages_.EffacerSauvegarde();
 }
 
 void FenetrePrincipale::SauvegardeEndommagee() {
@@ -531,15 +407,7 @@ void FenetrePrincipale::SauvegardeEndommagee() {
 }
 
 void FenetrePrincipale::MontrerErreur(const QString& message) {
-    if (montrerErreur) {
-        montrerErreur(message);
-        return;
-    }
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
-                      isVisible() ? this : nullptr);
-    boiteErreur_ = &boite;
-    garderSurEcran(&boite);
-    boite.exec();
+    dialogues_->MontrerErreur(isVisible() ? this : nullptr, message);
 }
 
 } // namespace joyfall

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "display/FenetreJeu.h"
+#include "shell/Dialogues.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/profil/Profil.h"
+#include "shell/profil/ReglagesJoueur.h"
 #include "shell/textes/TraductionsQt.h"
 
 #include <functional>
@@ -56,9 +58,11 @@ public:
     PanneauMenu* panneauMenu() const { return menu_; }
     // The record panel, made the first time it is needed: most games never show it.
     PanneauSaisieRecord* panneauSaisieRecord();
-    int LangueCourante() const;
-    bool SonActif() const;
-    QString FichierSkin() const { return fichierSkin_; }
+    // The player's settings, as shown by the panels.
+    const ReglagesJoueur& reglages() const { return reglages_.reglages(); }
+    int LangueCourante() const { return reglages().langue; }
+    bool SonActif() const { return reglages().son; }
+    QString FichierSkin() const { return reglages().fichierSkin; }
     const EmplacementsProgramme& emplacements() const { return emplacements_; }
 
     // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
@@ -84,16 +88,22 @@ public:
     void FermerHallOfFame();
     // F6: the keys dialog; new keys are used and stored at once.
     void LienTouchesClick();
-    // Tests answer the skin dialog themselves.
-    std::function<std::optional<QString>()> demanderFichierSkin;
+    // The dialogs and outside programs (null: the desktop's own); it must outlive the window.
+    void DefinirDialogues(Dialogues* dialogues) {
+        dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
+    }
 
-    // Hote.
+    // The panels as the rules see them.
     bool MenuVisible() const override;
-    void AfficherMenu() override;
-    void MasquerMenu() override;
     bool SaisieRecordVisible() const override;
     void OuvrirSaisieRecord() override;
     std::int64_t ScoreRecordAffiche() const override;
+
+    void AfficherMenu() override;
+
+protected:
+    // The rest of the rules' ports: the menu, the commands, the end of a game, the saved game.
+    void MasquerMenu() override;
     std::string LireSauvegarde() override;
     void EcrireSauvegarde(const std::string& texte) override;
     void EffacerSauvegarde() override;
@@ -101,14 +111,6 @@ public:
     void Commande(int touche) override;
     void PartieTerminee() override;
     void TickClignotement() override;
-
-    // Tests catch the addresses handed to the browser or mail program instead of opening them.
-    std::function<void(const QUrl&)> ouvrirAdresse;
-    // Tests read the error messages (damaged saved game, unusable skin) instead of answering a
-    // message box.
-    std::function<void(const QString&)> montrerErreur;
-
-protected:
     QString TexteMessage(EtatMessage etat) const override;
     void SurvolSurface() override;
     void closeEvent(QCloseEvent* event) override;
@@ -128,16 +130,16 @@ private:
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     PanneauHallOfFame* hallOfFame_ = nullptr;     // null until first needed
     GestionProfil profil_;
+    GestionReglages reglages_;
     RappelsSaisieRecord rappelsSaisieRecord_;
-    QString fichierSkin_;
     TraductionsQt traductionsQt_; // the file dialog speaks the game's language
     bool arrete_ = false;
     bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
     bool enregistrement_ = false;
     bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
-    QPointer<QMessageBox> boiteErreur_;       // the damaged-game message while it is shown
-    MagasinReglages* magasinArret_ = nullptr; // the store opened by the shut-down, if any
+    DialoguesSysteme dialoguesSysteme_;
+    Dialogues* dialogues_ = &dialoguesSysteme_;
 };
 
 } // namespace joyfall

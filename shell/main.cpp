@@ -22,6 +22,55 @@
 #include <QStandardPaths>
 #include <random>
 
+namespace {
+
+using namespace joyfall;
+
+// Where this profile keeps its store and where the built-in skins live.
+EmplacementsProgramme emplacementsProgramme(const LigneCommande& ligne,
+                                            const QString& dossierSkinDefaut) {
+    const QStringList arguments = QCoreApplication::arguments();
+    EmplacementsProgramme emplacements;
+    emplacements.nomConfiguration = MagasinReglages::NomConfiguration(ligne.profilPour(arguments));
+    emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
+    emplacements.dossierSkinDefaut = dossierSkinDefaut;
+    emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
+    emplacements.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
+    return emplacements;
+}
+
+std::uint64_t tirerGraine() {
+    std::random_device hasard;
+    return (std::uint64_t(hasard()) << 32) ^ hasard() ^
+           std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Every way the program ends (a signal, the session's quit, a lost display) first runs the
+// window's shut-down writes.
+void relierFinsDuProgramme(QApplication& app, SignauxArret& signaux, FenetrePrincipale& fenetre) {
+    QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
+                     [&fenetre] { fenetre.close(); });
+    // A save point of the session (a log-out, which may still be cancelled, or a checkpoint):
+    // keep the data and play on; the session's quit or a signal ends the program.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenetre,
+                     [&fenetre] { fenetre.Enregistrer(); });
+    fenetre.SurveillerAffichage();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenetre,
+                     [&fenetre] { fenetre.Arreter(); });
+}
+
+void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre) {
+    QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
+                     [&fenetre](const QByteArray& jeton) {
+                         if (fenetre.Arrete()) return;
+                         amenerAuPremierPlan(&fenetre, jeton, [&fenetre] {
+                             if (fenetre.EnPanique()) fenetre.PanicDesactiver();
+                         });
+                     });
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace joyfall;
 
@@ -79,30 +128,10 @@ int main(int argc, char** argv) {
     LecteurSons sons(lireSonsIntegres());
     Manette manette; // gamepads, started with the sound after the first picture
 
-    const QStringList arguments = QCoreApplication::arguments();
-    EmplacementsProgramme emplacements;
-    emplacements.nomConfiguration = MagasinReglages::NomConfiguration(ligne.profilPour(arguments));
-    emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
-    emplacements.dossierSkinDefaut = dossierSkinDefaut;
-    emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
-    emplacements.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
-
-    std::random_device hasard;
-    const std::uint64_t graine =
-        (std::uint64_t(hasard()) << 32) ^ hasard() ^
-        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-
-    FenetrePrincipale fenetre(graine, &sons, emplacements);
+    FenetrePrincipale fenetre(tirerGraine(), &sons,
+                              emplacementsProgramme(ligne, dossierSkinDefaut));
     fenetre.DefinirManette(&manette);
-    QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
-                     [&fenetre] { fenetre.close(); });
-    // A save point of the session (a log-out, which may still be cancelled, or a checkpoint):
-    // keep the data and play on; the session's quit or a signal ends the program.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenetre,
-                     [&fenetre] { fenetre.Enregistrer(); });
-    fenetre.SurveillerAffichage();
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenetre,
-                     [&fenetre] { fenetre.Arreter(); });
+    relierFinsDuProgramme(app, signaux, fenetre);
 
     if (!fenetre.Demarrer()) return 0;
     fenetre.show();
@@ -113,13 +142,7 @@ int main(int argc, char** argv) {
     // shutting down.
     ServeurActivation activation;
     if (instance.verrouTenu() && activation.ecouter(instance.cheminSocket()))
-        QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
-                         [&fenetre](const QByteArray& jeton) {
-                             if (fenetre.Arrete()) return;
-                             amenerAuPremierPlan(&fenetre, jeton, [&fenetre] {
-                                 if (fenetre.EnPanique()) fenetre.PanicDesactiver();
-                             });
-                         });
+        relierActivation(activation, fenetre);
     app.exec();
     fenetre.Arreter();
     return 0;

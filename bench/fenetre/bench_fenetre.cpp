@@ -124,7 +124,7 @@ void TickAnimation(benchmark::State& etat) {
     banc.fenetre.jeu().EtatModifiable().SmileysRestants = 144;
     QApplication::processEvents();
     for (auto _ : etat) {
-        banc.fenetre.TimerAnimTimer();
+        banc.fenetre.session().TimerAnimTimer();
         QApplication::processEvents();
     }
 }

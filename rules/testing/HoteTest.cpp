@@ -38,41 +38,11 @@ void HoteTest::CourirJusqua(std::int64_t t) {
     o.DefinirMaintenant(t);
 }
 
-void HoteTest::DessinerCase(int x, int y) {
-    ++nombreDessins;
-    if (journal) dessins.push_back({x, y, jeu_->Etat().Grille(x, y)});
-}
-
-void HoteTest::JouerSon(Son son) {
-    ++nombreSons;
-    if (journal) sons.push_back(son);
-}
-
 void HoteTest::Delay(int ms) {
     if (journal) delais.push_back(ms);
     ++profondeur_;
     CourirJusqua(Maintenant() + ms);
     --profondeur_;
-}
-
-void HoteTest::EcrireSauvegarde(const std::string& texte) {
-    ++ecrituresSauvegarde;
-    sauvegarde = texte;
-}
-
-void HoteTest::EffacerSauvegarde() {
-    ++effacementsSauvegarde;
-    sauvegarde.clear();
-}
-
-void HoteTest::SauvegardeEndommagee() {
-    ++endommagee;
-    if (SurEndommagee) SurEndommagee();
-}
-
-void HoteTest::Commande(int touche) {
-    if (journal) commandes.push_back(touche);
-    if (touche == VK_F1) jeu_->BasculerMenu();
 }
 
 } // namespace joyfall

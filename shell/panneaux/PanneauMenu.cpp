@@ -369,6 +369,7 @@ void PanneauMenu::TimerClgtTimer(bool partiePerdue) {
 void PanneauMenu::DefinirRecord(const QString& nom, std::int64_t score) {
     nomRecord_ = nom;
     scoreRecord_ = QString::number(score);
+    valeurRecord_ = score;
     if (!construit_) return;
     labelRecordNom_->setText(nomRecord_);
     labelRecordScore_->setText(scoreRecord_);
@@ -382,9 +383,7 @@ QString PanneauMenu::TexteScoreRecord() const {
 }
 
 std::int64_t PanneauMenu::ScoreRecord() const {
-    bool ok = false;
-    const qlonglong score = scoreRecord_.toLongLong(&ok);
-    return ok ? score : 0;
+    return valeurRecord_;
 }
 
 // Making the controls changes nothing the panel shows or holds: a read may do it.

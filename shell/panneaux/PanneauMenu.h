@@ -136,6 +136,7 @@ private:
     int zoom_ = 1; // the window's zoom, from the skin it shows
     QString nomRecord_;
     QString scoreRecord_ = QStringLiteral("0");
+    std::int64_t valeurRecord_ = 0; // the record as given, never parsed back from its text
     // The last skin applied, shown on the controls when they are made.
     std::optional<SkinInstalle> skin_;
     bool construit_ = false;

@@ -44,7 +44,7 @@ TEST_F(Animation, AtRandomTheNumberOfChangesFollowsTheSmileysLeft) {
         fenetre->jeu().EtatModifiable().SmileysRestants = restants;
         QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
         const Grille avant = grille();
-        fenetre->TimerAnimTimer();
+        fenetre->session().TimerAnimTimer();
         EXPECT_EQ(zones.count(), k);
         for (int x = 1; x <= LargeurGrille; ++x)
             for (int y = 1; y <= HauteurGrille; ++y) {
@@ -66,7 +66,7 @@ TEST_F(Animation, AtRandomALoneSmileyChangesOnlyItsFace) {
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
     std::set<int> visages;
     for (int tick = 0; tick < 200; ++tick) {
-        fenetre->TimerAnimTimer();
+        fenetre->session().TimerAnimTimer();
         visages.insert(-grille()(5, 14) % 10);
         ASSERT_EQ(Couleur(grille()(5, 14)), 2);
         ASSERT_EQ(grille()(6, 14), 12);
@@ -90,7 +90,7 @@ TEST_F(Animation, SteppingMovesEverySmileyToItsNextFace) {
     fenetre->jeu().InitImg(1, LigneApercu, -12);         // the preview is not animated
     fenetre->jeu().EtatModifiable().SmileysRestants = 0; // stepping ignores the count
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
-    fenetre->TimerAnimTimer();
+    fenetre->session().TimerAnimTimer();
     EXPECT_EQ(zones.count(), 3);
     EXPECT_EQ(grille()(1, 18), -12);
     EXPECT_EQ(grille()(2, 18), -21);
@@ -99,7 +99,7 @@ TEST_F(Animation, SteppingMovesEverySmileyToItsNextFace) {
     EXPECT_EQ(grille()(4, 18), 74);
     EXPECT_EQ(grille()(1, LigneApercu), -12);
     EXPECT_EQ(zoneEcran(*fenetre, rectCase(2, 18)), caseAttendue(2, 18, 2, 14));
-    for (int tick = 1; tick < 9; ++tick) fenetre->TimerAnimTimer();
+    for (int tick = 1; tick < 9; ++tick) fenetre->session().TimerAnimTimer();
     EXPECT_EQ(grille()(1, 18), -11); // nine ticks: back to the first face
 }
 
@@ -112,17 +112,17 @@ TEST_F(Animation, NothingMovesUnderAPanelOrWithoutSmileys) {
         fenetre->panneau = true;
         QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
         const Grille avant = grille();
-        fenetre->TimerAnimTimer();
+        fenetre->session().TimerAnimTimer();
         EXPECT_EQ(zones.count(), 0);
         EXPECT_EQ(grille(), avant);
         fenetre->panneau = false;
-        fenetre->TimerAnimTimer();
+        fenetre->session().TimerAnimTimer();
         EXPECT_GT(zones.count(), 0); // moving again once the panel is gone
 
         viderPuits();
         fenetre->jeu().EtatModifiable().SmileysRestants = 0;
         zones.clear();
-        fenetre->TimerAnimTimer();
+        fenetre->session().TimerAnimTimer();
         EXPECT_EQ(zones.count(), 0);
     }
 }
@@ -173,7 +173,7 @@ TEST_F(Animation, ATimerTurnPaintsItsCellsBeforeItEnds) {
     } espion;
     fenetre->installEventFilter(&espion);
     QThread::msleep(60); // the animation is due; no event is processed meanwhile
-    fenetre->PiloterMinuteries();
+    fenetre->session().PiloterMinuteries();
     fenetre->removeEventFilter(&espion);
     const int visage = -avant % 10 % 9 + 1;
     ASSERT_EQ(grille()(2, 18), -(10 + visage));
@@ -202,8 +202,8 @@ protected:
 // Without a notification area the window goes to the taskbar instead of vanishing, and
 // coming back from it ends the panic.
 TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
-    fenetre->DefinirZoneNotificationDisponible(false);
-    EXPECT_FALSE(fenetre->ZoneNotificationDisponible());
+    fenetre->panique().DefinirZoneDisponible(false);
+    EXPECT_FALSE(fenetre->panique().ZoneDisponible());
     const bool pauseAvant = fenetre->jeu().Etat().EnPause;
 
     fenetre->PaintBoxIconReduceClick();
@@ -211,7 +211,7 @@ TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
     EXPECT_TRUE(animationsArretees());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
         << "the window did not go to the taskbar";
-    EXPECT_EQ(fenetre->iconeNotification(), nullptr);
+    EXPECT_EQ(fenetre->panique().Icone(), nullptr);
 
     fenetre->showNormal(); // given back from the taskbar
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->EnPanique(); }, 5000))
@@ -255,11 +255,11 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
             const auto& o = fenetre->jeu().Minuteries();
             const int anim0 = fenetre->ticksAnimation;
             ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->ticksAnimation > anim0; }, 5000));
-            ASSERT_TRUE(fenetre->PiloteArme());
+            ASSERT_TRUE(fenetre->session().PiloteArme());
             const std::int64_t chrono = fenetre->jeu().Etat().Chrono;
 
             cacher[maniere](*fenetre);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->PiloteArme(); }, 3000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->session().PiloteArme(); }, 3000))
                 << "a timer still runs while nobody sees the window";
             EXPECT_TRUE(fenetre->jeu().Etat().EnPause);
             EXPECT_EQ(o.ProchaineEcheance(), Ordonnanceur::Jamais);
@@ -270,11 +270,11 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
             EXPECT_EQ(fenetre->ticksAnimation, anim);
             EXPECT_EQ(fenetre->ticksClignotement, clgt);
             EXPECT_EQ(fenetre->jeu().Etat().Chrono, chronoCache);
-            EXPECT_FALSE(fenetre->PiloteArme());
+            EXPECT_FALSE(fenetre->session().PiloteArme());
 
             fenetre->showNormal();
-            fenetre->ArmerPilote(); // what the loop does before it next sleeps
-            EXPECT_TRUE(fenetre->PiloteArme());
+            fenetre->session().ArmerPilote(); // what the loop does before it next sleeps
+            EXPECT_TRUE(fenetre->session().PiloteArme());
             for (Minuterie m : {Minuterie::Anim, Minuterie::Clgt, Minuterie::Chrono}) {
                 EXPECT_TRUE(o.Actif(m));
                 EXPECT_FALSE(o.Gelee(m));
@@ -289,7 +289,7 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
 
 // The Escape key is the panic key.
 TEST_F(Panique, EscapeHidesTheGame) {
-    fenetre->DefinirZoneNotificationDisponible(false);
+    fenetre->panique().DefinirZoneDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->EnPanique());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))

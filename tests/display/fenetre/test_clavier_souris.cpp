@@ -1,4 +1,5 @@
 // Tests of the keyboard translation and dispatch, the title-bar icons and dragging the window.
+#include "display/TraductionTouches.h"
 #include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <QMouseEvent>
@@ -50,11 +51,11 @@ TEST(CodeToucheVirtuelle, TranslatesTheGameKeys) {
         {Qt::Key_Space, {}, ' '},
     };
     for (const CasTouche& c : table)
-        EXPECT_EQ(FenetreJeu::CodeToucheVirtuelle(c.cle, c.mods), c.code)
+        EXPECT_EQ(CodeToucheVirtuelle(c.cle, c.mods), c.code)
             << "key 0x" << std::hex << c.cle << " mods 0x" << c.mods.toInt();
 
     // Keys without a code of their own still count as a key press (they start a level).
-    const int autre = FenetreJeu::CodeToucheVirtuelle(Qt::Key_Eacute, {});
+    const int autre = CodeToucheVirtuelle(Qt::Key_Eacute, {});
     EXPECT_NE(autre, 0);
     for (int vk : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_NUMPAD2, VK_NUMPAD4, VK_NUMPAD5,
                    VK_NUMPAD6, VK_NUMPAD8, VK_ESCAPE, VK_RETURN, VK_F1, VK_F2, VK_F3, VK_F4, VK_F5,
@@ -63,14 +64,13 @@ TEST(CodeToucheVirtuelle, TranslatesTheGameKeys) {
 }
 
 TEST(CodeToucheVirtuelle, ModifiersAndButtons) {
-    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::ShiftModifier, Qt::NoButton), ModShift);
+    EXPECT_EQ(ModificateursDepuisQt(Qt::ShiftModifier, Qt::NoButton), ModShift);
+    EXPECT_EQ(ModificateursDepuisQt(Qt::ControlModifier | Qt::AltModifier, Qt::NoButton),
+              ModCtrl | ModAlt);
+    EXPECT_EQ(ModificateursDepuisQt(Qt::KeypadModifier, Qt::NoButton), 0u);
     EXPECT_EQ(
-        FenetreJeu::ModificateursDepuisQt(Qt::ControlModifier | Qt::AltModifier, Qt::NoButton),
-        ModCtrl | ModAlt);
-    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::KeypadModifier, Qt::NoButton), 0u);
-    EXPECT_EQ(FenetreJeu::ModificateursDepuisQt(Qt::NoModifier, Qt::LeftButton | Qt::RightButton |
-                                                                    Qt::MiddleButton),
-              ModBoutonGauche | ModBoutonDroit | ModBoutonMilieu);
+        ModificateursDepuisQt(Qt::NoModifier, Qt::LeftButton | Qt::RightButton | Qt::MiddleButton),
+        ModBoutonGauche | ModBoutonDroit | ModBoutonMilieu);
 }
 
 // Keys reach the game through the window: the first key starts the level, then the moves
@@ -162,7 +162,7 @@ protected:
         ASSERT_TRUE(attendrePosition(QPoint(300, 200)));
     }
     QPoint global(QPoint local) const { return fenetre->mapToGlobal(local); }
-    QWidget* icone(int i) const { return fenetre->widgetIcone(i); }
+    QWidget* icone(int i) const { return fenetre->icones().Widget(i); }
     // The window manager may place the window a little later than asked.
     ::testing::AssertionResult attendrePosition(QPoint attendue) const {
         if (QTest::qWaitFor([&] { return fenetre->pos() == attendue; }, 5000))
@@ -210,13 +210,13 @@ TEST_F(Mouse, AnIconNeverDragsAndTheRightButtonDoesNothing) {
         SCOPED_TRACE(i);
         const QPoint centre = icone(i)->mapToGlobal(QPoint(7, 7));
         envoyer(icone(i), QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee);
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeSurvolee);
         envoyer(icone(i), QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeEnfoncee);
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeEnfoncee);
         EXPECT_FALSE(fenetre->enDeplacement());
         envoyer(icone(i), QEvent::MouseMove, centre + QPoint(40, 40), Qt::NoButton,
                 Qt::RightButton);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeSurvolee); // held: the icon keeps the mouse
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeSurvolee); // held: the icon keeps the mouse
         envoyer(icone(i), QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);
         QApplication::processEvents();
         EXPECT_EQ(fenetre->pos(), QPoint(300, 200));
@@ -231,15 +231,15 @@ TEST_F(Mouse, HoverMovesFromIconToIconAndTheSurfaceResetsThem) {
             Qt::NoButton, Qt::NoButton);
     envoyer(icone(IconeReduce), QEvent::MouseMove, icone(IconeReduce)->mapToGlobal(QPoint(3, 3)),
             Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(fenetre->etatIcone(IconeMenu), IconeNormale);
-    EXPECT_EQ(fenetre->etatIcone(IconeReduce), IconeSurvolee);
+    EXPECT_EQ(fenetre->icones().Etat(IconeMenu), IconeNormale);
+    EXPECT_EQ(fenetre->icones().Etat(IconeReduce), IconeSurvolee);
     envoyer(fenetre.get(), QEvent::MouseMove, global(QPoint(80, 300)), Qt::NoButton, Qt::NoButton);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(fenetre->etatIcone(i), IconeNormale);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fenetre->icones().Etat(i), IconeNormale);
 }
 
 // A left click on an icon runs its command: menu, panic, quit.
 TEST_F(Mouse, ALeftClickOnAnIconRunsItsCommand) {
-    fenetre->DefinirZoneNotificationDisponible(false);
+    fenetre->panique().DefinirZoneDisponible(false);
     QTest::mouseClick(icone(IconeMenu), Qt::LeftButton, {}, QPoint(7, 7));
     EXPECT_TRUE(fenetre->panneau);
     EXPECT_TRUE(fenetre->jeu().Etat().EnPause);

@@ -145,15 +145,15 @@ TEST_F(FixtureFenetre, AFullRepaintResetsTheIconsToNormal) {
     fenetre->jeu().InitImg(2, 4, 21);
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
-    fenetre->SurvolerIcone(IconeMenu);
-    fenetre->EnfoncerIcone(IconeQuit);
-    ASSERT_EQ(fenetre->etatIcone(IconeMenu), IconeSurvolee);
-    ASSERT_EQ(fenetre->etatIcone(IconeQuit), IconeEnfoncee);
+    fenetre->icones().Survoler(IconeMenu);
+    fenetre->icones().Enfoncer(IconeQuit);
+    ASSERT_EQ(fenetre->icones().Etat(IconeMenu), IconeSurvolee);
+    ASSERT_EQ(fenetre->icones().Etat(IconeQuit), IconeEnfoncee);
 
     const QImage image = rgb(fenetre->grab().toImage());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(fenetre->etatIcone(i), IconeNormale);
+        EXPECT_EQ(fenetre->icones().Etat(i), IconeNormale);
         const IconeDescription& ic = d.icones[i];
         const QImage normale =
             SkinDefaut::instance().brut.copy(ic.normal.left, ic.normal.top, ic.width, ic.height);
@@ -167,12 +167,12 @@ TEST_F(FixtureFenetre, AnIconShowsTheImageOfItsState) {
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     const IconeDescription& ic = d.icones[IconeReduce];
-    QWidget* icone = fenetre->widgetIcone(IconeReduce);
+    QWidget* icone = fenetre->icones().Widget(IconeReduce);
     const QImage& brut = SkinDefaut::instance().brut;
-    fenetre->SurvolerIcone(IconeReduce);
+    fenetre->icones().Survoler(IconeReduce);
     EXPECT_EQ(rgb(icone->grab().toImage()),
               brut.copy(ic.survol.left, ic.survol.top, ic.width, ic.height));
-    fenetre->EnfoncerIcone(IconeReduce);
+    fenetre->icones().Enfoncer(IconeReduce);
     EXPECT_EQ(rgb(icone->grab().toImage()),
               brut.copy(ic.clic.left, ic.clic.top, ic.width, ic.height));
 }

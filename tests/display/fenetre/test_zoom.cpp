@@ -109,9 +109,9 @@ TEST_F(FixtureFenetre, ACellAtX3IsTheX1CellWithEachPixelTripled) {
     EXPECT_EQ(zoneEcran(*fenetre, fois(rectCase(3, 5), 3)), triple(caseAttendue(3, 5, 0, -1), 3));
     // The title-bar icons too.
     const QRect icone = SkinDefaut::instance().installe.icones[IconeQuit];
-    EXPECT_EQ(rgb(fenetre->widgetIcone(IconeQuit)->grab().toImage()),
+    EXPECT_EQ(rgb(fenetre->icones().Widget(IconeQuit)->grab().toImage()),
               triple(SkinDefaut::instance().brut.copy(QRect(102, 439, 15, 14)), 3));
-    EXPECT_EQ(fenetre->widgetIcone(IconeQuit)->geometry(), fois(icone, 3));
+    EXPECT_EQ(fenetre->icones().Widget(IconeQuit)->geometry(), fois(icone, 3));
 }
 
 // Ink of a display's box: the pixels that differ from the skin under it at that factor.
@@ -271,15 +271,15 @@ TEST_F(FixtureFenetre, AtX2DraggingMovesTheWindowByTheMouseDistance) {
             Qt::NoButton);
 
     // The reduce icon at x2 is 30 × 28: its far corner hovers it, the menu icon goes back.
-    QWidget* menu = fenetre->widgetIcone(IconeMenu);
-    QWidget* reduire = fenetre->widgetIcone(IconeReduce);
+    QWidget* menu = fenetre->icones().Widget(IconeMenu);
+    QWidget* reduire = fenetre->icones().Widget(IconeReduce);
     envoyer(menu, QEvent::MouseMove, menu->mapToGlobal(QPoint(3, 3)), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(fenetre->childAt(fenetre->mapFromGlobal(reduire->mapToGlobal(QPoint(29, 27)))),
               reduire);
     envoyer(reduire, QEvent::MouseMove, reduire->mapToGlobal(QPoint(29, 27)), Qt::NoButton,
             Qt::NoButton);
-    EXPECT_EQ(fenetre->etatIcone(IconeReduce), IconeSurvolee);
-    EXPECT_EQ(fenetre->etatIcone(IconeMenu), IconeNormale);
+    EXPECT_EQ(fenetre->icones().Etat(IconeReduce), IconeSurvolee);
+    EXPECT_EQ(fenetre->icones().Etat(IconeMenu), IconeNormale);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/profil/Profil.h"
 #include "shell/store/MagasinReglages.h"
+#include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -68,8 +69,7 @@ protected:
 
     std::unique_ptr<FenetrePrincipale> creer() {
         auto f = std::make_unique<FenetrePrincipale>(1234, nullptr, emplacements_);
-        f->montrerErreur = [this](const QString& m) { erreurs_ << m; };
-        f->ouvrirAdresse = [this](const QUrl& u) { adresses_ << u; };
+        f->DefinirDialogues(&dialogues_);
         return f;
     }
 
@@ -92,8 +92,9 @@ protected:
 
     QTemporaryDir dossier_;
     EmplacementsProgramme emplacements_;
-    QStringList erreurs_;
-    QList<QUrl> adresses_;
+    DialoguesTest dialogues_;
+    QStringList& erreurs_ = dialogues_.erreurs;
+    QList<QUrl>& adresses_ = dialogues_.adresses;
 };
 
 TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEverything) {
@@ -227,12 +228,12 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     const QString autre = dossier_.filePath("Autre.bmp");
     ASSERT_TRUE(QFile::copy(
         QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp"), autre));
-    f->demanderFichierSkin = [&] { return std::optional<QString>(autre); };
+    dialogues_.fichierSkin = autre;
     QTest::keyClick(f.get(), Qt::Key_F4);
     EXPECT_EQ(f->FichierSkin(), autre);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
     EXPECT_TRUE(QFile::exists(dossier_.filePath("Autre.ini")));
-    f->demanderFichierSkin = [] { return std::optional<QString>(); };
+    dialogues_.fichierSkin = std::nullopt;
     QTest::keyClick(f.get(), Qt::Key_F4);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
 
@@ -359,7 +360,7 @@ TEST_F(ArretsTest, NoKeyOrClickReachesTheGameWhileTheShutDownWaits) {
     bool envoyes = false;
     QTimer::singleShot(300, [&] {
         QTest::keyClick(f.get(), Qt::Key_F2);
-        QTest::mouseClick(f->widgetIcone(IconeMenu), Qt::LeftButton);
+        QTest::mouseClick(f->icones().Widget(IconeMenu), Qt::LeftButton);
         QTest::keyClick(f.get(), Qt::Key_F3);
         envoyes = true;
     });
@@ -414,7 +415,7 @@ TEST_F(ArretsTest, ASignalDuringTheDamagedGameMessageEndsTheProgramWritingNothin
     QByteArray avant = contenuMagasin();
 
     auto f = creer();
-    f->montrerErreur = nullptr; // the real message box
+    f->DefinirDialogues(nullptr); // the real message box
     bool vue = false, resteOuverte = false;
     QTimer::singleShot(200, [&] {
         vue = QApplication::activeModalWidget() != nullptr;

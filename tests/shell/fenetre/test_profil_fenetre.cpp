@@ -7,6 +7,7 @@
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/store/MagasinReglages.h"
+#include "shell/testing/DialoguesTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
 
     std::unique_ptr<FenetrePrincipale> creer() {
         auto f = std::make_unique<FenetrePrincipale>(1234, nullptr, emplacements_);
-        f->ouvrirAdresse = [this](const QUrl& u) { adresses_ << u; };
+        f->DefinirDialogues(&dialogues_);
         EXPECT_TRUE(f->Demarrer());
         f->show();
         return f;
@@ -118,7 +119,8 @@ protected:
 
     QTemporaryDir dossier_;
     EmplacementsProgramme emplacements_;
-    QList<QUrl> adresses_;
+    DialoguesTest dialogues_;
+    QList<QUrl>& adresses_ = dialogues_.adresses;
 };
 
 // ---------------------------------------------------------------------------------------------

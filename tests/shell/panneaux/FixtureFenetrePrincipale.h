@@ -5,6 +5,7 @@
 #include "assets/Ressources.h"
 #include "shell/FenetrePrincipale.h"
 #include "shell/store/MagasinReglages.h"
+#include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,8 +50,7 @@ protected:
 
     std::unique_ptr<FenetrePrincipale> creer() {
         auto f = std::make_unique<FenetrePrincipale>(1, nullptr, emplacements_);
-        f->montrerErreur = [this](const QString& m) { erreurs_ << m; };
-        f->ouvrirAdresse = [](const QUrl&) {};
+        f->DefinirDialogues(&dialogues_);
         return f;
     }
 
@@ -69,7 +69,8 @@ protected:
 
     QTemporaryDir dossier_;
     EmplacementsProgramme emplacements_;
-    QStringList erreurs_;
+    DialoguesTest dialogues_;
+    QStringList& erreurs_ = dialogues_.erreurs;
 };
 
 } // namespace joyfall::test

@@ -22,7 +22,7 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     // A good skin: installed without a word.
     const QString bon = dossier_.filePath("bon.bmp");
     ASSERT_TRUE(QFile::copy(QString::fromLatin1(ressources::SkinDefaut), bon));
-    f->demanderFichierSkin = [&] { return std::optional<QString>(bon); };
+    dialogues_.fichierSkin = bon;
     f->LienSkinClick();
     EXPECT_TRUE(erreurs_.isEmpty());
     EXPECT_EQ(f->FichierSkin(), bon);
@@ -33,7 +33,7 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
     fichier.write("not a bitmap");
     fichier.close();
-    f->demanderFichierSkin = [&] { return std::optional<QString>(mauvais); };
+    dialogues_.fichierSkin = mauvais;
     f->LienSkinClick();
     EXPECT_EQ(erreurs_, QStringList{textesLangue(5).texteErreurSkin});
     EXPECT_EQ(f->FichierSkin(), defaut);

@@ -3,6 +3,7 @@
 #include "assets/Ressources.h"
 #include "shell/FenetrePrincipale.h"
 #include "shell/store/MagasinReglages.h"
+#include "shell/testing/DialoguesTest.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -62,8 +63,9 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
     }
 
     FenetrePrincipale f(1234, nullptr, emplacements);
-    QList<QUrl> mails;
-    f.ouvrirAdresse = [&](const QUrl& u) { mails << u; };
+    DialoguesTest dialogues;
+    QList<QUrl>& mails = dialogues.adresses;
+    f.DefinirDialogues(&dialogues);
     ASSERT_TRUE(f.Demarrer());
     f.show();
     f.activateWindow();

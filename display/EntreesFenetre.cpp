@@ -1,0 +1,88 @@
+// What the player does to the game window: dragging it with the mouse, keys and gamepad buttons.
+#include "display/FenetreJeu.h"
+#include "display/manette/Manette.h"
+#include "display/TraductionTouches.h"
+#include "display/Zoom.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace joyfall {
+
+// ---------------------------------------------------------------------------------------------
+// Dragging
+
+void FenetreJeu::FormMouseDown(QPoint global) {
+    deplacement_ = true;
+    origineDeplacement_ = global - pos();
+}
+
+void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
+    if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
+    icones_.Normaliser();
+    SurvolSurface();
+}
+
+void FenetreJeu::FormMouseUp() {
+    deplacement_ = false;
+}
+
+void FenetreJeu::mousePressEvent(QMouseEvent* event) {
+    // The window manager moves the window where it can (Wayland has no other way); elsewhere
+    // the window follows the mouse by itself.
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+        deplacement_ = false;
+        return;
+    }
+    FormMouseDown(event->globalPosition().toPoint());
+}
+
+void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
+    FormMouseMove(event->globalPosition().toPoint(), event->buttons() != Qt::NoButton);
+}
+
+void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
+    FormMouseUp();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+void FenetreJeu::DefinirManette(Manette* manette) {
+    if (manette_) disconnect(manette_, nullptr, this, nullptr);
+    manette_ = manette;
+    // Emitted on the gamepads' thread: queued to this one.
+    if (manette_) connect(manette_, &Manette::touche, this, &FenetreJeu::ToucheManette);
+}
+
+void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
+    if (!isActiveWindow() || !isVisible()) return;
+    QWidget* cible = focusWidget() ? focusWidget() : this;
+    // The modifiers held on the keyboard count as they would for a key.
+    QKeyEvent press(QEvent::KeyPress, cleQt, QGuiApplication::keyboardModifiers(), QString(),
+                    repetition);
+    QCoreApplication::sendEvent(cible, &press);
+}
+
+int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
+    return CodeToucheVirtuelle(event.key(), event.modifiers());
+}
+
+bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
+    if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
+    // The zoom keys are the window's: the rules never see them.
+    if (const ToucheZoom zoom = ToucheZoomDepuisQt(event->key(), event->modifiers());
+        zoom != ToucheZoom::Aucune) {
+        ChoisirZoom(ChoixApresTouche(zoom, Zoom()));
+        return true;
+    }
+    const int code = CodeTouche(*event);
+    const Modificateurs mods =
+        ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());
+    return session_.FormKeyDown(code, mods);
+}
+
+} // namespace joyfall

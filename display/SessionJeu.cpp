@@ -1,0 +1,145 @@
+// The game's controller: the rules, their timers driven by one system timer, waiting, animation.
+#include "display/SessionJeu.h"
+
+#include <algorithm>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <utility>
+
+namespace joyfall {
+
+namespace {
+constexpr std::uint64_t MelangeAnimation = 0xA5A5A5A55A5A5A5Aull;
+}
+
+SessionJeu::SessionJeu(Hote ports, std::uint64_t graine, QObject* parent)
+    : QObject(parent), panneaux_(ports.panneaux), alea_(graine), jeu_(ports, alea_),
+      animAlea_(graine ^ MelangeAnimation) {
+    horloge_.start();
+    pilote_.setSingleShot(true);
+    pilote_.setTimerType(Qt::PreciseTimer);
+    connect(&pilote_, &QTimer::timeout, this, &SessionJeu::PiloterMinuteries);
+    // Any handler may start a rules' timer; arm the system timer before the loop sleeps.
+    if (auto* d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &SessionJeu::ArmerPilote);
+
+    auto& ordo = jeu_.Minuteries();
+    ordo.DefinirMaintenant(Maintenant());
+    ordo.DefinirIntervalle(Minuterie::Chrono, IntervalleChrono);
+    ordo.Activer(Minuterie::Chrono);
+    ordo.DefinirIntervalle(Minuterie::Anim, IntervalleAnimDefaut);
+    ordo.Activer(Minuterie::Anim);
+    ordo.DefinirIntervalle(Minuterie::Clgt, IntervalleClgt);
+    ordo.Activer(Minuterie::Clgt);
+    ordo.DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
+}
+
+void SessionJeu::PiloterMinuteries() {
+    ++distribution_;
+    jeu_.Minuteries().DeclencherEchus(Maintenant());
+    --distribution_;
+    // Also from a turn nested in another one's event loop: what is pending is composed already.
+    if (publierZones) publierZones();
+    ArmerPilote();
+}
+
+void SessionJeu::ArmerPilote() {
+    MettreEnVeille();
+    const std::int64_t echeance = jeu_.Minuteries().ProchaineEcheance();
+    if (echeance == Ordonnanceur::Jamais) {
+        pilote_.stop();
+        return;
+    }
+    const std::int64_t attente = std::max<std::int64_t>(0, echeance - Maintenant());
+    const int ms = static_cast<int>(std::min<std::int64_t>(attente, 24 * 3600 * 1000));
+    if (!pilote_.isActive() || pilote_.remainingTime() != ms) pilote_.start(ms);
+}
+
+// While nobody can see the window (hidden by panic, minimised), the timers whose ticks only show
+// something stop counting: the animation, the blinking and, once the game is paused, the clock,
+// whose ticks then change nothing (its first tick after the window went away pauses the game).
+// What runs to its end (a clearing, a fall, a save) still does; then the program sleeps until
+// the window is back, and the frozen timers go on with the time they had left.
+void SessionJeu::MettreEnVeille() {
+    const bool cachee = fenetreCachee && fenetreCachee();
+    const bool chrono = cachee && jeu_.Etat().EnPause;
+    auto& ordo = jeu_.Minuteries();
+    if (ordo.Gelee(Minuterie::Anim) == cachee && ordo.Gelee(Minuterie::Clgt) == cachee &&
+        ordo.Gelee(Minuterie::Chrono) == chrono)
+        return;
+    ordo.DefinirMaintenant(Maintenant());
+    ordo.DefinirGel(Minuterie::Anim, cachee);
+    ordo.DefinirGel(Minuterie::Clgt, cachee);
+    ordo.DefinirGel(Minuterie::Chrono, chrono);
+}
+
+void SessionJeu::Delay(int ms) {
+    // What was drawn so far shows during the wait; ticks inside it paint their own areas.
+    const int distribution = std::exchange(distribution_, 0);
+    if (publierZones) publierZones();
+    QElapsedTimer attente;
+    attente.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (attente.elapsed() < ms) {
+        QEventLoop boucle;
+        QTimer::singleShot(static_cast<int>(ms - attente.elapsed()), Qt::PreciseTimer, &boucle,
+                           &QEventLoop::quit);
+        ArmerPilote();
+        boucle.exec();
+    }
+    distribution_ = distribution;
+}
+
+bool SessionJeu::FormKeyDown(int code, Modificateurs mods) {
+    jeu_.Minuteries().DefinirMaintenant(Maintenant());
+    const bool prise = jeu_.FormKeyDown(code, mods);
+    ArmerPilote();
+    return prise;
+}
+
+void SessionJeu::DefinirAnimation(int intervalle, bool aleatoire) {
+    jeu_.Minuteries().DefinirIntervalle(Minuterie::Anim, intervalle);
+    animAleatoire_ = aleatoire;
+}
+
+void SessionJeu::SuspendreAnimations(bool suspendre) {
+    auto& ordo = jeu_.Minuteries();
+    for (Minuterie m : {Minuterie::Anim, Minuterie::Clgt}) {
+        if (suspendre)
+            ordo.Arreter(m);
+        else
+            ordo.Activer(m);
+    }
+}
+
+void SessionJeu::TimerAnimTimer() {
+    // Nothing moves under the menu or the record panel.
+    if (panneaux_.MenuVisible() || panneaux_.SaisieRecordVisible()) return;
+    const Grille& g = jeu_.Etat().Grille;
+    if (animAleatoire_) {
+        const int n = jeu_.Etat().SmileysRestants;
+        const int k = n <= 0 ? 0 : n == 1 ? 1 : std::min(6, n / 2 + 1);
+        for (int i = 0; i < k; ++i) {
+            for (int essai = 0; essai < 151; ++essai) {
+                const int x = 1 + animAlea_.Tirer(LargeurGrille);
+                const int y = 1 + animAlea_.Tirer(HauteurGrille);
+                const CodeCase code = g(x, y);
+                if (!EstSmiley(code)) continue;
+                const int face = 1 + animAlea_.Tirer(9);
+                jeu_.InitImg(x, y, -(Couleur(code) * 10 + face));
+                break;
+            }
+        }
+        return;
+    }
+    for (int x = 1; x <= LargeurGrille; ++x)
+        for (int y = 1; y <= HauteurGrille; ++y) {
+            const CodeCase code = g(x, y);
+            if (!EstSmiley(code)) continue;
+            const int face = (-code) % 10;
+            jeu_.InitImg(x, y, -(Couleur(code) * 10 + (face >= 9 ? 1 : face + 1)));
+        }
+}
+
+} // namespace joyfall

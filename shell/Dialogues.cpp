@@ -1,0 +1,29 @@
+// The desktop's dialogs and outside programs behind the shell's dialog port.
+#include "shell/Dialogues.h"
+
+#include "shell/panneaux/DialogueNouveauJeu.h"
+#include "shell/panneaux/DialogueSkin.h"
+#include "shell/panneaux/PanneauMenu.h"
+
+#include <QMessageBox>
+
+namespace joyfall {
+
+std::optional<QString> DialoguesSysteme::DemanderFichierSkin(QWidget* parent,
+                                                             const QString& dossier) {
+    return joyfall::DemanderFichierSkin(parent, dossier);
+}
+
+void DialoguesSysteme::OuvrirAdresse(const QUrl& adresse) {
+    ouvrirAdresseSysteme(adresse);
+}
+
+void DialoguesSysteme::MontrerErreur(QWidget* parent, const QString& message) {
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Joyfall2"), message, QMessageBox::Ok,
+                      parent);
+    boiteErreur_ = &boite;
+    garderSurEcran(&boite);
+    boite.exec();
+}
+
+} // namespace joyfall

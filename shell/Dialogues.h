@@ -1,0 +1,38 @@
+// The modal questions and the outside programs the shell uses, as one small port tests replace.
+#pragma once
+
+#include <optional>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QMessageBox;
+class QWidget;
+
+namespace joyfall {
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+    // The skin bitmap chosen in the open dialog started in `dossier`; nothing when cancelled.
+    virtual std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) = 0;
+    // A web or mail address handed to the browser or the mail program.
+    virtual void OuvrirAdresse(const QUrl& adresse) = 0;
+    // An error message (damaged saved game, unusable skin) the player answers.
+    virtual void MontrerErreur(QWidget* parent, const QString& message) = 0;
+};
+
+// The desktop's own: the file dialog, the browser or mail program, a message box.
+class DialoguesSysteme : public Dialogues {
+public:
+    std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) override;
+    void OuvrirAdresse(const QUrl& adresse) override;
+    void MontrerErreur(QWidget* parent, const QString& message) override;
+    // The message box while it waits for its answer (a close request answers it).
+    QMessageBox* BoiteErreur() const { return boiteErreur_; }
+
+private:
+    QPointer<QMessageBox> boiteErreur_;
+};
+
+} // namespace joyfall

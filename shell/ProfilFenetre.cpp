@@ -1,0 +1,79 @@
+// The player's profile in the window: the hall-of-fame panel, the keys dialog, the player's keys.
+#include "shell/FenetrePrincipale.h"
+#include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
+#include "shell/panneaux/PanneauMenu.h"
+
+#include <QKeyEvent>
+
+namespace joyfall {
+
+// ---------------------------------------------------------------------------------------------
+// Hall of fame and keys
+
+PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
+    if (!hallOfFame_) {
+        RappelsHallOfFame r;
+        r.jouerSon = [this](Son s) { JouerSon(s); };
+        r.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
+        r.fermer = [this] { FermerHallOfFame(); };
+        hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
+        hallOfFame_->hide();
+        hallOfFame_->AppliquerSkin(skinAffiche());
+        hallOfFame_->AppliquerLangue(LangueCourante());
+    }
+    return hallOfFame_;
+}
+
+bool FenetrePrincipale::HallOfFameVisible() const {
+    return hallOfFame_ && hallOfFame_->HallOfFameVisible();
+}
+
+void FenetrePrincipale::RafraichirHallOfFame() {
+    if (hallOfFame_) hallOfFame_->Afficher(profil().hallOfFame, profil().liens.hallOfFame);
+}
+
+void FenetrePrincipale::LienHallOfFameClick() {
+    if (HallOfFameVisible()) {
+        FermerHallOfFame();
+        return;
+    }
+    // The table covers the board: the game pauses, the menu beneath for when it closes.
+    if (!jeu().Etat().EnPause)
+        jeu().PauseActiver(true);
+    else if (!MenuVisible())
+        AfficherMenu();
+    PanneauHallOfFame* panneau = panneauHallOfFame();
+    RafraichirHallOfFame();
+    panneau->show();
+    panneau->raise();
+    if (SaisieRecordVisible()) saisieRecord_->raise();
+}
+
+void FenetrePrincipale::FermerHallOfFame() {
+    if (hallOfFame_) hallOfFame_->hide();
+}
+
+void FenetrePrincipale::LienTouchesClick() {
+    // Modal: the window is no longer the active one, so a running game pauses with its menu
+    // within a second, as with the other dialogs.
+    DialogueTouches dialogue(profil().touches, LangueCourante(), this);
+    if (dialogue.exec() != QDialog::Accepted) return;
+    profil_.DefinirTouches(dialogue.touches());
+}
+
+int FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
+    // The player's keys become the moves' codes before the rules see them, so every filter of
+    // the rules applies to them as to the arrows.
+    if (const auto code = profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers())))
+        return *code;
+    return FenetreJeu::CodeTouche(event);
+}
+
+void FenetrePrincipale::PartieTerminee() {
+    const EtatJeu& e = jeu().Etat();
+    // A game that beat the record waits for the record panel's name.
+    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
+}
+
+} // namespace joyfall

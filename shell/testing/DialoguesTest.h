@@ -1,0 +1,27 @@
+// A dialog port for tests: records the messages and addresses, answers the skin question.
+#pragma once
+
+#include "shell/Dialogues.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace joyfall {
+
+class DialoguesTest : public Dialogues {
+public:
+    QStringList erreurs;
+    QList<QUrl> adresses;
+    // The answer to the skin question (nothing: cancelled), and how often it was asked.
+    std::optional<QString> fichierSkin;
+    int questionsSkin = 0;
+
+    std::optional<QString> DemanderFichierSkin(QWidget*, const QString&) override {
+        ++questionsSkin;
+        return fichierSkin;
+    }
+    void OuvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
+    void MontrerErreur(QWidget*, const QString& message) override { erreurs << message; }
+};
+
+} // namespace joyfall

@@ -243,24 +243,6 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
     return !r.repliSurDefaut;
 }
 
-// ---- zoom: the panels take the skin as the window shows it
-void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
-    menu_->AppliquerSkin(skinAffiche());
-    if (saisieRecord_) saisieRecord_->AppliquerSkin(skinAffiche());
-    if (hallOfFame_) hallOfFame_->AppliquerSkin(skinAffiche());
-}
-
-void FenetrePrincipale::DefinirChoixZoom(int choix) {
-    FenetreJeu::DefinirChoixZoom(choix);
-    if (!skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
-}
-
-void FenetrePrincipale::ChoisirZoom(int choix) {
-    DefinirChoixZoom(choix);
-    profil_.DefinirZoom(choix);
-}
-// ---- end of zoom
-
 void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);

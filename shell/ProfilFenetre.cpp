@@ -1,4 +1,4 @@
-// The player's profile in the window: the hall-of-fame panel, the keys dialog, the player's keys.
+// The player's profile in the window: hall of fame, keys dialog, the player's keys, zoom.
 #include "shell/FenetrePrincipale.h"
 #include "shell/panneaux/DialogueTouches.h"
 #include "shell/panneaux/PanneauHallOfFame.h"
@@ -74,6 +74,25 @@ void FenetrePrincipale::PartieTerminee() {
     const EtatJeu& e = jeu().Etat();
     // A game that beat the record waits for the record panel's name.
     if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom: the panels take the skin as the window shows it; a zoom key's choice is kept
+
+void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
+    menu_->AppliquerSkin(skinAffiche());
+    if (saisieRecord_) saisieRecord_->AppliquerSkin(skinAffiche());
+    if (hallOfFame_) hallOfFame_->AppliquerSkin(skinAffiche());
+}
+
+void FenetrePrincipale::DefinirChoixZoom(int choix) {
+    FenetreJeu::DefinirChoixZoom(choix);
+    if (!skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
+}
+
+void FenetrePrincipale::ChoisirZoom(int choix) {
+    DefinirChoixZoom(choix);
+    profil_.DefinirZoom(choix);
 }
 
 } // namespace joyfall

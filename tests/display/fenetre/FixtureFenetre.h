@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace joyfall::test {
 
@@ -143,6 +144,19 @@ protected:
     }
 
     std::unique_ptr<FenetreEssai> fenetre;
+};
+
+// The window shown and active, its first level set up and waiting for a key.
+class FixtureFenetreActive : public FixtureFenetre {
+protected:
+    void SetUp() override {
+        FixtureFenetre::SetUp();
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        fenetre->jeu().InitJeu(false, 0, 0);
+        ASSERT_TRUE(fenetre->jeu().Etat().EnPause);
+    }
 };
 
 } // namespace joyfall::test

@@ -75,16 +75,8 @@ TEST(CodeToucheVirtuelle, ModifiersAndButtons) {
 
 // Keys reach the game through the window: the first key starts the level, then the moves
 // follow the translation and the single-modifier filter.
-class ClavierInPlay : public FixtureFenetre {
+class ClavierInPlay : public FixtureFenetreActive {
 protected:
-    void SetUp() override {
-        FixtureFenetre::SetUp();
-        fenetre->show();
-        fenetre->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-        fenetre->jeu().InitJeu(false, 0, 0);
-        ASSERT_TRUE(fenetre->jeu().Etat().EnPause);
-    }
     void touche(int cle, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(fenetre.get(), Qt::Key(cle), mods);
     }

@@ -173,16 +173,8 @@ TEST_F(FixtureFenetre, ACounterAtX2HoldsTheSameTextUncutDrawnAtItsSize) {
 // ---------------------------------------------------------------------------------------------
 // Keys and mouse
 
-class ZoomClavier : public FixtureFenetre {
+class ZoomClavier : public FixtureFenetreActive {
 protected:
-    void SetUp() override {
-        FixtureFenetre::SetUp();
-        fenetre->show();
-        fenetre->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-        fenetre->jeu().InitJeu(false, 0, 0);
-        ASSERT_TRUE(fenetre->jeu().Etat().EnPause);
-    }
     // The key alone, with its modifiers held: QTest would also press each modifier first, and
     // Ctrl pressed while Shift is held is a key the rules take.
     void touche(int cle, Qt::KeyboardModifiers mods) {

@@ -10,6 +10,7 @@
 #include "shell/profil/Profil.h"
 #include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -26,22 +27,6 @@
 namespace joyfall {
 namespace {
 
-QApplication& application() {
-    // Never destroyed: Qt's devices must not outlive their platform at static tear-down.
-    static int argc = 1;
-    static char nom[] = "test_fenetre_principale";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = [] {
-        // A French desktop, read when the application starts: a first start speaks French.
-        qputenv("LC_ALL", "C.UTF-8");
-        qputenv("LANGUAGE", "fr");
-        auto* a = new QApplication(argc, argv);
-        initialiserRessources();
-        return a;
-    }();
-    return *app;
-}
-
 // The saved-game text with the smileys' faces blanked: the animation changes them at any time.
 std::string sansVisages(std::string texte) {
     for (std::size_t i = 0; i + 3 <= 600 && i + 3 <= texte.size(); i += 3)
@@ -49,52 +34,15 @@ std::string sansVisages(std::string texte) {
     return texte;
 }
 
-QByteArray skinDefaut() {
-    QFile f(QString::fromLatin1(ressources::SkinDefaut));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-// A fresh settings folder and data folder for each test, and a window on them.
-class FenetrePrincipaleTest : public ::testing::Test {
+// A fresh settings folder and data folder for each test, and a window on them, on a French
+// desktop.
+class FenetrePrincipaleTest : public test::AvecFenetrePrincipale {
 protected:
+    FenetrePrincipaleTest() { graine_ = 1234; }
     void SetUp() override {
-        application();
-        ASSERT_TRUE(dossier_.isValid());
-        emplacements_.nomConfiguration = QStringLiteral("Joyfall2.ini");
-        emplacements_.dossierReglages = dossier_.filePath("config");
-        emplacements_.dossierSkinDefaut = dossier_.filePath("data");
-        emplacements_.bitmapSkinDefaut = skinDefaut();
+        test::application("fr");
+        AvecFenetrePrincipale::SetUp();
     }
-
-    std::unique_ptr<FenetrePrincipale> creer() {
-        auto f = std::make_unique<FenetrePrincipale>(1234, nullptr, emplacements_);
-        f->DefinirDialogues(&dialogues_);
-        return f;
-    }
-
-    MagasinReglages magasin() const {
-        return MagasinReglages::ouvrir(emplacements_.nomConfiguration,
-                                       emplacements_.dossierReglages);
-    }
-    QByteArray contenuMagasin() const {
-        QFile f(QDir(emplacements_.dossierReglages).filePath("Joyfall2.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void ecrire(QStringView section, QStringView cle, const QString& valeur) {
-        MagasinReglages m = magasin();
-        m.ecrireTexte(section, cle, valeur);
-        ASSERT_TRUE(m.fermer());
-    }
-    QString lire(QStringView section, QStringView cle) const {
-        return magasin().lireTexte(section, cle);
-    }
-
-    QTemporaryDir dossier_;
-    EmplacementsProgramme emplacements_;
-    DialoguesTest dialogues_;
-    QStringList& erreurs_ = dialogues_.erreurs;
-    QList<QUrl>& adresses_ = dialogues_.adresses;
 };
 
 TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEverything) {

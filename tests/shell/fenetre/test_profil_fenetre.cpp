@@ -8,6 +8,7 @@
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
+#include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,37 +28,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QApplication& application() {
-    // Never destroyed: Qt's devices must not outlive their platform at static tear-down.
-    static int argc = 1;
-    static char nom[] = "test_profil_fenetre";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        initialiserRessources();
-        return a;
-    }();
-    return *app;
-}
-
-class ProfilFenetreTest : public ::testing::Test {
+class ProfilFenetreTest : public test::AvecFenetrePrincipale {
 protected:
+    ProfilFenetreTest() { graine_ = 1234; }
     void SetUp() override {
-        application();
-        ASSERT_TRUE(dossier_.isValid());
-        emplacements_.nomConfiguration = u"Joyfall2.ini"_s;
-        emplacements_.dossierReglages = dossier_.filePath("config");
-        emplacements_.dossierSkinDefaut = dossier_.filePath("data");
-        QFile f(QString::fromLatin1(ressources::SkinDefaut));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        emplacements_.bitmapSkinDefaut = f.readAll();
+        test::application(nullptr);
+        AvecFenetrePrincipale::SetUp();
         // French unless a test says otherwise (with nothing stored the system's language rules).
         ecrire(u"Configuration", u"Language", u"1"_s);
     }
 
+    // Started and shown.
     std::unique_ptr<FenetrePrincipale> creer() {
-        auto f = std::make_unique<FenetrePrincipale>(1234, nullptr, emplacements_);
-        f->DefinirDialogues(&dialogues_);
+        auto f = AvecFenetrePrincipale::creer();
         EXPECT_TRUE(f->Demarrer());
         f->show();
         return f;
@@ -72,19 +55,6 @@ protected:
         // The level's first piece waits a tick above the well.
         EXPECT_TRUE(QTest::qWaitFor([&] { return f->jeu().Etat().PieceY >= 1; }, 2000));
         return f;
-    }
-
-    MagasinReglages magasin() const {
-        return MagasinReglages::ouvrir(emplacements_.nomConfiguration,
-                                       emplacements_.dossierReglages);
-    }
-    void ecrire(QStringView section, QStringView cle, const QString& valeur) {
-        MagasinReglages m = magasin();
-        m.ecrireTexte(section, cle, valeur);
-        ASSERT_TRUE(m.fermer());
-    }
-    QString lire(QStringView section, QStringView cle) const {
-        return magasin().lireTexte(section, cle);
     }
 
     // F6, with `dans` run on the open dialog; the dialog must be closed by it.
@@ -116,11 +86,6 @@ protected:
         QTest::keyClick(&f, cle, mods);
         return f.jeu().Etat().PieceX - x;
     }
-
-    QTemporaryDir dossier_;
-    EmplacementsProgramme emplacements_;
-    DialoguesTest dialogues_;
-    QList<QUrl>& adresses_ = dialogues_.adresses;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -10,21 +10,25 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace joyfall::test {
 
-inline QApplication& application() {
+// The first call makes the application, on a desktop in `langueBureau` (read when the
+// application starts: a first start speaks it; null leaves the environment's own).
+inline QApplication& application(const char* langueBureau = "de") {
     // Never destroyed: Qt's devices must not outlive their platform at static tear-down.
     static int argc = 1;
     static char nom[] = "test_fenetre_textes";
     static char* argv[] = {nom, nullptr};
-    static QApplication* app = [] {
-        // A German desktop, read when the application starts: a first start speaks German.
-        qputenv("LC_ALL", "C.UTF-8");
-        qputenv("LANGUAGE", "de");
+    static QApplication* app = [langueBureau] {
+        if (langueBureau) {
+            qputenv("LC_ALL", "C.UTF-8");
+            qputenv("LANGUAGE", langueBureau);
+        }
         qputenv("SDL_AUDIODRIVER", "dummy");
         auto* a = new QApplication(argc, argv);
         initialiserRessources();
@@ -49,7 +53,7 @@ protected:
     }
 
     std::unique_ptr<FenetrePrincipale> creer() {
-        auto f = std::make_unique<FenetrePrincipale>(1, nullptr, emplacements_);
+        auto f = std::make_unique<FenetrePrincipale>(graine_, nullptr, emplacements_);
         f->DefinirDialogues(&dialogues_);
         return f;
     }
@@ -66,11 +70,17 @@ protected:
     QString lire(QStringView section, QStringView cle) const {
         return magasin().lireTexte(section, cle);
     }
+    QByteArray contenuMagasin() const {
+        QFile f(QDir(emplacements_.dossierReglages).filePath(emplacements_.nomConfiguration));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
+    std::uint64_t graine_ = 1;
     QTemporaryDir dossier_;
     EmplacementsProgramme emplacements_;
     DialoguesTest dialogues_;
     QStringList& erreurs_ = dialogues_.erreurs;
+    QList<QUrl>& adresses_ = dialogues_.adresses;
 };
 
 } // namespace joyfall::test

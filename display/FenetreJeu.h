@@ -54,9 +54,8 @@ public:
     SessionJeu& session() { return session_; }
     Jeu& jeu() { return session_.jeu(); }
     const Jeu& jeu() const { return session_.jeu(); }
-    // The skin as installed (×1), and as the window shows it at its zoom.
+    // The skin as installed (×1); the view has it as the window shows it, at its zoom.
     const SkinInstalle& skin() const { return skinInstalle_; }
-    const SkinInstalle& skinAffiche() const { return vue_.skin(); }
     LecteurSons* sons() const { return sons_; }
 
     // Takes a freshly installed skin: size, outline, icons, label places, animation interval,
@@ -75,16 +74,10 @@ public:
     // A zoom key: the new choice, from the factor shown (the shell also stores it).
     virtual void ChoisirZoom(int choix) { DefinirChoixZoom(choix); }
 
-    // The board view: the composed picture, the displays' fonts, the counters' captions.
+    // The board view: the composed picture, the skin as shown, the displays and their fonts,
+    // the counters' captions.
     VuePlateau& vue() { return vue_; }
     const VuePlateau& vue() const { return vue_; }
-    const QImage& ecran() const { return vue_.ecran(); }
-    QFont PoliceAffichee(Affichage affichage) const { return vue_.PoliceAffichee(affichage); }
-    void DefinirLegendes(const QString& niveau, const QString& smileys) {
-        vue_.DefinirLegendes(niveau, smileys);
-    }
-    QLabel* labelNiveau() const { return vue_.labelNiveau(); }
-    QLabel* labelSmileys() const { return vue_.labelSmileys(); }
 
     // Title-bar icons.
     IconesTitre& icones() { return icones_; }
@@ -98,41 +91,28 @@ public:
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
     void PanicDesactiver();
-    bool EnPanique() const { return panique_.EnPanique(); }
     // The notification-area icon, its menu and texts.
     ZonePanique& panique() { return panique_; }
     const ZonePanique& panique() const { return panique_; }
 
-    // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
-    // controls or dialogs: the shut-down and the session's save wait for the board to settle
-    // with events handled, and nothing the player does then may start anything new.
-    void BloquerEntrees(bool bloquer) { entrees_.Bloquer(bloquer); }
-    bool EntreesBloquees() const { return entrees_.Bloquees(); }
+    // The input filter. While blocked, keys, clicks and the wheel reach neither the game nor any
+    // of the window's controls or dialogs: the shut-down and the session's save wait for the board
+    // to settle with events handled, and nothing the player does then may start anything new.
+    FiltreEntrees& entrees() { return entrees_; }
+    const FiltreEntrees& entrees() const { return entrees_; }
 
-    // Dragging: a press, move and release on any surface that drags the window.
-    void FormMouseDown(QPoint global);
-    void FormMouseMove(QPoint global, bool boutonEnfonce);
-    void FormMouseUp();
+    // Whether the window is being dragged with the mouse.
     bool enDeplacement() const { return deplacement_; }
 
-    // Text of the clock for a number of seconds (00:00, 01:05, 1:00:05, 100:00:00).
-    static QString TexteChrono(std::int64_t secondes) { return VuePlateau::TexteChrono(secondes); }
     // The gamepads (may be null; it must outlive the window): started with the sound once the
     // first picture is on screen; their keys go where the keyboard's go.
     void DefinirManette(Manette* manette);
-    // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
-    // the window), so the key handler and every filter of the game take it as the keyboard's.
-    // Nothing while the window is not the active window, as for the keyboard.
-    void ToucheManette(int cleQt, bool repetition = false);
 
-    // The panels as the rules and the tests ask about them (a bare window has none), and the
-    // score and message displays.
+    // The panels as the rules and the tests ask about them (a bare window has none).
     bool MenuVisible() const override { return false; }
     bool SaisieRecordVisible() const override { return false; }
     void OuvrirSaisieRecord() override {}
     std::int64_t ScoreRecordAffiche() const override { return 0; }
-    void AfficherScore() override;
-    void AfficherMessage() override;
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
@@ -140,10 +120,13 @@ signals:
 
 protected:
     // The ports the rules call through (see rules/Hote.h): the board, displays, sound, waiting.
+    // The board and the displays are the view's.
     void DessinerCase(int x, int y) override;
     void AfficherNiveau() override;
     void AfficherSmileys() override;
+    void AfficherScore() override;
     void AfficherChrono() override;
+    void AfficherMessage() override;
     void JouerSon(Son son) override;
     void Delay(int ms) override;
     bool FenetreVisible() const override;
@@ -170,6 +153,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+    // Dragging: a press, move and release on any surface that drags the window.
+    void FormMouseDown(QPoint global);
+    void FormMouseMove(QPoint global, bool boutonEnfonce);
+    void FormMouseUp();
+    // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
+    // the window), so the key handler and every filter of the game take it as the keyboard's.
+    // Nothing while the window is not the active window, as for the keyboard.
+    void ToucheManette(int cleQt, bool repetition = false);
 
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);

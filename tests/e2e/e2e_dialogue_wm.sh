@@ -4,12 +4,13 @@
 . "$(dirname "$0")/commun.sh"
 
 command -v openbox >/dev/null || echec "openbox is missing (scripts/install-deps installs it)"
-openbox --sm-disable >"$RACINE/openbox.log" 2>&1 &
+# Openbox claims the screen early in its start-up and may drop a window mapped before it is
+# done: the game starts once openbox runs the start-up command it was given.
+openbox --sm-disable --startup "touch $RACINE/openbox.pret" >"$RACINE/openbox.log" 2>&1 &
 OPENBOX=$!
 trap 'kill "$OPENBOX" 2>/dev/null; nettoyer' EXIT
-attendre 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
-attendre 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-    echec "openbox did not start"
+attendre 30 test -e "$RACINE/openbox.pret" || echec "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || echec "openbox is not the window manager"
 
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 lancer

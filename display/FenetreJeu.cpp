@@ -24,14 +24,20 @@ QFont policeCompteur(int pixels, bool gras) {
 
 } // namespace
 
-FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), session_(*this, graine), sons_(sons),
-      entrees_(
-          this, [this](QKeyEvent* e) { return TraiterTouche(e); },
-          [this] {
-              // Given back from the taskbar.
-              if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
-          }),
+FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre services,
+                       QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
+      session_(Hote(*this, *this, *this,
+                    services.panneaux ? *services.panneaux : static_cast<Panneaux&>(*this),
+                    services.stockage ? *services.stockage : static_cast<StockagePartie&>(*this),
+                    *this),
+               graine),
+      sons_(sons), entrees_(
+                       this, [this](QKeyEvent* e) { return TraiterTouche(e); },
+                       [this] {
+                           // Given back from the taskbar.
+                           if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
+                       }),
       panique_(
           this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
     setWindowTitle(QStringLiteral("Joyfall2"));
@@ -263,6 +269,7 @@ void FenetreJeu::AfficherMessage() {
 }
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
+    if (crochets_) return crochets_->TexteMessage(etat);
     // Without a language the window speaks French, the game's first language.
     switch (etat) {
     case EtatMessage::Pause:
@@ -337,6 +344,10 @@ void FenetreJeu::PaintBoxIconReduceClick() {
 
 void FenetreJeu::PaintBoxIconQuitClick() {
     close();
+}
+
+void FenetreJeu::TickClignotement() {
+    if (crochets_) crochets_->TickClignotement();
 }
 
 void FenetreJeu::Commande(int touche) {

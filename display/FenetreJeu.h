@@ -1,6 +1,7 @@
 // The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
 #pragma once
 
+#include "display/CrochetsFenetre.h"
 #include "display/FiltreEntrees.h"
 #include "display/IconesTitre.h"
 #include "display/SessionJeu.h"
@@ -41,9 +42,9 @@ enum Affichage {
     NombreAffichages
 };
 
-// The window holds the game and is its host. The shell derives from it to add the menu and
-// record panels, the languages, the settings store and the start-up and shut-down sequences; the
-// defaults here are what a bare window does without them (used by the display tests).
+// The window holds the game and is its host. The shell gives it, at construction, its menu and
+// record panels, its settings store and a few hooks (languages, the player's keys, the zoom it
+// keeps); the defaults here are what a bare window does without them (the display tests).
 class FenetreJeu : public QWidget,
                    public DessinPlateau,
                    public AffichageCompteurs,
@@ -54,9 +55,9 @@ class FenetreJeu : public QWidget,
     Q_OBJECT
 
 public:
-    // `sons` may be null (no sound at all); it must outlive the window.
+    // `sons` may be null (no sound at all); it and the services must outlive the window.
     explicit FenetreJeu(std::uint64_t graine, LecteurSons* sons = nullptr,
-                        QWidget* parent = nullptr);
+                        ServicesFenetre services = {}, QWidget* parent = nullptr);
     ~FenetreJeu() override;
 
     // The controller of the game the window shows.
@@ -80,9 +81,7 @@ public:
     // a shown window keeps its centre and stays on its screen.
     int ChoixZoom() const { return choixZoom_; }
     int Zoom() const { return skin_.zoom; }
-    virtual void DefinirChoixZoom(int choix);
-    // A zoom key: the new choice, from the factor shown (the shell also stores it).
-    virtual void ChoisirZoom(int choix) { DefinirChoixZoom(choix); }
+    void DefinirChoixZoom(int choix);
 
     // The window's composed picture (what the screen shows, without child widgets).
     const QImage& ecran() const { return ecran_; }
@@ -101,9 +100,9 @@ public:
     const IconesTitre& icones() const { return icones_; }
 
     // Handlers shared by the icons, the menu links and the command keys.
-    virtual void PaintBoxIconMenuClick();
-    virtual void PaintBoxIconReduceClick();
-    virtual void PaintBoxIconQuitClick();
+    void PaintBoxIconMenuClick();
+    void PaintBoxIconReduceClick();
+    void PaintBoxIconQuitClick();
 
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
@@ -143,6 +142,8 @@ public:
     std::int64_t ScoreRecordAffiche() const override { return 0; }
     void AfficherScore() override;
     void AfficherMessage() override;
+    // The window's own commands: Escape hides the game, F1 opens or closes the menu.
+    void Commande(int touche) override;
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
@@ -160,7 +161,7 @@ protected:
     bool FenetreActive() const override;
     bool SupprRandom() const override { return skin_.supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
-    void TickClignotement() override {}
+    void TickClignotement() override;
     // What the shell provides; a bare window has no panels and no store.
     void AfficherMenu() override {}
     void MasquerMenu() override {}
@@ -168,12 +169,9 @@ protected:
     void EcrireSauvegarde(const std::string&) override {}
     void EffacerSauvegarde() override {}
     void SauvegardeEndommagee() override {}
-    void Commande(int touche) override;
 
     // The message text for the current state and language.
-    virtual QString TexteMessage(EtatMessage etat) const;
-    // The mouse moved over a surface that drags the window (the shell hides its flag frame).
-    virtual void SurvolSurface() {}
+    QString TexteMessage(EtatMessage etat) const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -184,7 +182,7 @@ protected:
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);
     // The rules' code of a pressed key (the shell puts the player's own movement keys first).
-    virtual int CodeTouche(const QKeyEvent& event) const;
+    int CodeTouche(const QKeyEvent& event) const;
 
 private:
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
@@ -195,6 +193,7 @@ private:
     // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
     void AfficherSkin();
 
+    CrochetsFenetre* crochets_ = nullptr; // declared before the session, which may ask it
     SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;

@@ -1,4 +1,4 @@
-// The program's window: start-up and shut-down, the panels, the languages and the settings store.
+// The program around the game window: start-up and shut-down, languages, store and commands.
 #include "shell/FenetrePrincipale.h"
 
 #include "assets/Ressources.h"
@@ -14,8 +14,8 @@
 #include "shell/textes/Textes.h"
 #include "skin/InstallerSkin.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -67,30 +67,6 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     for (int i = 0; i < 3; ++i) fenetre_->icones().Widget(i)->setCursor(main);
     fenetre_->panique().DefinirIcone(
         QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
-}
-
-void FenetrePrincipale::CreerPanneauMenu() {
-    RappelsMenu rm;
-    rm.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
-    rm.jouerSon = [this](Son s) { JouerSon(s); };
-    rm.nouveauJeu = [this] { LienNouveauJeuClick(); };
-    rm.choisirSkin = [this] { LienSkinClick(); };
-    rm.hallOfFame = [this] { LienHallOfFameClick(); };
-    rm.pause = [this] { fenetre_->PaintBoxIconMenuClick(); };
-    rm.panique = [this] { fenetre_->PaintBoxIconReduceClick(); };
-    rm.sonChange = [this](bool actif) {
-        reglages_.DefinirSon(actif);
-        if (auto* s = fenetre_->sons()) s->definirSonActif(actif);
-    };
-    rm.langueAppliquee = [this](int langue) {
-        reglages_.DefinirLangue(langue);
-        LangueAppliquee(langue);
-    };
-    rm.afficherMessage = [this] { fenetre_->AfficherMessage(); };
-    // The first picture shows the board, not the menu: its controls are made when it is.
-    menu_ = new PanneauMenu(fenetre_.get(), std::move(rm), curseurMain(),
-                            PanneauMenu::Controles::AuPremierBesoin);
-    menu_->hide();
 }
 
 FenetrePrincipale::~FenetrePrincipale() {
@@ -337,56 +313,7 @@ void FenetrePrincipale::Commande(int touche) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The rules' host: panels and store
-
-bool FenetrePrincipale::MenuVisible() const {
-    return menu_->MenuVisible();
-}
-
-void FenetrePrincipale::AfficherMenu() {
-    menu_->show();
-    menu_->raise();
-    if (HallOfFameVisible()) hallOfFame_->raise();
-    if (SaisieRecordVisible()) saisieRecord_->raise();
-}
-
-void FenetrePrincipale::MasquerMenu() {
-    // Play resumes or a new game starts: the hall of fame goes with the menu.
-    FermerHallOfFame();
-    menu_->hide();
-}
-
-bool FenetrePrincipale::SaisieRecordVisible() const {
-    return saisieRecord_ && saisieRecord_->SaisieRecordVisible();
-}
-
-void FenetrePrincipale::OuvrirSaisieRecord() {
-    PanneauSaisieRecord* panneau = panneauSaisieRecord();
-    panneau->Ouvrir(reglages().recordNom);
-    panneau->raise();
-}
-
-PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
-    if (!saisieRecord_) {
-        saisieRecord_ = new PanneauSaisieRecord(fenetre_.get(), rappelsSaisieRecord_);
-        saisieRecord_->hide();
-        saisieRecord_->DefinirAdresses(profil().liens);
-        saisieRecord_->AppliquerSkin(fenetre_->skinAffiche());
-        saisieRecord_->AppliquerLangue(LangueCourante());
-    }
-    return saisieRecord_;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The rules' host: record and store
-
-std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {
-    return reglages().recordScore;
-}
-
-void FenetrePrincipale::TickClignotement() {
-    menu_->TimerClgtTimer(jeu().Etat().PartiePerdue);
-}
+// The rules' host: the store
 
 std::string FenetrePrincipale::LireSauvegarde() {
     return reglages_.LireSauvegarde();

@@ -49,7 +49,7 @@ TEST_F(LangueDemarrageTest, MenuControlsAreMadeWhenTheMenuFirstShows) {
     ASSERT_NE(lien, nullptr);
     EXPECT_EQ(lien->text(), textesLangue(f->reglages().langue).lienSkin);
     EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("LabelRecordScore"))->text(),
-              QString::number(menu->ScoreRecord()));
+              QString::number(menu->RecordAffiche().score));
     EXPECT_FALSE(menu->findChild<QWidget*>(QStringLiteral("Langue%1").arg(f->reglages().langue))
                      ->isHidden());
 }

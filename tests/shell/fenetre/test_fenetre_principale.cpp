@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -207,6 +208,30 @@ TEST_F(FenetrePrincipaleTest, AnAnsweredNewGameHidesTheMenuAndStartsTheChosenLev
     EXPECT_FALSE(f->panneaux().MenuVisible());
     EXPECT_EQ(f->fenetre().jeu().Etat().Niveau, 5);
     EXPECT_EQ(f->fenetre().jeu().Etat().Score, 100);
+    f->Arreter();
+}
+
+// What the window hears for the shell: the blinking ticks blink the menu, and the mouse moved
+// over the window (not over a flag) takes the flags' hover frame away.
+TEST_F(FenetrePrincipaleTest, TheWindowsBlinkingAndHoverReachTheMenu) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->fenetre().show();
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1); // paused with the menu: its resume entry blinks
+    PanneauMenu* menu = f->panneauMenu();
+    const int phase = menu->PhaseClignotement();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->PhaseClignotement() != phase; }, 2000))
+        << "the menu does not blink";
+
+    menu->LangueMouseMove(2);
+    QWidget* cadre = menu->LangueShape();
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_FALSE(cadre->isHidden());
+    const QPoint ici(5, 5);
+    QMouseEvent survol(QEvent::MouseMove, ici, f->fenetre().mapToGlobal(ici), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&f->fenetre(), &survol);
+    EXPECT_TRUE(cadre->isHidden());
     f->Arreter();
 }
 

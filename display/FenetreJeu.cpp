@@ -22,22 +22,26 @@ QFont policeCompteur(int pixels, bool gras) {
     return policeVerdana(pixels, gras);
 }
 
+// The rules' ports: the window's own, but the panels and the store it was given.
+Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
+    return Hote(fenetre, fenetre, fenetre,
+                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(fenetre),
+                services.stockage ? *services.stockage : static_cast<StockagePartie&>(fenetre),
+                fenetre);
+}
+
 } // namespace
 
 FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre services,
                        QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
-      session_(Hote(*this, *this, *this,
-                    services.panneaux ? *services.panneaux : static_cast<Panneaux&>(*this),
-                    services.stockage ? *services.stockage : static_cast<StockagePartie&>(*this),
-                    *this),
-               graine),
-      sons_(sons), entrees_(
-                       this, [this](QKeyEvent* e) { return TraiterTouche(e); },
-                       [this] {
-                           // Given back from the taskbar.
-                           if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
-                       }),
+      session_(portsFenetre(*this, services), graine), sons_(sons),
+      entrees_(
+          this, [this](QKeyEvent* e) { return TraiterTouche(e); },
+          [this] {
+              // Given back from the taskbar.
+              if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
+          }),
       panique_(
           this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
     setWindowTitle(QStringLiteral("Joyfall2"));

@@ -63,9 +63,9 @@ void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre)
     QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
                      [&fenetre](const QByteArray& jeton) {
                          if (fenetre.Arrete()) return;
-                         FenetreJeu& jeu = fenetre.fenetre();
-                         amenerAuPremierPlan(&jeu, jeton, [&jeu] {
-                             if (jeu.EnPanique()) jeu.PanicDesactiver();
+                         FenetreJeu& vue = fenetre.fenetre();
+                         amenerAuPremierPlan(&vue, jeton, [&vue] {
+                             if (vue.EnPanique()) vue.PanicDesactiver();
                          });
                      });
 }

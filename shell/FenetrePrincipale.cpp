@@ -125,7 +125,7 @@ void FenetrePrincipale::Arreter() {
     arrete_ = true;
     // The wait below handles events: none from the player may start anything now (F2 there
     // opened the new-game dialog and could save a fresh level over the game).
-    fenetre_->BloquerEntrees(true);
+    fenetre_->entrees().Bloquer(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
     if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
@@ -139,15 +139,15 @@ void FenetrePrincipale::Arreter() {
 void FenetrePrincipale::Enregistrer() {
     if (arrete_ || ecrit_ || enregistrement_ || termineSansEcrire_) return;
     enregistrement_ = true;
-    const bool bloquees = fenetre_->EntreesBloquees();
-    fenetre_->BloquerEntrees(true);
+    const bool bloquees = fenetre_->entrees().Bloquees();
+    fenetre_->entrees().Bloquer(true);
     // A level set-up under way runs below this call and cannot end before it returns: its
     // level is kept by the save its opening pause asks for.
     if (!jeu().Etat().NiveauEnPreparation) jeu().AttendreStabilite();
     // A shut-down may have run inside the wait; it wrote everything.
     if (!arrete_) {
         EcrireTout();
-        fenetre_->BloquerEntrees(bloquees);
+        fenetre_->entrees().Bloquer(bloquees);
     }
     enregistrement_ = false;
 }
@@ -194,7 +194,7 @@ bool FenetrePrincipale::DemandeFermeture() {
         // A level's smileys are being placed, events handled in between, and this request is
         // one of them: the set-up runs below it and ends only once it has returned. The window
         // closes as soon as the level is whole.
-        fenetre_->BloquerEntrees(true);
+        fenetre_->entrees().Bloquer(true);
         if (!arretDiffere_) {
             arretDiffere_ = true;
             QTimer::singleShot(IntervalleReprise, this, &FenetrePrincipale::ReprendreArret);
@@ -236,7 +236,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
-    fenetre_->DefinirLegendes(t.labelNiveau, t.labelSmileys);
+    fenetre_->vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
     fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);

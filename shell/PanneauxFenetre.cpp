@@ -24,7 +24,7 @@ void FenetrePrincipale::CreerPanneauMenu() {
         reglages_.DefinirLangue(langue);
         LangueAppliquee(langue);
     };
-    rm.afficherMessage = [this] { fenetre_->AfficherMessage(); };
+    rm.afficherMessage = [this] { fenetre_->vue().AfficherMessage(); };
     // The first picture shows the board, not the menu: its controls are made when it is.
     menu_ = new PanneauMenu(fenetre_.get(), std::move(rm), curseurMain(),
                             PanneauMenu::Controles::AuPremierBesoin);
@@ -66,7 +66,7 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
         saisieRecord_ = new PanneauSaisieRecord(fenetre_.get(), rappelsSaisieRecord_);
         saisieRecord_->hide();
         saisieRecord_->DefinirAdresses(profil().liens);
-        saisieRecord_->AppliquerSkin(fenetre_->skinAffiche());
+        saisieRecord_->AppliquerSkin(fenetre_->vue().skin());
         saisieRecord_->AppliquerLangue(LangueCourante());
     }
     return saisieRecord_;

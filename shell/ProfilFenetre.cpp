@@ -19,7 +19,7 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
         r.fermer = [this] { FermerHallOfFame(); };
         hallOfFame_ = new PanneauHallOfFame(fenetre_.get(), std::move(r));
         hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(fenetre_->skinAffiche());
+        hallOfFame_->AppliquerSkin(fenetre_->vue().skin());
         hallOfFame_->AppliquerLangue(LangueCourante());
     }
     return hallOfFame_;
@@ -78,7 +78,7 @@ void FenetrePrincipale::PartieTerminee() {
 // Zoom: the panels take the skin as the window shows it; a zoom key's choice is kept
 
 void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
-    const SkinInstalle& skin = fenetre_->skinAffiche();
+    const SkinInstalle& skin = fenetre_->vue().skin();
     menu_->AppliquerSkin(skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(skin);
     if (hallOfFame_) hallOfFame_->AppliquerSkin(skin);

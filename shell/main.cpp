@@ -65,7 +65,7 @@ void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre)
                          if (fenetre.Arrete()) return;
                          FenetreJeu& vue = fenetre.fenetre();
                          amenerAuPremierPlan(&vue, jeton, [&vue] {
-                             if (vue.EnPanique()) vue.PanicDesactiver();
+                             if (vue.panique().EnPanique()) vue.PanicDesactiver();
                          });
                      });
 }

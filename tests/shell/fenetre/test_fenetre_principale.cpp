@@ -91,7 +91,7 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
     ASSERT_TRUE(f->Demarrer());
     EXPECT_EQ(f->reglages().langue, 3);
     EXPECT_FALSE(f->reglages().son);
-    EXPECT_EQ(f->fenetre().labelNiveau()->text(), "NIVEAU");
+    EXPECT_EQ(f->fenetre().vue().labelNiveau()->text(), "NIVEAU");
     EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
 }
 
@@ -186,9 +186,9 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
 
     // Escape: the panic. Offscreen there is no notification area, so the window is minimised.
     QTest::keyClick(&f->fenetre(), Qt::Key_Escape);
-    EXPECT_TRUE(f->fenetre().EnPanique());
+    EXPECT_TRUE(f->fenetre().panique().EnPanique());
     f->fenetre().PanicDesactiver();
-    EXPECT_FALSE(f->fenetre().EnPanique());
+    EXPECT_FALSE(f->fenetre().panique().EnPanique());
     EXPECT_TRUE(f->fenetre().isVisible());
 }
 

@@ -235,7 +235,8 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         QTest::keyClick(&f->fenetre(), Qt::Key_Escape);
         EXPECT_FALSE(f->HallOfFameVisible());
-        EXPECT_FALSE(f->fenetre().EnPanique()) << "Escape over the table closes it, no panic";
+        EXPECT_FALSE(f->fenetre().panique().EnPanique())
+            << "Escape over the table closes it, no panic";
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         QTest::keyClick(&f->fenetre(), Qt::Key_Return);
         EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);

@@ -23,7 +23,7 @@ void FenetreJeu::FormMouseDown(QPoint global) {
 void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
     if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
     icones_.Normaliser();
-    SurvolSurface();
+    if (crochets_) crochets_->SurvolSurface();
 }
 
 void FenetreJeu::FormMouseUp() {
@@ -68,6 +68,8 @@ void FenetreJeu::ToucheManette(int cleQt, bool repetition) {
 }
 
 int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
+    if (crochets_)
+        if (const std::optional<int> code = crochets_->CodeTouche(event)) return *code;
     return CodeToucheVirtuelle(event.key(), event.modifiers());
 }
 
@@ -76,7 +78,10 @@ bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     // The zoom keys are the window's: the rules never see them.
     if (const ToucheZoom zoom = ToucheZoomDepuisQt(event->key(), event->modifiers());
         zoom != ToucheZoom::Aucune) {
-        ChoisirZoom(ChoixApresTouche(zoom, Zoom()));
+        // The new choice, from the factor shown; the shell keeps it.
+        const int choix = ChoixApresTouche(zoom, Zoom());
+        DefinirChoixZoom(choix);
+        if (crochets_) crochets_->ZoomChoisi(choix);
         return true;
     }
     const int code = CodeTouche(*event);

@@ -21,10 +21,20 @@ bool horsContourTransparent() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The rules' ports: the window's own, but the panels and the store it was given.
+Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
+    return Hote(fenetre, fenetre, fenetre,
+                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(fenetre),
+                services.stockage ? *services.stockage : static_cast<StockagePartie&>(fenetre),
+                fenetre);
+}
+
 } // namespace
 
-FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), session_(*this, graine), sons_(sons),
+FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre services,
+                       QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
+      session_(portsFenetre(*this, services), graine), sons_(sons),
       transparentHorsContour_(horsContourTransparent()),
       vue_(session_.jeu().Etat(),
            RappelsVue{[this] { return session_.EnDistribution(); },
@@ -113,6 +123,7 @@ void FenetreJeu::AfficherMessage() {
 }
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
+    if (crochets_) return crochets_->TexteMessage(etat);
     // Without a language the window speaks French, the game's first language.
     switch (etat) {
     case EtatMessage::Pause:
@@ -173,6 +184,10 @@ void FenetreJeu::PaintBoxIconReduceClick() {
 
 void FenetreJeu::PaintBoxIconQuitClick() {
     close();
+}
+
+void FenetreJeu::TickClignotement() {
+    if (crochets_) crochets_->TickClignotement();
 }
 
 void FenetreJeu::Commande(int touche) {

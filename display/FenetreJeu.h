@@ -1,6 +1,7 @@
 // The game's borderless, skinned main window: drawing, counters, icons, dragging, timers, panic.
 #pragma once
 
+#include "display/CrochetsFenetre.h"
 #include "display/FiltreEntrees.h"
 #include "display/IconesTitre.h"
 #include "display/SessionJeu.h"
@@ -32,9 +33,9 @@ namespace joyfall {
 
 class Manette;
 
-// The window holds the game and is its host. The shell derives from it to add the menu and
-// record panels, the languages, the settings store and the start-up and shut-down sequences; the
-// defaults here are what a bare window does without them (used by the display tests).
+// The window holds the game and is its host. The shell gives it, at construction, its menu and
+// record panels, its settings store and a few hooks (languages, the player's keys, the zoom it
+// keeps); the defaults here are what a bare window does without them (the display tests).
 class FenetreJeu : public QWidget,
                    public DessinPlateau,
                    public AffichageCompteurs,
@@ -45,9 +46,9 @@ class FenetreJeu : public QWidget,
     Q_OBJECT
 
 public:
-    // `sons` may be null (no sound at all); it must outlive the window.
+    // `sons` may be null (no sound at all); it and the services must outlive the window.
     explicit FenetreJeu(std::uint64_t graine, LecteurSons* sons = nullptr,
-                        QWidget* parent = nullptr);
+                        ServicesFenetre services = {}, QWidget* parent = nullptr);
     ~FenetreJeu() override;
 
     // The controller of the game the window shows.
@@ -70,9 +71,7 @@ public:
     // a shown window keeps its centre and stays on its screen.
     int ChoixZoom() const { return choixZoom_; }
     int Zoom() const { return vue_.skin().zoom; }
-    virtual void DefinirChoixZoom(int choix);
-    // A zoom key: the new choice, from the factor shown (the shell also stores it).
-    virtual void ChoisirZoom(int choix) { DefinirChoixZoom(choix); }
+    void DefinirChoixZoom(int choix);
 
     // The board view: the composed picture, the skin as shown, the displays and their fonts,
     // the counters' captions.
@@ -84,9 +83,9 @@ public:
     const IconesTitre& icones() const { return icones_; }
 
     // Handlers shared by the icons, the menu links and the command keys.
-    virtual void PaintBoxIconMenuClick();
-    virtual void PaintBoxIconReduceClick();
-    virtual void PaintBoxIconQuitClick();
+    void PaintBoxIconMenuClick();
+    void PaintBoxIconReduceClick();
+    void PaintBoxIconQuitClick();
 
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
@@ -113,6 +112,8 @@ public:
     bool SaisieRecordVisible() const override { return false; }
     void OuvrirSaisieRecord() override {}
     std::int64_t ScoreRecordAffiche() const override { return 0; }
+    // The window's own commands: Escape hides the game, F1 opens or closes the menu.
+    void Commande(int touche) override;
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
@@ -133,7 +134,7 @@ protected:
     bool FenetreActive() const override;
     bool SupprRandom() const override { return vue_.skin().supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
-    void TickClignotement() override {}
+    void TickClignotement() override;
     // What the shell provides; a bare window has no panels and no store.
     void AfficherMenu() override {}
     void MasquerMenu() override {}
@@ -141,12 +142,9 @@ protected:
     void EcrireSauvegarde(const std::string&) override {}
     void EffacerSauvegarde() override {}
     void SauvegardeEndommagee() override {}
-    void Commande(int touche) override;
 
     // The message text for the current state and language.
-    virtual QString TexteMessage(EtatMessage etat) const;
-    // The mouse moved over a surface that drags the window (the shell hides its flag frame).
-    virtual void SurvolSurface() {}
+    QString TexteMessage(EtatMessage etat) const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -166,12 +164,13 @@ protected:
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);
     // The rules' code of a pressed key (the shell puts the player's own movement keys first).
-    virtual int CodeTouche(const QKeyEvent& event) const;
+    int CodeTouche(const QKeyEvent& event) const;
 
 private:
     // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
     void AfficherSkin();
 
+    CrochetsFenetre* crochets_ = nullptr; // declared before the session, which may ask it
     SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;

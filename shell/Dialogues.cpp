@@ -9,6 +9,11 @@
 
 namespace joyfall {
 
+std::optional<ArgumentsInitJeu>
+DialoguesSysteme::DemanderNouveauJeu(const ContexteNouveauJeu& contexte) {
+    return DialogueNouveauJeu::Demander(contexte);
+}
+
 std::optional<QString> DialoguesSysteme::DemanderFichierSkin(QWidget* parent,
                                                              const QString& dossier) {
     return joyfall::DemanderFichierSkin(parent, dossier);

@@ -1,6 +1,8 @@
 // The modal questions and the outside programs the shell uses, as one small port tests replace.
 #pragma once
 
+#include "shell/panneaux/DialogueNouveauJeu.h"
+
 #include <optional>
 #include <QPointer>
 #include <QString>
@@ -14,6 +16,10 @@ namespace joyfall {
 class Dialogues {
 public:
     virtual ~Dialogues() = default;
+    // The new-game questions (confirmation, then start level): the arguments of the new game,
+    // or nothing when the player cancels.
+    virtual std::optional<ArgumentsInitJeu>
+    DemanderNouveauJeu(const ContexteNouveauJeu& contexte) = 0;
     // The skin bitmap chosen in the open dialog started in `dossier`; nothing when cancelled.
     virtual std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) = 0;
     // A web or mail address handed to the browser or the mail program.
@@ -25,6 +31,7 @@ public:
 // The desktop's own: the file dialog, the browser or mail program, a message box.
 class DialoguesSysteme : public Dialogues {
 public:
+    std::optional<ArgumentsInitJeu> DemanderNouveauJeu(const ContexteNouveauJeu& contexte) override;
     std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) override;
     void OuvrirAdresse(const QUrl& adresse) override;
     void MontrerErreur(QWidget* parent, const QString& message) override;

@@ -1,4 +1,4 @@
-// The program's window: start-up and shut-down, the panels, the languages and the settings store.
+// The program around the game window: start-up and shut-down, languages, store and commands.
 #include "shell/FenetrePrincipale.h"
 
 #include "assets/Ressources.h"
@@ -14,8 +14,8 @@
 #include "shell/textes/Textes.h"
 #include "skin/InstallerSkin.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,31 +41,12 @@ bool cleStockee(const MagasinReglages& m, QStringView section, QStringView cle) 
 } // namespace
 
 FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
-                                     EmplacementsProgramme emplacements, QWidget* parent)
-    : FenetreJeu(graine, sons, parent), emplacements_(std::move(emplacements)),
-      profil_([this] { return OuvrirMagasin(); }), reglages_([this] { return OuvrirMagasin(); }) {
-    const auto ouvrir = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
-    RappelsMenu rm;
-    rm.ouvrirAdresse = ouvrir;
-    rm.jouerSon = [this](Son s) { JouerSon(s); };
-    rm.nouveauJeu = [this] { LienNouveauJeuClick(); };
-    rm.choisirSkin = [this] { LienSkinClick(); };
-    rm.hallOfFame = [this] { LienHallOfFameClick(); };
-    rm.pause = [this] { PaintBoxIconMenuClick(); };
-    rm.panique = [this] { PaintBoxIconReduceClick(); };
-    rm.sonChange = [this](bool actif) {
-        reglages_.DefinirSon(actif);
-        if (auto* s = this->sons()) s->definirSonActif(actif);
-    };
-    rm.langueAppliquee = [this](int langue) {
-        reglages_.DefinirLangue(langue);
-        LangueAppliquee(langue);
-    };
-    rm.afficherMessage = [this] { AfficherMessage(); };
-    const QCursor main = curseurMain();
-    // The first picture shows the board, not the menu: its controls are made when it is.
-    menu_ = new PanneauMenu(this, std::move(rm), main, PanneauMenu::Controles::AuPremierBesoin);
-    menu_->hide();
+                                     EmplacementsProgramme emplacements)
+    : emplacements_(std::move(emplacements)), profil_([this] { return OuvrirMagasin(); }),
+      reglages_([this] { return OuvrirMagasin(); }),
+      fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
+    fenetre_->installEventFilter(this);
+    CreerPanneauMenu();
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
@@ -80,10 +61,11 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
-    rs.ouvrirAdresse = ouvrir;
+    rs.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
 
-    for (int i = 0; i < 3; ++i) icones().Widget(i)->setCursor(main);
-    panique().DefinirIcone(
+    const QCursor main = curseurMain();
+    for (int i = 0; i < 3; ++i) fenetre_->icones().Widget(i)->setCursor(main);
+    fenetre_->panique().DefinirIcone(
         QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
 }
 
@@ -110,7 +92,7 @@ bool FenetrePrincipale::Demarrer() {
         m.fermer();
     }
     menu_->DefinirAdresseAuteur(profil().liens.siteAuteur);
-    if (auto* s = sons()) s->definirSonActif(lus.son);
+    if (auto* s = fenetre_->sons()) s->definirSonActif(lus.son);
     menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
     EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
@@ -132,8 +114,8 @@ bool FenetrePrincipale::Demarrer() {
 
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->availableGeometry();
-        move(zone.left() + (zone.width() - width()) / 2,
-             zone.top() + (zone.height() - height()) / 2);
+        fenetre_->move(zone.left() + (zone.width() - fenetre_->width()) / 2,
+                       zone.top() + (zone.height() - fenetre_->height()) / 2);
     }
     return true;
 }
@@ -143,7 +125,7 @@ void FenetrePrincipale::Arreter() {
     arrete_ = true;
     // The wait below handles events: none from the player may start anything now (F2 there
     // opened the new-game dialog and could save a fresh level over the game).
-    entrees().Bloquer(true);
+    fenetre_->entrees().Bloquer(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
     if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
@@ -151,21 +133,21 @@ void FenetrePrincipale::Arreter() {
         ecrit_ = true;
     }
     jeu().Minuteries().ArreterTout();
-    panique().Retirer();
+    fenetre_->panique().Retirer();
 }
 
 void FenetrePrincipale::Enregistrer() {
     if (arrete_ || ecrit_ || enregistrement_ || termineSansEcrire_) return;
     enregistrement_ = true;
-    const bool bloquees = entrees().Bloquees();
-    entrees().Bloquer(true);
+    const bool bloquees = fenetre_->entrees().Bloquees();
+    fenetre_->entrees().Bloquer(true);
     // A level set-up under way runs below this call and cannot end before it returns: its
     // level is kept by the save its opening pause asks for.
     if (!jeu().Etat().NiveauEnPreparation) jeu().AttendreStabilite();
     // A shut-down may have run inside the wait; it wrote everything.
     if (!arrete_) {
         EcrireTout();
-        entrees().Bloquer(bloquees);
+        fenetre_->entrees().Bloquer(bloquees);
     }
     enregistrement_ = false;
 }
@@ -192,7 +174,18 @@ void FenetrePrincipale::EcrireTout() {
     reglages_.EcrireLangueEtSon();
 }
 
-void FenetrePrincipale::closeEvent(QCloseEvent* event) {
+bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
+    if (objet != fenetre_.get() || event->type() != QEvent::Close)
+        return QObject::eventFilter(objet, event);
+    // Taken here, before the window's own handler, which would accept it whatever happens.
+    event->setAccepted(DemandeFermeture());
+    if (event->isAccepted())
+        // A window hidden by the panic is not the "last visible window": end the loop ourselves.
+        QCoreApplication::quit();
+    return true;
+}
+
+bool FenetrePrincipale::DemandeFermeture() {
     if (QMessageBox* boite = dialoguesSysteme_.BoiteErreur()) {
         // Asked to end while the damaged-game message waits for an answer: end as if it had
         // been answered. Nothing is written on that way out.
@@ -201,18 +194,15 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
         // A level's smileys are being placed, events handled in between, and this request is
         // one of them: the set-up runs below it and ends only once it has returned. The window
         // closes as soon as the level is whole.
-        event->ignore();
-        entrees().Bloquer(true);
+        fenetre_->entrees().Bloquer(true);
         if (!arretDiffere_) {
             arretDiffere_ = true;
             QTimer::singleShot(IntervalleReprise, this, &FenetrePrincipale::ReprendreArret);
         }
-        return;
+        return false;
     }
     Arreter();
-    event->accept();
-    // A window hidden by the panic is not the "last visible window": end the loop ourselves.
-    QCoreApplication::quit();
+    return true;
 }
 
 void FenetrePrincipale::ReprendreArret() {
@@ -221,7 +211,7 @@ void FenetrePrincipale::ReprendreArret() {
         return;
     }
     arretDiffere_ = false;
-    close();
+    fenetre_->close();
 }
 
 void FenetrePrincipale::SurveillerAffichage() {
@@ -238,7 +228,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
         reglages_.EnregistrerFichierSkin(r.fichierSkin);
     else
         reglages_.DefinirFichierSkin(r.fichierSkin);
-    AppliquerSkin(r.skin);
+    fenetre_->AppliquerSkin(r.skin);
     AppliquerSkinAuxPanneaux();
     return !r.repliSurDefaut;
 }
@@ -246,14 +236,18 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
-    vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
-    panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
+    fenetre_->vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
+    fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
 }
 
 QString FenetrePrincipale::TexteMessage(EtatMessage etat) const {
     return texteMessage(etat, LangueCourante());
+}
+
+void FenetrePrincipale::JouerSon(Son son) {
+    static_cast<SortieSon&>(*fenetre_).JouerSon(son);
 }
 
 void FenetrePrincipale::SurvolSurface() {
@@ -269,21 +263,21 @@ void FenetrePrincipale::LienNouveauJeuClick() {
     contexte.meilleurScore = jeu().Etat().MeilleurScore;
     contexte.langue = LangueCourante();
     if (QLabel* lien = menu_->lien("LienNouveauJeu")) contexte.titre = lien->text();
-    contexte.fenetre = this;
-    joyfall::LienNouveauJeuClick(
-        contexte, [this] { MasquerMenu(); },
-        [this](const ArgumentsInitJeu& a) {
-            jeu().InitJeu(a.restaurer, a.niveauAtteint, a.scoreDepart);
-        });
-    session().PiloterMinuteries();
+    contexte.fenetre = fenetre_.get();
+    // Nothing happens when the player cancels; else the menu goes and the new game starts.
+    if (const std::optional<ArgumentsInitJeu> a = dialogues_->DemanderNouveauJeu(contexte)) {
+        MasquerMenu();
+        jeu().InitJeu(a->restaurer, a->niveauAtteint, a->scoreDepart);
+    }
+    fenetre_->session().PiloterMinuteries();
 }
 
 void FenetrePrincipale::LienSkinClick() {
-    const std::optional<QString> choix =
-        dialogues_->DemanderFichierSkin(this, QFileInfo(FichierSkin()).absolutePath());
+    const std::optional<QString> choix = dialogues_->DemanderFichierSkin(
+        fenetre_.get(), QFileInfo(reglages().fichierSkin).absolutePath());
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
-    reglages_.EnregistrerFichierSkin(FichierSkin());
+    reglages_.EnregistrerFichierSkin(reglages().fichierSkin);
     // The player chose this skin: say why another one shows.
     if (!installe) MontrerErreur(textesLangue(LangueCourante()).texteErreurSkin);
 }
@@ -295,7 +289,7 @@ void FenetrePrincipale::Commande(int touche) {
         if (HallOfFameVisible())
             FermerHallOfFame();
         else
-            FenetreJeu::Commande(touche);
+            fenetre_->Commande(touche);
         break;
     case VK_F2:
         LienNouveauJeuClick();
@@ -313,62 +307,13 @@ void FenetrePrincipale::Commande(int touche) {
         LienTouchesClick();
         break;
     default:
-        FenetreJeu::Commande(touche);
+        fenetre_->Commande(touche);
         break;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// The rules' host: panels and store
-
-bool FenetrePrincipale::MenuVisible() const {
-    return menu_->MenuVisible();
-}
-
-void FenetrePrincipale::AfficherMenu() {
-    menu_->show();
-    menu_->raise();
-    if (HallOfFameVisible()) hallOfFame_->raise();
-    if (SaisieRecordVisible()) saisieRecord_->raise();
-}
-
-void FenetrePrincipale::MasquerMenu() {
-    // Play resumes or a new game starts: the hall of fame goes with the menu.
-    FermerHallOfFame();
-    menu_->hide();
-}
-
-bool FenetrePrincipale::SaisieRecordVisible() const {
-    return saisieRecord_ && saisieRecord_->SaisieRecordVisible();
-}
-
-void FenetrePrincipale::OuvrirSaisieRecord() {
-    PanneauSaisieRecord* panneau = panneauSaisieRecord();
-    panneau->Ouvrir(reglages().recordNom);
-    panneau->raise();
-}
-
-PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
-    if (!saisieRecord_) {
-        saisieRecord_ = new PanneauSaisieRecord(this, rappelsSaisieRecord_);
-        saisieRecord_->hide();
-        saisieRecord_->DefinirAdresses(profil().liens);
-        saisieRecord_->AppliquerSkin(vue().skin());
-        saisieRecord_->AppliquerLangue(LangueCourante());
-    }
-    return saisieRecord_;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The rules' host: record and store
-
-std::int64_t FenetrePrincipale::ScoreRecordAffiche() const {
-    return reglages().recordScore;
-}
-
-void FenetrePrincipale::TickClignotement() {
-    menu_->TimerClgtTimer(jeu().Etat().PartiePerdue);
-}
+// The rules' host: the store
 
 std::string FenetrePrincipale::LireSauvegarde() {
     return reglages_.LireSauvegarde();
@@ -389,7 +334,7 @@ void FenetrePrincipale::SauvegardeEndommagee() {
 }
 
 void FenetrePrincipale::MontrerErreur(const QString& message) {
-    dialogues_->MontrerErreur(isVisible() ? this : nullptr, message);
+    dialogues_->MontrerErreur(fenetre_->isVisible() ? fenetre_.get() : nullptr, message);
 }
 
 } // namespace joyfall

@@ -1,4 +1,4 @@
-// The whole program's window: the game window with its menu, record panel, languages and store.
+// The whole program around the game window: its menu, record panel, languages and store.
 #pragma once
 
 #include "display/FenetreJeu.h"
@@ -9,6 +9,7 @@
 #include "shell/textes/TraductionsQt.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,13 +31,25 @@ struct EmplacementsProgramme {
     QByteArray bitmapSkinAccessible; // the second built-in skin, written beside it when missing
 };
 
-class FenetrePrincipale : public FenetreJeu {
+// The program around the game window: it owns the window and gives it the menu and record
+// panels, the settings store, the languages and the player's keys (the window's ports and
+// hooks); it runs the start-up and shut-down sequences and the menu's commands.
+class FenetrePrincipale : public QObject,
+                          private Panneaux,
+                          private StockagePartie,
+                          private CrochetsFenetre {
     Q_OBJECT
 
 public:
-    FenetrePrincipale(std::uint64_t graine, LecteurSons* sons, EmplacementsProgramme emplacements,
-                      QWidget* parent = nullptr);
+    FenetrePrincipale(std::uint64_t graine, LecteurSons* sons, EmplacementsProgramme emplacements);
     ~FenetrePrincipale() override;
+
+    // The game window, the widget the player sees.
+    FenetreJeu& fenetre() { return *fenetre_; }
+    const FenetreJeu& fenetre() const { return *fenetre_; }
+    // The panels as the rules see them.
+    Panneaux& panneaux() { return *this; }
+    const Panneaux& panneaux() const { return *this; }
 
     // The start-up sequence, up to the first game. False when the program must end at once (a
     // damaged saved game was reported and erased).
@@ -58,68 +71,65 @@ public:
     PanneauMenu* panneauMenu() const { return menu_; }
     // The record panel, made the first time it is needed: most games never show it.
     PanneauSaisieRecord* panneauSaisieRecord();
-    // The player's settings, as shown by the panels.
-    const ReglagesJoueur& reglages() const { return reglages_.reglages(); }
-    int LangueCourante() const { return reglages().langue; }
-    bool SonActif() const { return reglages().son; }
-    QString FichierSkin() const { return reglages().fichierSkin; }
-    const EmplacementsProgramme& emplacements() const { return emplacements_; }
-
-    // Installs a skin bitmap (falling back to the built-in one) and applies it everywhere. False
-    // when the bitmap could not be loaded and the built-in skin took its place.
-    bool InstallerSkin(const QString& fichierSkin);
-
-    // Zoom: the panels follow the window; a zoom key's choice is stored at once.
-    void DefinirChoixZoom(int choix) override;
-    void ChoisirZoom(int choix) override;
-
-    // The player's links, keys and hall of fame, as loaded at start-up and changed since.
-    const Profil& profil() const { return profil_.profil(); }
     // The hall-of-fame panel, made the first time it is needed.
     PanneauHallOfFame* panneauHallOfFame();
     bool HallOfFameVisible() const;
+    // The player's settings, as shown by the panels.
+    const ReglagesJoueur& reglages() const { return reglages_.reglages(); }
+    // The player's links, keys and hall of fame, as loaded at start-up and changed since.
+    const Profil& profil() const { return profil_.profil(); }
 
     // Menu commands (links and command keys).
-    void LienNouveauJeuClick();
     void LienSkinClick();
     // F5 and the menu's hall-of-fame link: the local table over the board, the game paused
     // with the menu beneath; again (or Escape) closes it.
     void LienHallOfFameClick();
     void FermerHallOfFame();
-    // F6: the keys dialog; new keys are used and stored at once.
-    void LienTouchesClick();
     // The dialogs and outside programs (null: the desktop's own); it must outlive the window.
     void DefinirDialogues(Dialogues* dialogues) {
         dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
     }
 
-    // The panels as the rules see them.
+protected:
+    // The window's close request (a click, a signal, the session): see DemandeFermeture.
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    // The rules' panels (see rules/Hote.h).
     bool MenuVisible() const override;
+    void AfficherMenu() override;
+    void MasquerMenu() override;
     bool SaisieRecordVisible() const override;
     void OuvrirSaisieRecord() override;
     std::int64_t ScoreRecordAffiche() const override;
-
-    void AfficherMenu() override;
-
-protected:
-    // The rest of the rules' ports: the menu, the commands, the end of a game, the saved game.
-    void MasquerMenu() override;
+    void Commande(int touche) override;
+    void PartieTerminee() override;
+    // The saved game in the settings store.
     std::string LireSauvegarde() override;
     void EcrireSauvegarde(const std::string& texte) override;
     void EffacerSauvegarde() override;
     void SauvegardeEndommagee() override;
-    void Commande(int touche) override;
-    void PartieTerminee() override;
-    void TickClignotement() override;
+    // The window's hooks.
     QString TexteMessage(EtatMessage etat) const override;
+    std::optional<int> CodeTouche(const QKeyEvent& event) const override;
+    void ZoomChoisi(int choix) override;
     void SurvolSurface() override;
-    void closeEvent(QCloseEvent* event) override;
-    int CodeTouche(const QKeyEvent& event) const override;
+    void TickClignotement() override;
 
-private:
+    Jeu& jeu() { return fenetre_->jeu(); }
+    const Jeu& jeu() const { return fenetre_->jeu(); }
+    int LangueCourante() const { return reglages().langue; }
+    void CreerPanneauMenu();
     MagasinReglages OuvrirMagasin() const;
+    bool InstallerSkin(const QString& fichierSkin);
+    void DefinirChoixZoom(int choix);
     void LangueAppliquee(int langue);
+    void JouerSon(Son son);
+    void LienNouveauJeuClick();
+    void LienTouchesClick();
     void EcrireTout();
+    // Returns whether the window may close now.
+    bool DemandeFermeture();
     void ReprendreArret();
     void RafraichirHallOfFame();
     void MontrerErreur(const QString& message);
@@ -140,6 +150,8 @@ private:
     bool termineSansEcrire_ = false;
     DialoguesSysteme dialoguesSysteme_;
     Dialogues* dialogues_ = &dialoguesSysteme_;
+    // Last: the window and its panels go first, while what their callbacks reach still stands.
+    std::unique_ptr<FenetreJeu> fenetre_;
 };
 
 } // namespace joyfall

@@ -17,9 +17,9 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
         r.jouerSon = [this](Son s) { JouerSon(s); };
         r.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
         r.fermer = [this] { FermerHallOfFame(); };
-        hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
+        hallOfFame_ = new PanneauHallOfFame(fenetre_.get(), std::move(r));
         hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(vue().skin());
+        hallOfFame_->AppliquerSkin(fenetre_->vue().skin());
         hallOfFame_->AppliquerLangue(LangueCourante());
     }
     return hallOfFame_;
@@ -57,17 +57,15 @@ void FenetrePrincipale::FermerHallOfFame() {
 void FenetrePrincipale::LienTouchesClick() {
     // Modal: the window is no longer the active one, so a running game pauses with its menu
     // within a second, as with the other dialogs.
-    DialogueTouches dialogue(profil().touches, LangueCourante(), this);
+    DialogueTouches dialogue(profil().touches, LangueCourante(), fenetre_.get());
     if (dialogue.exec() != QDialog::Accepted) return;
     profil_.DefinirTouches(dialogue.touches());
 }
 
-int FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
+std::optional<int> FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
     // The player's keys become the moves' codes before the rules see them, so every filter of
     // the rules applies to them as to the arrows.
-    if (const auto code = profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers())))
-        return *code;
-    return FenetreJeu::CodeTouche(event);
+    return profil().touches.Traduire(ToucheDepuisQt(event.key(), event.modifiers()));
 }
 
 void FenetrePrincipale::PartieTerminee() {
@@ -80,18 +78,20 @@ void FenetrePrincipale::PartieTerminee() {
 // Zoom: the panels take the skin as the window shows it; a zoom key's choice is kept
 
 void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
-    menu_->AppliquerSkin(vue().skin());
-    if (saisieRecord_) saisieRecord_->AppliquerSkin(vue().skin());
-    if (hallOfFame_) hallOfFame_->AppliquerSkin(vue().skin());
+    const SkinInstalle& skin = fenetre_->vue().skin();
+    menu_->AppliquerSkin(skin);
+    if (saisieRecord_) saisieRecord_->AppliquerSkin(skin);
+    if (hallOfFame_) hallOfFame_->AppliquerSkin(skin);
 }
 
 void FenetrePrincipale::DefinirChoixZoom(int choix) {
-    FenetreJeu::DefinirChoixZoom(choix);
-    if (!skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
+    fenetre_->DefinirChoixZoom(choix);
+    if (!fenetre_->skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
 }
 
-void FenetrePrincipale::ChoisirZoom(int choix) {
-    DefinirChoixZoom(choix);
+void FenetrePrincipale::ZoomChoisi(int choix) {
+    // The window shows it already: the panels follow, and the choice is kept at once.
+    if (!fenetre_->skin().tailleFenetre.isEmpty()) AppliquerSkinAuxPanneaux();
     profil_.DefinirZoom(choix);
 }
 

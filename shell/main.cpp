@@ -49,7 +49,7 @@ std::uint64_t tirerGraine() {
 // window's shut-down writes.
 void relierFinsDuProgramme(QApplication& app, SignauxArret& signaux, FenetrePrincipale& fenetre) {
     QObject::connect(&signaux, &SignauxArret::arretDemande, &fenetre,
-                     [&fenetre] { fenetre.close(); });
+                     [&fenetre] { fenetre.fenetre().close(); });
     // A save point of the session (a log-out, which may still be cancelled, or a checkpoint):
     // keep the data and play on; the session's quit or a signal ends the program.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenetre,
@@ -63,8 +63,9 @@ void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre)
     QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
                      [&fenetre](const QByteArray& jeton) {
                          if (fenetre.Arrete()) return;
-                         amenerAuPremierPlan(&fenetre, jeton, [&fenetre] {
-                             if (fenetre.panique().EnPanique()) fenetre.PanicDesactiver();
+                         FenetreJeu& vue = fenetre.fenetre();
+                         amenerAuPremierPlan(&vue, jeton, [&vue] {
+                             if (vue.panique().EnPanique()) vue.PanicDesactiver();
                          });
                      });
 }
@@ -130,13 +131,13 @@ int main(int argc, char** argv) {
 
     FenetrePrincipale fenetre(tirerGraine(), &sons,
                               emplacementsProgramme(ligne, dossierSkinDefaut));
-    fenetre.DefinirManette(&manette);
+    fenetre.fenetre().DefinirManette(&manette);
     relierFinsDuProgramme(app, signaux, fenetre);
 
     if (!fenetre.Demarrer()) return 0;
-    fenetre.show();
-    fenetre.raise();
-    fenetre.activateWindow();
+    fenetre.fenetre().show();
+    fenetre.fenetre().raise();
+    fenetre.fenetre().activateWindow();
 
     // A second start asks for the game: out of a panic, forward, focused; not once the game is
     // shutting down.

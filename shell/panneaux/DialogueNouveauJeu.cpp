@@ -252,13 +252,4 @@ std::optional<ArgumentsInitJeu> DialogueNouveauJeu::Demander(const ContexteNouve
                  [](const DialogueNouveauJeu& d) { return d.niveauChoisi(); });
 }
 
-void LienNouveauJeuClick(const ContexteNouveauJeu& contexte,
-                         const std::function<void()>& masquerMenu,
-                         const std::function<void(const ArgumentsInitJeu&)>& initJeu) {
-    const std::optional<ArgumentsInitJeu> arguments = DialogueNouveauJeu::Demander(contexte);
-    if (!arguments) return;
-    if (masquerMenu) masquerMenu();
-    if (initJeu) initJeu(*arguments);
-}
-
 } // namespace joyfall

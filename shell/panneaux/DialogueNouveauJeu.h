@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <QMessageBox>
@@ -107,11 +106,5 @@ private:
     std::array<QPushButton*, 5> niveaux_{};
     QWidget* rangeeBoutons_ = nullptr; // the level question: the row its buttons stand on
 };
-
-// LienNouveauJeuClick: the questions, then the menu is hidden and the game started. Nothing
-// happens when the player cancels.
-void LienNouveauJeuClick(const ContexteNouveauJeu& contexte,
-                         const std::function<void()>& masquerMenu,
-                         const std::function<void(const ArgumentsInitJeu&)>& initJeu);
 
 } // namespace joyfall

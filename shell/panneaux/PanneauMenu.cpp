@@ -147,8 +147,8 @@ void PanneauMenu::Construire() {
     lienMenu_->hide(); // part of the panel, never shown
 
     label6_ = creerEtiquette("Label6", 11, false, this);
-    labelRecordScore_ = creerEtiquette("LabelRecordScore", 11, true, this, scoreRecord_);
-    labelRecordNom_ = creerEtiquette("LabelRecordNom", 11, true, this, nomRecord_);
+    labelRecordScore_ = creerEtiquette("LabelRecordScore", 11, true, this, record_.texteScore);
+    labelRecordNom_ = creerEtiquette("LabelRecordNom", 11, true, this, record_.nom);
     labelRecord_ = creerEtiquette("LabelRecord", 11, false, this);
 
     Disposer();
@@ -367,23 +367,10 @@ void PanneauMenu::TimerClgtTimer(bool partiePerdue) {
 }
 
 void PanneauMenu::DefinirRecord(const QString& nom, std::int64_t score) {
-    nomRecord_ = nom;
-    scoreRecord_ = QString::number(score);
-    valeurRecord_ = score;
+    record_ = {nom, QString::number(score), score};
     if (!construit_) return;
-    labelRecordNom_->setText(nomRecord_);
-    labelRecordScore_->setText(scoreRecord_);
-}
-
-QString PanneauMenu::NomRecord() const {
-    return nomRecord_;
-}
-QString PanneauMenu::TexteScoreRecord() const {
-    return scoreRecord_;
-}
-
-std::int64_t PanneauMenu::ScoreRecord() const {
-    return valeurRecord_;
+    labelRecordNom_->setText(record_.nom);
+    labelRecordScore_->setText(record_.texteScore);
 }
 
 // Making the controls changes nothing the panel shows or holds: a read may do it.

@@ -86,10 +86,13 @@ public:
     bool MenuVisible() const { return !isHidden(); }
 
     // The record as the menu shows it. The score text is always a decimal integer.
+    struct Record {
+        QString nom;
+        QString texteScore;
+        std::int64_t score = 0; // as given, never parsed back from its text
+    };
     void DefinirRecord(const QString& nom, std::int64_t score);
-    QString NomRecord() const;
-    QString TexteScoreRecord() const;
-    std::int64_t ScoreRecord() const;
+    const Record& RecordAffiche() const { return record_; }
 
     // The panel's background picture (ImgMenu), drawn over #343541.
     // The skin pixels behind the panel, transparent beyond the bitmap (as painted).
@@ -134,9 +137,7 @@ private:
     bool langueAppliquee_ = false;
     int phaseClignotement_ = 0;
     int zoom_ = 1; // the window's zoom, from the skin it shows
-    QString nomRecord_;
-    QString scoreRecord_ = QStringLiteral("0");
-    std::int64_t valeurRecord_ = 0; // the record as given, never parsed back from its text
+    Record record_{QString(), QStringLiteral("0"), 0};
     // The last skin applied, shown on the controls when they are made.
     std::optional<SkinInstalle> skin_;
     bool construit_ = false;

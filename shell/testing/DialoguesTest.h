@@ -1,4 +1,4 @@
-// A dialog port for tests: records the messages and addresses, answers the skin question.
+// A dialog port for tests: records the messages and addresses, answers the questions.
 #pragma once
 
 #include "shell/Dialogues.h"
@@ -10,12 +10,20 @@ namespace joyfall {
 
 class DialoguesTest : public Dialogues {
 public:
+    // The answer to the new-game questions (nothing: cancelled), and the contexts they were
+    // asked in.
+    std::optional<ArgumentsInitJeu> nouveauJeu;
+    QList<ContexteNouveauJeu> questionsNouveauJeu;
     QStringList erreurs;
     QList<QUrl> adresses;
     // The answer to the skin question (nothing: cancelled), and how often it was asked.
     std::optional<QString> fichierSkin;
     int questionsSkin = 0;
 
+    std::optional<ArgumentsInitJeu> DemanderNouveauJeu(const ContexteNouveauJeu& c) override {
+        questionsNouveauJeu << c;
+        return nouveauJeu;
+    }
     std::optional<QString> DemanderFichierSkin(QWidget*, const QString&) override {
         ++questionsSkin;
         return fichierSkin;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -48,19 +49,19 @@ protected:
 TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEverything) {
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    EXPECT_EQ(f->size(), QSize(178, 438));
+    EXPECT_EQ(f->fenetre().size(), QSize(178, 438));
     const QString skin = QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp");
     EXPECT_TRUE(QFile::exists(skin));
     EXPECT_TRUE(
         QFile::exists(QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.ini")));
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), skin);
-    EXPECT_EQ(f->LangueCourante(), 1);
-    EXPECT_TRUE(f->SonActif());
-    EXPECT_EQ(f->jeu().Etat().Niveau, 1);
-    EXPECT_TRUE(f->jeu().Etat().EnPause);
-    EXPECT_FALSE(f->MenuVisible());
+    EXPECT_EQ(f->reglages().langue, 1);
+    EXPECT_TRUE(f->reglages().son);
+    EXPECT_EQ(f->fenetre().jeu().Etat().Niveau, 1);
+    EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause);
+    EXPECT_FALSE(f->panneaux().MenuVisible());
 
-    const std::string texte = f->jeu().TexteSauvegarde();
+    const std::string texte = f->fenetre().jeu().TexteSauvegarde();
     f->Arreter();
     EXPECT_EQ(Decoder_v16(lire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).toStdString())
                   .substr(0, texte.size() - 7),
@@ -71,8 +72,8 @@ TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEver
     // The next start resumes the same game.
     auto g = creer();
     ASSERT_TRUE(g->Demarrer());
-    EXPECT_EQ(g->jeu().TexteSauvegarde(), texte);
-    EXPECT_TRUE(g->jeu().Etat().PartieRestauree);
+    EXPECT_EQ(g->fenetre().jeu().TexteSauvegarde(), texte);
+    EXPECT_TRUE(g->fenetre().jeu().Etat().PartieRestauree);
 }
 
 TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCorrected) {
@@ -80,7 +81,7 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
         ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::fromLatin1(stocke));
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        EXPECT_EQ(f->LangueCourante(), 1) << stocke;
+        EXPECT_EQ(f->reglages().langue, 1) << stocke;
         f->Arreter();
         EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "1") << stocke;
     }
@@ -88,9 +89,9 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
     ecrire(Reglages::SectionConfiguration, Reglages::CleSon, QStringLiteral("0"));
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    EXPECT_EQ(f->LangueCourante(), 3);
-    EXPECT_FALSE(f->SonActif());
-    EXPECT_EQ(f->vue().labelNiveau()->text(), "NIVEAU");
+    EXPECT_EQ(f->reglages().langue, 3);
+    EXPECT_FALSE(f->reglages().son);
+    EXPECT_EQ(f->fenetre().vue().labelNiveau()->text(), "NIVEAU");
     EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
 }
 
@@ -135,62 +136,103 @@ TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWr
 TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    f->show();
+    f->fenetre().show();
     QLabel* son = f->panneauMenu()->lien("LienSon");
 
-    QTest::keyClick(f.get(), Qt::Key_F3);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F3);
     EXPECT_EQ(son->text(), QString::fromUtf8("Son|Off • F3"));
-    QTest::keyClick(f.get(), Qt::Key_F3);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F3);
     EXPECT_EQ(son->text(), QString::fromUtf8("Son|On • F3"));
     EXPECT_EQ(contenuMagasin().count("Sound"), 0); // written only at shut-down
 
-    QTest::keyClick(f.get(), Qt::Key_F1);
-    EXPECT_TRUE(f->MenuVisible());
-    EXPECT_TRUE(f->jeu().Etat().EnPause);
-    QTest::keyClick(f.get(), Qt::Key_F1);
-    EXPECT_FALSE(f->MenuVisible());
-    EXPECT_FALSE(f->jeu().Etat().EnPause);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1);
+    EXPECT_TRUE(f->panneaux().MenuVisible());
+    EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1);
+    EXPECT_FALSE(f->panneaux().MenuVisible());
+    EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);
 
     // F5: the local hall of fame over the board, no web page; F5 again closes it.
-    QTest::keyClick(f.get(), Qt::Key_F5);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F5);
     EXPECT_TRUE(f->HallOfFameVisible());
     EXPECT_TRUE(adresses_.isEmpty());
-    QTest::keyClick(f.get(), Qt::Key_F5);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F5);
     EXPECT_FALSE(f->HallOfFameVisible());
 
-    // F2 in a game in progress asks first; Cancel changes nothing.
-    const std::string avant = sansVisages(f->jeu().TexteSauvegarde());
-    bool question = false;
-    QTimer::singleShot(0, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(boite, nullptr);
-        question = true;
-        EXPECT_EQ(boite->text(), QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
-        boite->reject();
-    });
-    QTest::keyClick(f.get(), Qt::Key_F2);
-    EXPECT_TRUE(question);
-    EXPECT_EQ(sansVisages(f->jeu().TexteSauvegarde()), avant);
+    // F2 in a game in progress asks first (over the window, in its language); Cancel changes
+    // nothing.
+    const std::string avant = sansVisages(f->fenetre().jeu().TexteSauvegarde());
+    QTest::keyClick(&f->fenetre(), Qt::Key_F2);
+    ASSERT_EQ(dialogues_.questionsNouveauJeu.size(), 1);
+    const ContexteNouveauJeu& question = dialogues_.questionsNouveauJeu.front();
+    EXPECT_FALSE(question.partiePerdue);
+    EXPECT_EQ(question.langue, 1);
+    EXPECT_EQ(question.titre, QString::fromUtf8("Nouvelle partie • F2"));
+    EXPECT_EQ(question.fenetre, &f->fenetre());
+    EXPECT_EQ(sansVisages(f->fenetre().jeu().TexteSauvegarde()), avant);
 
     // F4: the chosen bitmap is installed and stored at once.
     const QString autre = dossier_.filePath("Autre.bmp");
     ASSERT_TRUE(QFile::copy(
         QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp"), autre));
     dialogues_.fichierSkin = autre;
-    QTest::keyClick(f.get(), Qt::Key_F4);
-    EXPECT_EQ(f->FichierSkin(), autre);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F4);
+    EXPECT_EQ(f->reglages().fichierSkin, autre);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
     EXPECT_TRUE(QFile::exists(dossier_.filePath("Autre.ini")));
     dialogues_.fichierSkin = std::nullopt;
-    QTest::keyClick(f.get(), Qt::Key_F4);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F4);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), autre);
 
     // Escape: the panic. Offscreen there is no notification area, so the window is minimised.
-    QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_TRUE(f->panique().EnPanique());
-    f->PanicDesactiver();
-    EXPECT_FALSE(f->panique().EnPanique());
-    EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(&f->fenetre(), Qt::Key_Escape);
+    EXPECT_TRUE(f->fenetre().panique().EnPanique());
+    f->fenetre().PanicDesactiver();
+    EXPECT_FALSE(f->fenetre().panique().EnPanique());
+    EXPECT_TRUE(f->fenetre().isVisible());
+}
+
+// The answer to the new-game questions: the menu goes, then the game starts at the level chosen.
+TEST_F(FenetrePrincipaleTest, AnAnsweredNewGameHidesTheMenuAndStartsTheChosenLevel) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->fenetre().show();
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1);
+    ASSERT_TRUE(f->panneaux().MenuVisible());
+    f->fenetre().jeu().EtatModifiable().MeilleurScore = 700;
+
+    dialogues_.nouveauJeu = ArgumentsInitJeu{false, 4, 100};
+    QTest::keyClick(&f->fenetre(), Qt::Key_F2);
+    ASSERT_EQ(dialogues_.questionsNouveauJeu.size(), 1);
+    EXPECT_EQ(dialogues_.questionsNouveauJeu.front().meilleurScore, 700);
+    EXPECT_FALSE(f->panneaux().MenuVisible());
+    EXPECT_EQ(f->fenetre().jeu().Etat().Niveau, 5);
+    EXPECT_EQ(f->fenetre().jeu().Etat().Score, 100);
+    f->Arreter();
+}
+
+// What the window hears for the shell: the blinking ticks blink the menu, and the mouse moved
+// over the window (not over a flag) takes the flags' hover frame away.
+TEST_F(FenetrePrincipaleTest, TheWindowsBlinkingAndHoverReachTheMenu) {
+    auto f = creer();
+    ASSERT_TRUE(f->Demarrer());
+    f->fenetre().show();
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1); // paused with the menu: its resume entry blinks
+    PanneauMenu* menu = f->panneauMenu();
+    const int phase = menu->PhaseClignotement();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->PhaseClignotement() != phase; }, 2000))
+        << "the menu does not blink";
+
+    menu->LangueMouseMove(2);
+    QWidget* cadre = menu->LangueShape();
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_FALSE(cadre->isHidden());
+    const QPoint ici(5, 5);
+    QMouseEvent survol(QEvent::MouseMove, ici, f->fenetre().mapToGlobal(ici), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&f->fenetre(), &survol);
+    EXPECT_TRUE(cadre->isHidden());
+    f->Arreter();
 }
 
 TEST_F(FenetrePrincipaleTest, BeatenRecordIsStoredByOkOrByShutDownWithTheNameBoxText) {
@@ -199,17 +241,17 @@ TEST_F(FenetrePrincipaleTest, BeatenRecordIsStoredByOkOrByShutDownWithTheNameBox
         ecrire(Reglages::SectionRecord, Reglages::CleRecordNom, QString());
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        f->jeu().EtatModifiable().Score = 25;
-        f->jeu().EtatModifiable().PartiePerdue = true;
-        f->OuvrirSaisieRecord();
-        ASSERT_TRUE(f->SaisieRecordVisible());
+        f->fenetre().jeu().EtatModifiable().Score = 25;
+        f->fenetre().jeu().EtatModifiable().PartiePerdue = true;
+        f->panneaux().OuvrirSaisieRecord();
+        ASSERT_TRUE(f->panneaux().SaisieRecordVisible());
         QLineEdit* nom = f->panneauSaisieRecord()->EditRecordNom();
         EXPECT_EQ(nom->text(), "Votre nom");
         nom->setText(QString::fromUtf8("Zoé & Co"));
         if (parOk) {
             f->panneauSaisieRecord()->LienSaisieRecordOKClick();
-            EXPECT_FALSE(f->SaisieRecordVisible());
-            EXPECT_EQ(f->ScoreRecordAffiche(), 25);
+            EXPECT_FALSE(f->panneaux().SaisieRecordVisible());
+            EXPECT_EQ(f->panneaux().ScoreRecordAffiche(), 25);
         } else {
             f->Arreter();
         }
@@ -232,17 +274,17 @@ protected:
     std::unique_ptr<FenetrePrincipale> enJeu() {
         auto f = creer();
         EXPECT_TRUE(f->Demarrer());
-        f->show();
-        QTest::keyClick(f.get(), Qt::Key_Space);
-        EXPECT_FALSE(f->jeu().Etat().EnPause);
+        f->fenetre().show();
+        QTest::keyClick(&f->fenetre(), Qt::Key_Space);
+        EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);
         return f;
     }
     // Four lone halves of one colour in row 10, above the level's smileys: a clearing of about
     // a second and a half starts.
     static void LancerEffacement(FenetrePrincipale& f) {
-        for (int x = 1; x <= 4; ++x) f.jeu().InitImg(x, 10, 10);
-        f.jeu().FinPiece();
-        ASSERT_TRUE(f.jeu().Minuteries().Actif(Minuterie::Effacement));
+        for (int x = 1; x <= 4; ++x) f.fenetre().jeu().InitImg(x, 10, 10);
+        f.fenetre().jeu().FinPiece();
+        ASSERT_TRUE(f.fenetre().jeu().Minuteries().Actif(Minuterie::Effacement));
     }
     static int Smileys(const std::string& clair) {
         int n = 0;
@@ -255,10 +297,10 @@ TEST_F(ArretsTest, EveryPauseSavesTheGameAloneAtOnce) {
     auto f = enJeu();
     QTest::qWait(50);
     EXPECT_TRUE(partie().empty()); // playing: nothing written
-    QTest::keyClick(f.get(), Qt::Key_F1);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !partie().empty(); }, 1000))
         << "a pause did not save the game";
-    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(partie().substr(0, 658), f->fenetre().jeu().TexteSauvegarde().substr(0, 658));
     EXPECT_EQ(contenuMagasin().count("Language"), 0); // language and sound wait for the end
     EXPECT_EQ(contenuMagasin().count("Sound"), 0);
 }
@@ -267,56 +309,49 @@ TEST_F(ArretsTest, ASessionSavePointKeepsEverythingAndTheGameGoesOn) {
     auto f = enJeu();
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
-        QTest::keyClick(f.get(), Qt::Key_F3); // sound off, then on again
-        const int y = f->jeu().Etat().PieceY;
+        QTest::keyClick(&f->fenetre(), Qt::Key_F3); // sound off, then on again
+        const int y = f->fenetre().jeu().Etat().PieceY;
         f->Enregistrer();
         EXPECT_FALSE(f->Arrete());
-        EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+        EXPECT_EQ(partie().substr(0, 658), f->fenetre().jeu().TexteSauvegarde().substr(0, 658));
         EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), fois == 0 ? "0" : "1");
         EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "1");
         // Still playing: the piece falls on, keys still move it, a pause still saves.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->jeu().Etat().PieceY > y; }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->fenetre().jeu().Etat().PieceY > y; }, 2000))
             << "the game stopped";
-        const int x = f->jeu().Etat().PieceX;
-        QTest::keyClick(f.get(), Qt::Key_Right);
-        EXPECT_EQ(f->jeu().Etat().PieceX, x + 1);
+        const int x = f->fenetre().jeu().Etat().PieceX;
+        QTest::keyClick(&f->fenetre(), Qt::Key_Right);
+        EXPECT_EQ(f->fenetre().jeu().Etat().PieceX, x + 1);
     }
     const std::string avant = partie();
     QTest::qWait(1100); // past the shortest gap between two saves
-    QTest::keyClick(f.get(), Qt::Key_F1);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return partie() != avant; }, 1500));
-    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(partie().substr(0, 658), f->fenetre().jeu().TexteSauvegarde().substr(0, 658));
 }
 
 TEST_F(ArretsTest, NoKeyOrClickReachesTheGameWhileTheShutDownWaits) {
     auto f = enJeu();
-    QTest::keyClick(f.get(), Qt::Key_F1); // paused with the menu, a game worth keeping
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1); // paused with the menu, a game worth keeping
     LancerEffacement(*f);
-    Grille attendue = f->jeu().Etat().Grille;
+    Grille attendue = f->fenetre().jeu().Etat().Grille;
     for (int x = 1; x <= 4; ++x) attendue.Placer(x, 10, CaseVide);
 
-    bool dialogue = false;
-    QTimer gardien;
-    QObject::connect(&gardien, &QTimer::timeout, [&] {
-        // The new-game question, answered yes as a player who typed F2 then Enter would.
-        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            dialogue = true;
-            boite->buttons().front()->click();
-        }
-    });
-    gardien.start(10);
+    // The new-game question would be answered yes, as by a player who typed F2 then Enter.
+    dialogues_.nouveauJeu = ArgumentsInitJeu{};
     bool envoyes = false;
     QTimer::singleShot(300, [&] {
-        QTest::keyClick(f.get(), Qt::Key_F2);
-        QTest::mouseClick(f->icones().Widget(IconeMenu), Qt::LeftButton);
-        QTest::keyClick(f.get(), Qt::Key_F3);
+        QTest::keyClick(&f->fenetre(), Qt::Key_F2);
+        QTest::mouseClick(f->fenetre().icones().Widget(IconeMenu), Qt::LeftButton);
+        QTest::keyClick(&f->fenetre(), Qt::Key_F3);
         envoyes = true;
     });
-    f->close();
+    f->fenetre().close();
     ASSERT_TRUE(envoyes) << "the shut-down did not wait for the clearing";
     EXPECT_TRUE(f->Arrete());
-    EXPECT_FALSE(dialogue) << "F2 opened the new-game dialog during the shut-down";
-    EXPECT_TRUE(f->MenuVisible());
+    EXPECT_TRUE(dialogues_.questionsNouveauJeu.isEmpty())
+        << "F2 opened the new-game dialog during the shut-down";
+    EXPECT_TRUE(f->panneaux().MenuVisible());
     EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
     // The player's game, settled.
     const std::string clair = partie();
@@ -336,17 +371,17 @@ TEST_F(ArretsTest, ACloseDuringALevelSetUpWaitsForTheLevelToBeWhole) {
     auto f = enJeu();
     // The request comes while the smileys of a level-10 game are being placed, 1.3 s.
     QTimer::singleShot(150, [&] {
-        ASSERT_TRUE(f->jeu().Etat().NiveauEnPreparation);
-        f->close();
+        ASSERT_TRUE(f->fenetre().jeu().Etat().NiveauEnPreparation);
+        f->fenetre().close();
     });
-    f->jeu().InitJeu(false, 9, 0);
+    f->fenetre().jeu().InitJeu(false, 9, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->Arrete(); }, 3000)) << "the window never closed";
     const std::string clair = partie();
     EXPECT_EQ(clair.substr(600, 6), "010050");
     EXPECT_EQ(Smileys(clair), 50);
     auto g = creer();
     ASSERT_TRUE(g->Demarrer());
-    EXPECT_EQ(g->jeu().Etat().Niveau, 10);
+    EXPECT_EQ(g->fenetre().jeu().Etat().Niveau, 10);
 }
 
 TEST_F(ArretsTest, ASignalDuringTheDamagedGameMessageEndsTheProgramWritingNothing) {
@@ -367,7 +402,7 @@ TEST_F(ArretsTest, ASignalDuringTheDamagedGameMessageEndsTheProgramWritingNothin
     bool vue = false, resteOuverte = false;
     QTimer::singleShot(200, [&] {
         vue = QApplication::activeModalWidget() != nullptr;
-        f->close(); // what SIGTERM does
+        f->fenetre().close(); // what SIGTERM does
     });
     QTimer::singleShot(3000, [&] {
         if (QWidget* boite = QApplication::activeModalWidget()) {
@@ -387,10 +422,10 @@ TEST_F(ArretsTest, ASignalDuringTheDamagedGameMessageEndsTheProgramWritingNothin
 TEST_F(ArretsTest, ALostDisplayRunsTheShutDownsWritesWithoutWaiting) {
     auto f = enJeu();
     f->SurveillerAffichage();
-    QTest::keyClick(f.get(), Qt::Key_F3);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F3);
     // What Qt's xcb plugin says just before it ends the process.
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    EXPECT_EQ(partie().substr(0, 658), f->jeu().TexteSauvegarde().substr(0, 658));
+    EXPECT_EQ(partie().substr(0, 658), f->fenetre().jeu().TexteSauvegarde().substr(0, 658));
     EXPECT_EQ(partie().substr(642, 4), "True");
     EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "0");
 
@@ -399,13 +434,13 @@ TEST_F(ArretsTest, ALostDisplayRunsTheShutDownsWritesWithoutWaiting) {
     f.reset();
     auto g = creer();
     ASSERT_TRUE(g->Demarrer());
-    g->show();
+    g->fenetre().show();
     g->SurveillerAffichage();
     const std::string avant = partie();
-    QTest::keyClick(g.get(), Qt::Key_F3);
+    QTest::keyClick(&g->fenetre(), Qt::Key_F3);
     LancerEffacement(*g);
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    EXPECT_TRUE(g->jeu().Minuteries().Actif(Minuterie::Effacement)) << "it waited";
+    EXPECT_TRUE(g->fenetre().jeu().Minuteries().Actif(Minuterie::Effacement)) << "it waited";
     EXPECT_EQ(partie(), avant);
     EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleSon), "1");
     qWarning("Any other warning");
@@ -427,23 +462,24 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
     {
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        EXPECT_EQ(f->ChoixZoom(), ZoomAutomatique);
-        EXPECT_EQ(f->Zoom(), 1); // the offscreen screen is small
+        EXPECT_EQ(f->fenetre().ChoixZoom(), ZoomAutomatique);
+        EXPECT_EQ(f->fenetre().Zoom(), 1); // the offscreen screen is small
         curseur1 = f->panneauMenu()->lien("LienSon")->cursor().pixmap().size();
-        toucheZoom(f.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(f->Zoom(), 2);
+        toucheZoom(&f->fenetre(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(f->fenetre().Zoom(), 2);
         EXPECT_EQ(lire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom), "2");
         f->Arreter();
     }
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    EXPECT_EQ(f->ChoixZoom(), 2);
-    EXPECT_EQ(f->size(), QSize(356, 876));
-    const QRect plateau(f->skin().paintBoxJeu.topLeft() * 2, f->skin().paintBoxJeu.size() * 2);
+    EXPECT_EQ(f->fenetre().ChoixZoom(), 2);
+    EXPECT_EQ(f->fenetre().size(), QSize(356, 876));
+    const QRect plateau(f->fenetre().skin().paintBoxJeu.topLeft() * 2,
+                        f->fenetre().skin().paintBoxJeu.size() * 2);
 
-    toucheZoom(f.get(), Qt::Key_F1, {}); // the menu
+    toucheZoom(&f->fenetre(), Qt::Key_F1, {}); // the menu
     PanneauMenu* menu = f->panneauMenu();
-    ASSERT_TRUE(f->MenuVisible());
+    ASSERT_TRUE(f->panneaux().MenuVisible());
     EXPECT_EQ(menu->geometry(), plateau);
     EXPECT_EQ(menu->etiquette("Langue1gris")->size(), QSize(36, 24));
     EXPECT_EQ(menu->lien("LienSon")->cursor().pixmap().size(), curseur1 * 2);
@@ -473,10 +509,10 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
     f->FermerHallOfFame();
 
     // Back to x1 and to the automatic choice: everything as at a first start.
-    toucheZoom(f.get(), Qt::Key_0);
+    toucheZoom(&f->fenetre(), Qt::Key_0);
     EXPECT_EQ(lire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom), "0");
-    EXPECT_EQ(f->size(), QSize(178, 438));
-    EXPECT_EQ(menu->geometry(), f->skin().paintBoxJeu);
+    EXPECT_EQ(f->fenetre().size(), QSize(178, 438));
+    EXPECT_EQ(menu->geometry(), f->fenetre().skin().paintBoxJeu);
     EXPECT_EQ(menu->lien("LienSon")->font().pixelSize(), 11);
     EXPECT_EQ(menu->etiquette("Langue1gris")->size(), QSize(18, 12));
     EXPECT_EQ(menu->lien("LienSon")->cursor().pixmap().size(), curseur1);
@@ -495,8 +531,8 @@ TEST_F(FenetrePrincipaleTest, ADamagedStoredZoomIsAutomatic) {
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
         const bool bon = QByteArray(valeur) == "3";
-        EXPECT_EQ(f->ChoixZoom(), bon ? 3 : ZoomAutomatique);
-        EXPECT_EQ(f->size(), QSize(178, 438) * (bon ? 3 : 1));
+        EXPECT_EQ(f->fenetre().ChoixZoom(), bon ? 3 : ZoomAutomatique);
+        EXPECT_EQ(f->fenetre().size(), QSize(178, 438) * (bon ? 3 : 1));
         f->Arreter();
     }
 }
@@ -506,26 +542,30 @@ TEST_F(FenetrePrincipaleTest, ADamagedStoredZoomIsAutomatic) {
 TEST_F(FenetrePrincipaleTest, TheNewGameQuestionIsCentredOnTheZoomedWindow) {
     ecrire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom, QStringLiteral("2"));
     auto f = creer();
+    f->DefinirDialogues(nullptr); // the real question
     ASSERT_TRUE(f->Demarrer());
-    f->move(150, 0);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->pos() == QPoint(150, 0); }, 5000));
+    f->fenetre().move(150, 0);
+    f->fenetre().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f->fenetre()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->fenetre().pos() == QPoint(150, 0); }, 5000));
     QRect dialogue;
+    QString texte;
     QTimer::singleShot(0, [&] {
         if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             dialogue = boite->frameGeometry();
+            texte = boite->text();
             boite->reject();
         }
     });
-    QTest::keyClick(f.get(), Qt::Key_F2);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F2);
     ASSERT_FALSE(dialogue.isEmpty()) << "no question";
-    const QRect fenetre = f->frameGeometry();
+    EXPECT_EQ(texte, QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
+    const QRect fenetre = f->fenetre().frameGeometry();
     ASSERT_EQ(fenetre.size(), QSize(356, 876));
     // The message box settles its width once shown: a pixel or two either way. At x1 the
     // centre would be 89 pixels further left.
     EXPECT_NEAR(dialogue.center().x(), fenetre.center().x(), 4);
-    const QRect ecran = f->screen()->availableGeometry();
+    const QRect ecran = f->fenetre().screen()->availableGeometry();
     if (dialogue.height() < ecran.height()) {
         EXPECT_TRUE(ecran.contains(dialogue));
     }

@@ -42,18 +42,18 @@ protected:
     std::unique_ptr<FenetrePrincipale> creer() {
         auto f = AvecFenetrePrincipale::creer();
         EXPECT_TRUE(f->Demarrer());
-        f->show();
+        f->fenetre().show();
         return f;
     }
     // Started, the level under way, the piece in the well.
     std::unique_ptr<FenetrePrincipale> enJeu() {
         auto f = creer();
-        QTest::keyClick(f.get(), Qt::Key_Space);
+        QTest::keyClick(&f->fenetre(), Qt::Key_Space);
         // A restored game may open paused with its menu: Enter resumes it.
-        if (f->jeu().Etat().EnPause) QTest::keyClick(f.get(), Qt::Key_Return);
-        EXPECT_FALSE(f->jeu().Etat().EnPause);
+        if (f->fenetre().jeu().Etat().EnPause) QTest::keyClick(&f->fenetre(), Qt::Key_Return);
+        EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);
         // The level's first piece waits a tick above the well.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f->jeu().Etat().PieceY >= 1; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->fenetre().jeu().Etat().PieceY >= 1; }, 2000));
         return f;
     }
 
@@ -67,7 +67,7 @@ protected:
             dans(*d);
             if (d->isVisible()) d->reject(); // a failed check must not leave it open
         });
-        QTest::keyClick(&f, Qt::Key_F6);
+        QTest::keyClick(&f.fenetre(), Qt::Key_F6);
         return vu;
     }
     static void Choisir(DialogueTouches& d, ActionTouche action, Qt::Key cle,
@@ -82,9 +82,9 @@ protected:
     // The piece's column after a key press.
     static int Deplacement(FenetrePrincipale& f, Qt::Key cle,
                            Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        const int x = f.jeu().Etat().PieceX;
-        QTest::keyClick(&f, cle, mods);
-        return f.jeu().Etat().PieceX - x;
+        const int x = f.fenetre().jeu().Etat().PieceX;
+        QTest::keyClick(&f.fenetre(), cle, mods);
+        return f.fenetre().jeu().Etat().PieceX - x;
     }
 };
 
@@ -98,16 +98,16 @@ TEST_F(ProfilFenetreTest, F6RemapsAMoveTheOldKeyStopsAndTheArrowsStay) {
         EXPECT_EQ(d.windowTitle(), u"Touches • F6");
         EXPECT_EQ(d.bouton(ActionTouche::Gauche)->text(), u"←");
         // The dialog takes the focus: the game pauses with its menu, as with the other dialogs.
-        enPause = QTest::qWaitFor([&] { return f->jeu().Etat().EnPause; }, 2500);
+        enPause = QTest::qWaitFor([&] { return f->fenetre().jeu().Etat().EnPause; }, 2500);
         Choisir(d, ActionTouche::Gauche, Qt::Key_A);
         EXPECT_EQ(d.bouton(ActionTouche::Gauche)->text(), u"A");
         Ok(d);
     }));
     EXPECT_TRUE(enPause) << "the keys dialog did not pause the game";
-    EXPECT_TRUE(f->MenuVisible());
+    EXPECT_TRUE(f->panneaux().MenuVisible());
     EXPECT_EQ(lire(u"Keys", u"Left"), u"A") << "stored at once";
-    QTest::keyClick(f.get(), Qt::Key_F1); // resume
-    ASSERT_FALSE(f->jeu().Etat().EnPause);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F1); // resume
+    ASSERT_FALSE(f->fenetre().jeu().Etat().EnPause);
 
     EXPECT_EQ(Deplacement(*f, Qt::Key_A), -1);
     EXPECT_EQ(Deplacement(*f, Qt::Key_Right), +1);
@@ -124,15 +124,15 @@ TEST_F(ProfilFenetreTest, F6RemapsAMoveTheOldKeyStopsAndTheArrowsStay) {
         Choisir(d, ActionTouche::Descente, Qt::Key_Z);
         Ok(d);
     }));
-    QTest::keyClick(f.get(), Qt::Key_Return); // paused with the menu or not: play on
-    if (f->jeu().Etat().EnPause) QTest::keyClick(f.get(), Qt::Key_Return);
-    ASSERT_FALSE(f->jeu().Etat().EnPause);
+    QTest::keyClick(&f->fenetre(), Qt::Key_Return); // paused with the menu or not: play on
+    if (f->fenetre().jeu().Etat().EnPause) QTest::keyClick(&f->fenetre(), Qt::Key_Return);
+    ASSERT_FALSE(f->fenetre().jeu().Etat().EnPause);
     EXPECT_EQ(Deplacement(*f, Qt::Key_A), 0);
     EXPECT_EQ(Deplacement(*f, Qt::Key_S), -1);
-    const int y = f->jeu().Etat().PieceY;
-    QTest::keyClick(f.get(), Qt::Key_Z);
-    EXPECT_EQ(f->jeu().Etat().PieceY, y + 1);
-    EXPECT_EQ(f->jeu().Minuteries().Intervalle(Minuterie::Jeu), IntervalleChuteRapide)
+    const int y = f->fenetre().jeu().Etat().PieceY;
+    QTest::keyClick(&f->fenetre(), Qt::Key_Z);
+    EXPECT_EQ(f->fenetre().jeu().Etat().PieceY, y + 1);
+    EXPECT_EQ(f->fenetre().jeu().Minuteries().Intervalle(Minuterie::Jeu), IntervalleChuteRapide)
         << "the new drop key drops fast, as the down arrow does";
 
     // It survives a restart.
@@ -205,11 +205,11 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         SCOPED_TRACE(c.langue);
         ecrire(u"Configuration", u"Language", QString::number(c.langue));
         auto f = enJeu();
-        QTest::keyClick(f.get(), Qt::Key_F5);
+        QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         ASSERT_TRUE(f->HallOfFameVisible());
         PanneauHallOfFame* p = f->panneauHallOfFame();
-        EXPECT_TRUE(f->jeu().Etat().EnPause);
-        EXPECT_TRUE(f->MenuVisible()) << "the menu waits beneath";
+        EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause);
+        EXPECT_TRUE(f->panneaux().MenuVisible()) << "the menu waits beneath";
         EXPECT_EQ(p->geometry(), f->panneauMenu()->geometry());
         EXPECT_EQ(p->titre()->text(), QStringView(c.titre));
         EXPECT_EQ(p->nom(0)->text(), u"1. Ana");
@@ -220,7 +220,7 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         EXPECT_TRUE(p->vide()->isHidden());
         EXPECT_EQ(p->lienFermer()->text(), QStringView(c.fermer));
         EXPECT_TRUE(p->lienWeb()->isHidden()) << "no page set";
-        EXPECT_EQ(couleurTexte(p->titre()), f->skin().couleursTexte[0]);
+        EXPECT_EQ(couleurTexte(p->titre()), f->fenetre().skin().couleursTexte[0]);
         EXPECT_LE(p->titre()->fontMetrics().horizontalAdvance(p->titre()->text()),
                   p->titre()->width())
             << "the title fits the board";
@@ -229,16 +229,17 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         f->panneauMenu()->LangueClick(c.langue == 1 ? 2 : 1);
         EXPECT_EQ(p->titre()->text(), c.langue == 1 ? u"Hall of Fame" : u"Tableau des records");
 
-        QTest::keyClick(f.get(), Qt::Key_F5);
+        QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         EXPECT_FALSE(f->HallOfFameVisible());
-        EXPECT_TRUE(f->jeu().Etat().EnPause) << "closing it leaves the game paused";
-        QTest::keyClick(f.get(), Qt::Key_F5);
-        QTest::keyClick(f.get(), Qt::Key_Escape);
+        EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause) << "closing it leaves the game paused";
+        QTest::keyClick(&f->fenetre(), Qt::Key_F5);
+        QTest::keyClick(&f->fenetre(), Qt::Key_Escape);
         EXPECT_FALSE(f->HallOfFameVisible());
-        EXPECT_FALSE(f->panique().EnPanique()) << "Escape over the table closes it, no panic";
-        QTest::keyClick(f.get(), Qt::Key_F5);
-        QTest::keyClick(f.get(), Qt::Key_Return);
-        EXPECT_FALSE(f->jeu().Etat().EnPause);
+        EXPECT_FALSE(f->fenetre().panique().EnPanique())
+            << "Escape over the table closes it, no panic";
+        QTest::keyClick(&f->fenetre(), Qt::Key_F5);
+        QTest::keyClick(&f->fenetre(), Qt::Key_Return);
+        EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);
         EXPECT_FALSE(f->HallOfFameVisible()) << "play resumes without the table over it";
         EXPECT_TRUE(adresses_.isEmpty());
     }
@@ -257,7 +258,7 @@ TEST_F(ProfilFenetreTest, TheTablesWebLinkShowsOnlyWithAPage) {
 
     ecrire(u"Links", u"HallOfFame", u"https://scores.example.net/joyfall2"_s);
     auto g = creer();
-    QTest::keyClick(g.get(), Qt::Key_F5);
+    QTest::keyClick(&g->fenetre(), Qt::Key_F5);
     Lien* web = g->panneauHallOfFame()->lienWeb();
     EXPECT_FALSE(web->isHidden());
     EXPECT_EQ(web->text(), u"Records en ligne");
@@ -269,11 +270,11 @@ TEST_F(ProfilFenetreTest, TheTablesWebLinkShowsOnlyWithAPage) {
 
 // The rules lose the game: four halves block the entry.
 void Perdre(FenetrePrincipale& f, int score) {
-    f.jeu().EtatModifiable().Score = score;
-    f.jeu().InitImg(EntreeX1, 1, 10);
-    f.jeu().InitImg(EntreeX2, 1, 21);
-    f.jeu().FinPiece();
-    ASSERT_TRUE(f.jeu().Etat().PartiePerdue);
+    f.fenetre().jeu().EtatModifiable().Score = score;
+    f.fenetre().jeu().InitImg(EntreeX1, 1, 10);
+    f.fenetre().jeu().InitImg(EntreeX2, 1, 21);
+    f.fenetre().jeu().FinPiece();
+    ASSERT_TRUE(f.fenetre().jeu().Etat().PartiePerdue);
 }
 
 TEST_F(ProfilFenetreTest, ALostGameEntersTheTableOnceUnderTheLastName) {
@@ -281,14 +282,14 @@ TEST_F(ProfilFenetreTest, ALostGameEntersTheTableOnceUnderTheLastName) {
     ecrire(u"Record", u"Score v1.7+", u"1000"_s);
     auto f = enJeu();
     Perdre(*f, 150);
-    EXPECT_FALSE(f->SaisieRecordVisible()) << "no record: no name asked";
+    EXPECT_FALSE(f->panneaux().SaisieRecordVisible()) << "no record: no name asked";
     EXPECT_TRUE(lire(u"HallOfFame", u"1").startsWith(u"150|1|"));
     EXPECT_TRUE(lire(u"HallOfFame", u"1").endsWith(u"|Ana"));
     // Any key resumes the lost game and the loss is reported again: still one entry.
-    QTest::keyClick(f.get(), Qt::Key_A);
-    f->jeu().FinPiece();
+    QTest::keyClick(&f->fenetre(), Qt::Key_A);
+    f->fenetre().jeu().FinPiece();
     EXPECT_TRUE(lire(u"HallOfFame", u"2").isEmpty());
-    QTest::keyClick(f.get(), Qt::Key_F5);
+    QTest::keyClick(&f->fenetre(), Qt::Key_F5);
     EXPECT_EQ(f->panneauHallOfFame()->nom(0)->text(), u"1. Ana");
 }
 
@@ -304,7 +305,7 @@ TEST_F(ProfilFenetreTest, ARecordGameEntersUnderTheRecordPanelsName) {
         }
         auto f = enJeu();
         Perdre(*f, 150);
-        ASSERT_TRUE(f->SaisieRecordVisible());
+        ASSERT_TRUE(f->panneaux().SaisieRecordVisible());
         EXPECT_TRUE(lire(u"HallOfFame", u"1").isEmpty()) << "it waits for the name";
         f->panneauSaisieRecord()->EditRecordNom()->setText(u"Zoé"_s);
         if (parOk)
@@ -315,8 +316,8 @@ TEST_F(ProfilFenetreTest, ARecordGameEntersUnderTheRecordPanelsName) {
         EXPECT_TRUE(lire(u"HallOfFame", u"2").isEmpty());
         if (parOk) {
             // The next game that enters without a record takes that name.
-            f->jeu().InitJeu(false, 0, 0);
-            QTest::keyClick(f.get(), Qt::Key_Space);
+            f->fenetre().jeu().InitJeu(false, 0, 0);
+            QTest::keyClick(&f->fenetre(), Qt::Key_Space);
             Perdre(*f, 120);
             EXPECT_TRUE(lire(u"HallOfFame", u"2").endsWith(u"|Zo%C3%A9"));
             EXPECT_TRUE(lire(u"HallOfFame", u"2").startsWith(u"120|"));
@@ -336,9 +337,9 @@ TEST_F(ProfilFenetreTest, LinksComeFromTheStoreAndAreInertWhenEmpty) {
         f->panneauMenu()->LienKestrinClick();
         EXPECT_TRUE(adresses_.isEmpty());
         // The record mail: no recipient.
-        f->jeu().EtatModifiable().Score = 10;
-        f->jeu().EtatModifiable().PartiePerdue = true;
-        f->OuvrirSaisieRecord();
+        f->fenetre().jeu().EtatModifiable().Score = 10;
+        f->fenetre().jeu().EtatModifiable().PartiePerdue = true;
+        f->panneaux().OuvrirSaisieRecord();
         f->panneauSaisieRecord()->LienSaisieRecordEnvoyerClick();
         ASSERT_EQ(adresses_.size(), 1);
         EXPECT_TRUE(adresses_[0].toEncoded().startsWith("mailto:?subject=Joyfall2&body=Bonjour."));

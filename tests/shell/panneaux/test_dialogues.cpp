@@ -21,11 +21,11 @@ using DialoguesTest = test::AvecFenetrePrincipale;
 TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    f->show();
+    f->fenetre().show();
     ContexteNouveauJeu c;
     c.meilleurScore = 5000;
     c.titre = QStringLiteral("Nouvelle partie • F2");
-    c.fenetre = f.get();
+    c.fenetre = &f->fenetre();
     for (bool niveau : {false, true}) {
         SCOPED_TRACE(niveau);
         const std::unique_ptr<DialogueNouveauJeu> d =
@@ -39,15 +39,16 @@ TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
         EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
         d->show();
         ASSERT_NE(d->windowHandle(), nullptr);
-        EXPECT_EQ(d->windowHandle()->transientParent(), f->windowHandle());
+        EXPECT_EQ(d->windowHandle()->transientParent(), f->fenetre().windowHandle());
 
         // Minimised with its owner, as a window manager does: both come back.
-        f->setWindowState(Qt::WindowMinimized);
+        f->fenetre().setWindowState(Qt::WindowMinimized);
         d->setWindowState(Qt::WindowMinimized);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->isMinimized() && !f->isMinimized(); }, 2000))
-            << "dialog minimised: " << d->isMinimized() << ", game: " << f->isMinimized();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !d->isMinimized() && !f->fenetre().isMinimized(); }, 2000))
+            << "dialog minimised: " << d->isMinimized() << ", game: " << f->fenetre().isMinimized();
         EXPECT_TRUE(d->isVisible());
-        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->fenetre().isVisible());
         d->hide();
     }
 }
@@ -75,7 +76,7 @@ TEST_F(DialoguesTest, SkinDialogSpeaksTheGamesLanguage) {
     ASSERT_TRUE(f->Demarrer());
     for (const auto& [langue, annuler] : {std::pair{3, "Abbrechen"}, std::pair{1, "Annuler"}}) {
         f->panneauMenu()->LangueClick(langue);
-        QFileDialog dialogue(f.get());
+        QFileDialog dialogue(&f->fenetre());
         preparerDialogueSkin(dialogue);
         auto* boutons = dialogue.findChild<QDialogButtonBox*>();
         ASSERT_NE(boutons, nullptr);

@@ -19,7 +19,7 @@ TEST_F(LangueDemarrageTest, FirstStartTakesTheDesktopsLanguageAStoredValueIsKept
     {
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        EXPECT_EQ(f->LangueCourante(), 3);
+        EXPECT_EQ(f->reglages().langue, 3);
         EXPECT_EQ(f->panneauMenu()->lien("LienSkin")->text(), textesLangue(3).lienSkin);
         f->Arreter();
         EXPECT_EQ(lire(Reglages::SectionConfiguration, Reglages::CleLangue), "3");
@@ -31,7 +31,7 @@ TEST_F(LangueDemarrageTest, FirstStartTakesTheDesktopsLanguageAStoredValueIsKept
         ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::fromLatin1(stockee));
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        EXPECT_EQ(f->LangueCourante(), attendue);
+        EXPECT_EQ(f->reglages().langue, attendue);
     }
 }
 
@@ -43,15 +43,15 @@ TEST_F(LangueDemarrageTest, MenuControlsAreMadeWhenTheMenuFirstShows) {
     PanneauMenu* menu = f->panneauMenu();
     EXPECT_FALSE(menu->ControlesConstruits());
     EXPECT_EQ(menu->findChild<QWidget*>(QStringLiteral("LienSkin")), nullptr);
-    f->AfficherMenu();
+    f->panneaux().AfficherMenu();
     EXPECT_TRUE(menu->ControlesConstruits());
     const auto* lien = menu->findChild<QLabel*>(QStringLiteral("LienSkin"));
     ASSERT_NE(lien, nullptr);
-    EXPECT_EQ(lien->text(), textesLangue(f->LangueCourante()).lienSkin);
+    EXPECT_EQ(lien->text(), textesLangue(f->reglages().langue).lienSkin);
     EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("LabelRecordScore"))->text(),
-              QString::number(menu->ScoreRecord()));
-    EXPECT_FALSE(
-        menu->findChild<QWidget*>(QStringLiteral("Langue%1").arg(f->LangueCourante()))->isHidden());
+              QString::number(menu->RecordAffiche().score));
+    EXPECT_FALSE(menu->findChild<QWidget*>(QStringLiteral("Langue%1").arg(f->reglages().langue))
+                     ->isHidden());
 }
 
 } // namespace

@@ -442,12 +442,12 @@ TEST_F(MenuTest, BlinkingEntryFollowsTheGameState) {
 
 TEST_F(MenuTest, RecordLabelsHoldTheRecord) {
     construire();
-    EXPECT_EQ(menu->ScoreRecord(), 0);
+    EXPECT_EQ(menu->RecordAffiche().score, 0);
     menu->DefinirRecord("<b>Zoé</b>", 123456);
-    EXPECT_EQ(menu->NomRecord(), "<b>Zoé</b>");
+    EXPECT_EQ(menu->RecordAffiche().nom, "<b>Zoé</b>");
     EXPECT_EQ(label("LabelRecordNom")->textFormat(), Qt::PlainText) << "a name is never markup";
-    EXPECT_EQ(menu->TexteScoreRecord(), "123456");
-    EXPECT_EQ(menu->ScoreRecord(), 123456);
+    EXPECT_EQ(menu->RecordAffiche().texteScore, "123456");
+    EXPECT_EQ(menu->RecordAffiche().score, 123456);
 }
 
 // The window makes its menu's controls only when the menu first shows (the first picture does
@@ -501,8 +501,8 @@ TEST_F(MenuTest, ControlsMadeWhenFirstShownMatchControlsMadeAtOnce) {
         // What the panel holds is there before its controls.
         EXPECT_EQ(differe->Langue(), immediat->Langue());
         EXPECT_EQ(differe->SonActif(), immediat->SonActif());
-        EXPECT_EQ(differe->NomRecord(), immediat->NomRecord());
-        EXPECT_EQ(differe->ScoreRecord(), immediat->ScoreRecord());
+        EXPECT_EQ(differe->RecordAffiche().nom, immediat->RecordAffiche().nom);
+        EXPECT_EQ(differe->RecordAffiche().score, immediat->RecordAffiche().score);
         EXPECT_EQ(differe->geometry(), immediat->geometry());
         EXPECT_EQ(appelsDifferes, appelsImmediats) << "the window hears the same either way";
 

@@ -16,7 +16,7 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QStringLiteral("5"));
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
-    const QString defaut = f->FichierSkin();
+    const QString defaut = f->reglages().fichierSkin;
     ASSERT_TRUE(erreurs_.isEmpty()); // the first start's fall-back is silent
 
     // A good skin: installed without a word.
@@ -25,7 +25,7 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     dialogues_.fichierSkin = bon;
     f->LienSkinClick();
     EXPECT_TRUE(erreurs_.isEmpty());
-    EXPECT_EQ(f->FichierSkin(), bon);
+    EXPECT_EQ(f->reglages().fichierSkin, bon);
 
     // A file that is no bitmap: one message in the player's language, the default skin.
     const QString mauvais = dossier_.filePath("mauvais.bmp");
@@ -36,9 +36,9 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     dialogues_.fichierSkin = mauvais;
     f->LienSkinClick();
     EXPECT_EQ(erreurs_, QStringList{textesLangue(5).texteErreurSkin});
-    EXPECT_EQ(f->FichierSkin(), defaut);
+    EXPECT_EQ(f->reglages().fichierSkin, defaut);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), defaut);
-    EXPECT_EQ(f->size(), QSize(178, 438));
+    EXPECT_EQ(f->fenetre().size(), QSize(178, 438));
 }
 
 TEST_F(MessagesTest, ADamagedSavedGameSaysWhatHappenedInThePlayersLanguage) {

@@ -310,25 +310,6 @@ TEST(ImageDialogue, MagentaBecomesTransparent) {
     EXPECT_EQ(qAlpha(integree.pixel(16, 16)), 255);
 }
 
-TEST_F(NouveauJeuTest, HandlerHidesTheMenuThenStartsOnlyWhenAnswered) {
-    std::vector<std::string> journal;
-    const auto masquer = [&] { journal.push_back("masquer"); };
-    const auto init = [&](const ArgumentsInitJeu& a) {
-        journal.push_back("init " + std::to_string(a.niveauAtteint) + " " +
-                          std::to_string(a.scoreDepart));
-    };
-    {
-        Repondeur repondeur({"Annuler"});
-        LienNouveauJeuClick(contexte(false, 1200), masquer, init);
-    }
-    EXPECT_TRUE(journal.empty());
-    {
-        Repondeur repondeur({"OK", "5"});
-        LienNouveauJeuClick(contexte(false, 1200), masquer, init);
-    }
-    EXPECT_EQ(journal, (std::vector<std::string>{"masquer", "init 4 100"}));
-}
-
 TEST(DialogueSkin, ReturnsTheFullPathOfAnExistingBitmapOrNothing) {
     test::application();
     QTemporaryDir dossier;

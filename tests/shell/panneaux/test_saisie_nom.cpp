@@ -24,14 +24,14 @@ TEST_F(SaisieNomTest, TypingReplacesWhatTheBoxShowsWhenItOpens) {
         ecrire(Reglages::SectionRecord, Reglages::CleRecordScore, QStringLiteral("10"));
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        f->show();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        f->fenetre().show();
+        f->fenetre().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f->fenetre()));
         // The end of a game that beats the record, as the rules see it.
-        f->jeu().EtatModifiable().Score = 25;
-        f->jeu().EtatModifiable().PartiePerdue = true;
-        f->jeu().PauseActiver(true);
-        f->OuvrirSaisieRecord();
+        f->fenetre().jeu().EtatModifiable().Score = 25;
+        f->fenetre().jeu().EtatModifiable().PartiePerdue = true;
+        f->fenetre().jeu().PauseActiver(true);
+        f->panneaux().OuvrirSaisieRecord();
         QLineEdit* nom = f->panneauSaisieRecord()->EditRecordNom();
         ASSERT_TRUE(nom->hasFocus());
         EXPECT_FALSE(nom->text().isEmpty());
@@ -41,7 +41,7 @@ TEST_F(SaisieNomTest, TypingReplacesWhatTheBoxShowsWhenItOpens) {
         EXPECT_EQ(nom->text(), "Alice");
         // Enter confirms nothing: the panel stays open, the name as typed.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_TRUE(f->SaisieRecordVisible());
+        EXPECT_TRUE(f->panneaux().SaisieRecordVisible());
         EXPECT_EQ(nom->text(), "Alice");
         EXPECT_EQ(lire(Reglages::SectionRecord, Reglages::CleRecordScore), "10");
     }

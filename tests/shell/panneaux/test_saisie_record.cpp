@@ -120,14 +120,14 @@ TEST_F(SaisieRecordTest, OpensWithTheHolderOrThePrompt) {
 TEST_F(SaisieRecordTest, OkStoresTheNameAsTypedThenTheScoreAndUpdatesTheMenu) {
     menu->DefinirRecord("Ancien", 9000);
     etat.MeilleurScore = 20000; // higher before: set to the score all the same
-    record->Ouvrir(menu->NomRecord());
+    record->Ouvrir(menu->RecordAffiche().nom);
     record->EditRecordNom()->setText(QString::fromUtf8("Ana & Zoé "));
     QTest::mouseClick(record->lien("LienSaisieRecordOK"), Qt::LeftButton);
     EXPECT_EQ(journal,
               (QStringList{"meilleur 12345", QString::fromUtf8("store Ana & Zoé  12345"), "menu"}));
     EXPECT_EQ(etat.MeilleurScore, 12345);
-    EXPECT_EQ(menu->NomRecord(), QString::fromUtf8("Ana & Zoé "));
-    EXPECT_EQ(menu->TexteScoreRecord(), "12345");
+    EXPECT_EQ(menu->RecordAffiche().nom, QString::fromUtf8("Ana & Zoé "));
+    EXPECT_EQ(menu->RecordAffiche().texteScore, "12345");
     EXPECT_TRUE(record->isHidden());
     EXPECT_TRUE(ouverts.empty());
 
@@ -137,7 +137,7 @@ TEST_F(SaisieRecordTest, OkStoresTheNameAsTypedThenTheScoreAndUpdatesTheMenu) {
     record->EditRecordNom()->clear();
     record->LienSaisieRecordOKClick();
     EXPECT_EQ(journal, (QStringList{"meilleur 12345", "store  12345", "menu"}));
-    EXPECT_EQ(menu->NomRecord(), "");
+    EXPECT_EQ(menu->RecordAffiche().nom, "");
 }
 
 TEST_F(SaisieRecordTest, SendHandsTheExactMailAddressAndStaysOpen) {

@@ -67,20 +67,20 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
     QList<QUrl>& mails = dialogues.adresses;
     f.DefinirDialogues(&dialogues);
     ASSERT_TRUE(f.Demarrer());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.jeu().EtatModifiable().Score = 25;
-    f.jeu().EtatModifiable().PartiePerdue = true;
-    f.OuvrirSaisieRecord();
+    f.fenetre().show();
+    f.fenetre().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.fenetre()));
+    f.fenetre().jeu().EtatModifiable().Score = 25;
+    f.fenetre().jeu().EtatModifiable().PartiePerdue = true;
+    f.panneaux().OuvrirSaisieRecord();
     PanneauSaisieRecord* panneau = f.panneauSaisieRecord();
-    ASSERT_TRUE(f.SaisieRecordVisible());
+    ASSERT_TRUE(f.panneaux().SaisieRecordVisible());
     QLineEdit* nom = panneau->EditRecordNom();
-    ASSERT_EQ(f.focusWidget(), nom);
+    ASSERT_EQ(f.fenetre().focusWidget(), nom);
 
     // The prompt is wiped from the keyboard too: every key but Escape belongs to the name box.
-    taper(&f, Qt::Key_A, Qt::ControlModifier);
-    taper(&f, Qt::Key_Backspace);
+    taper(&f.fenetre(), Qt::Key_A, Qt::ControlModifier);
+    taper(&f.fenetre(), Qt::Key_Backspace);
     ASSERT_EQ(nom->text(), QString());
 
     // Every control of the panel from the top, the bare panel between the texts and the box,
@@ -112,19 +112,19 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
         ASSERT_TRUE(controle->isVisible());
         const QPoint point = c.point.isNull() ? controle->rect().center() : c.point;
         // The click lands on that control and not on one laid over it.
-        ASSERT_EQ(f.childAt(controle->mapTo(&f, point)), controle);
-        cliquer(&f, controle, point);
-        EXPECT_EQ(f.focusWidget(), nom);
-        taper(&f, c.touche);
+        ASSERT_EQ(f.fenetre().childAt(controle->mapTo(&f.fenetre(), point)), controle);
+        cliquer(&f.fenetre(), controle, point);
+        EXPECT_EQ(f.fenetre().focusWidget(), nom);
+        taper(&f.fenetre(), c.touche);
         attendu += QChar(QLatin1Char(static_cast<char>('a' + (c.touche - Qt::Key_A)))); // a letter
         EXPECT_EQ(nom->text(), attendu);
     }
     ASSERT_EQ(mails.size(), 1);
-    EXPECT_TRUE(f.SaisieRecordVisible());
+    EXPECT_TRUE(f.panneaux().SaisieRecordVisible());
 
-    cliquer(&f, panneau->lien("LienSaisieRecordOK"),
+    cliquer(&f.fenetre(), panneau->lien("LienSaisieRecordOK"),
             panneau->lien("LienSaisieRecordOK")->rect().center());
-    EXPECT_FALSE(f.SaisieRecordVisible());
+    EXPECT_FALSE(f.panneaux().SaisieRecordVisible());
     const MagasinReglages m =
         MagasinReglages::ouvrir(emplacements.nomConfiguration, emplacements.dossierReglages);
     EXPECT_EQ(m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom), attendu);

@@ -19,14 +19,14 @@ protected:
         AvecFenetrePrincipale::SetUp();
         fenetre_ = creer();
         ASSERT_TRUE(fenetre_->Demarrer());
-        fenetre_->AfficherMenu();
+        fenetre_->panneaux().AfficherMenu();
         fenetre_->panneauSaisieRecord()->Ouvrir({});
-        fenetre_->show();
+        fenetre_->fenetre().show();
     }
 
     // Every text control of the window: the menu, the record panel and the counter captions.
     QList<EtiquetteAjustee*> controles() const {
-        QList<EtiquetteAjustee*> liste = fenetre_->findChildren<EtiquetteAjustee*>();
+        QList<EtiquetteAjustee*> liste = fenetre_->fenetre().findChildren<EtiquetteAjustee*>();
         EXPECT_GE(liste.size(), 30);
         return liste;
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(StartedFenetre, ShippedFontsAreTheOnesDrawn) {
     EXPECT_TRUE(initialiserPolices());
-    const QLabel* niveau = fenetre_->vue().labelNiveau();
+    const QLabel* niveau = fenetre_->fenetre().vue().labelNiveau();
     EXPECT_EQ(QFontInfo(static_cast<const EtiquetteAjustee*>(niveau)->policeAffichee()).family(),
               FamilleArial);
     const EtiquetteAjustee* lien = fenetre_->panneauMenu()->lien("LienNouveauJeu");
@@ -68,7 +68,8 @@ TEST_F(StartedFenetre, ShippedFontsAreTheOnesDrawn) {
     QFont gras = policeVerdana(11, true);
     EXPECT_EQ(QFontInfo(gras).family(), FamilleVerdana);
     EXPECT_TRUE(QFontInfo(gras).bold());
-    EXPECT_EQ(QFontInfo(fenetre_->vue().PoliceAffichee(AffichageScore)).family(), FamilleVerdana);
+    EXPECT_EQ(QFontInfo(fenetre_->fenetre().vue().PoliceAffichee(AffichageScore)).family(),
+              FamilleVerdana);
 }
 
 TEST_F(StartedFenetre, EveryTextOfEveryLanguageFitsItsControl) {
@@ -93,10 +94,10 @@ TEST_F(StartedFenetre, EveryTextOfEveryLanguageFitsItsControl) {
 
 TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     PanneauMenu* menu = fenetre_->panneauMenu();
-    EtatJeu& etat = fenetre_->jeu().EtatModifiable();
-    const SkinInstalle& skin = fenetre_->skin();
+    EtatJeu& etat = fenetre_->fenetre().jeu().EtatModifiable();
+    const SkinInstalle& skin = fenetre_->fenetre().skin();
     const auto tient = [&](Affichage a, const QRect& boite, const QString& texte) {
-        const QFont police = fenetre_->vue().PoliceAffichee(a);
+        const QFont police = fenetre_->fenetre().vue().PoliceAffichee(a);
         const int largeur = QFontMetrics(police).horizontalAdvance(texte);
         EXPECT_LE(largeur, boite.width())
             << "\"" << texte.toStdString() << "\" at " << police.pixelSize() << " px";
@@ -106,7 +107,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
         menu->AppliquerLangue(langue, true);
         for (EtatMessage m : {EtatMessage::Pause, EtatMessage::Perdu}) {
             etat.EtatMessage = m;
-            fenetre_->vue().AfficherMessage();
+            fenetre_->fenetre().vue().AfficherMessage();
             tient(AffichageMessage, skin.paintBoxMessage, texteMessage(m, langue));
         }
     }
@@ -115,7 +116,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     etat.SmileysRestants = 999;
     etat.Score = 999999;
     etat.Chrono = 360000 - 1;
-    fenetre_->FormPaint();
+    fenetre_->fenetre().FormPaint();
     tient(AffichageNiveau, skin.paintBoxNiveau, QStringLiteral("999"));
     tient(AffichageSmileys, skin.paintBoxSmileys, QStringLiteral("999"));
     tient(AffichageScore, skin.paintBoxScore, QStringLiteral("999999"));
@@ -124,16 +125,16 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
 
 TEST_F(StartedFenetre, OnlyTextsTooWideAreDrawnSmaller) {
     PanneauMenu* menu = fenetre_->panneauMenu();
-    EtatJeu& etat = fenetre_->jeu().EtatModifiable();
+    EtatJeu& etat = fenetre_->fenetre().jeu().EtatModifiable();
     // The Spanish game-over message is wider than its box at the designed 11 px.
     menu->AppliquerLangue(5, true);
     etat.EtatMessage = EtatMessage::Perdu;
-    fenetre_->vue().AfficherMessage();
-    EXPECT_LT(fenetre_->vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    fenetre_->fenetre().vue().AfficherMessage();
+    EXPECT_LT(fenetre_->fenetre().vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
     // Short texts keep their designed size.
     etat.EtatMessage = EtatMessage::Pause;
-    fenetre_->vue().AfficherMessage();
-    EXPECT_EQ(fenetre_->vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    fenetre_->fenetre().vue().AfficherMessage();
+    EXPECT_EQ(fenetre_->fenetre().vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
     EXPECT_EQ(menu->lien("LienSkin")->policeAffichee().pixelSize(), 11);
     EXPECT_EQ(
         fenetre_->panneauSaisieRecord()->lien("LienSaisieRecordOK")->policeAffichee().pixelSize(),

@@ -180,6 +180,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Nothing in the window shows where the keyboard focus is: a focus change repaints nothing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);

@@ -83,8 +83,11 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     rs.ouvrirAdresse = ouvrir;
 
     for (int i = 0; i < 3; ++i) icones().Widget(i)->setCursor(main);
-    panique().DefinirIcone(
-        QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
+    // The notification-area icon is the program's own, decoded once by the program.
+    QIcon icone = QGuiApplication::windowIcon();
+    if (icone.isNull())
+        icone = QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png")));
+    panique().DefinirIcone(icone);
 }
 
 FenetrePrincipale::~FenetrePrincipale() {

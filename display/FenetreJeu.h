@@ -5,6 +5,7 @@
 #include "display/IconesTitre.h"
 #include "display/SessionJeu.h"
 #include "display/son/LecteurSons.h"
+#include "display/VuePlateau.h"
 #include "display/ZonePanique.h"
 #include "rules/Aleatoire.h"
 #include "rules/Hote.h"
@@ -31,16 +32,6 @@ namespace joyfall {
 
 class Manette;
 
-// The five displays drawn as text in their boxes.
-enum Affichage {
-    AffichageNiveau,
-    AffichageSmileys,
-    AffichageScore,
-    AffichageChrono,
-    AffichageMessage,
-    NombreAffichages
-};
-
 // The window holds the game and is its host. The shell derives from it to add the menu and
 // record panels, the languages, the settings store and the start-up and shut-down sequences; the
 // defaults here are what a bare window does without them (used by the display tests).
@@ -63,9 +54,8 @@ public:
     SessionJeu& session() { return session_; }
     Jeu& jeu() { return session_.jeu(); }
     const Jeu& jeu() const { return session_.jeu(); }
-    // The skin as installed (×1), and as the window shows it at its zoom.
+    // The skin as installed (×1); the view has it as the window shows it, at its zoom.
     const SkinInstalle& skin() const { return skinInstalle_; }
-    const SkinInstalle& skinAffiche() const { return skin_; }
     LecteurSons* sons() const { return sons_; }
 
     // Takes a freshly installed skin: size, outline, icons, label places, animation interval,
@@ -79,22 +69,15 @@ public:
     // factor 1..4, and the factor shown. A new choice resizes and redraws everything at once;
     // a shown window keeps its centre and stays on its screen.
     int ChoixZoom() const { return choixZoom_; }
-    int Zoom() const { return skin_.zoom; }
+    int Zoom() const { return vue_.skin().zoom; }
     virtual void DefinirChoixZoom(int choix);
     // A zoom key: the new choice, from the factor shown (the shell also stores it).
     virtual void ChoisirZoom(int choix) { DefinirChoixZoom(choix); }
 
-    // The window's composed picture (what the screen shows, without child widgets).
-    const QImage& ecran() const { return ecran_; }
-
-    // The font a display's text was last drawn with (its designed font, smaller when the text
-    // was too wide for its box).
-    QFont PoliceAffichee(Affichage affichage) const { return policesAffichages_[affichage]; }
-
-    // Captions of the two counter labels (set by the language).
-    void DefinirLegendes(const QString& niveau, const QString& smileys);
-    QLabel* labelNiveau() const { return labelNiveau_; }
-    QLabel* labelSmileys() const { return labelSmileys_; }
+    // The board view: the composed picture, the skin as shown, the displays and their fonts,
+    // the counters' captions.
+    VuePlateau& vue() { return vue_; }
+    const VuePlateau& vue() const { return vue_; }
 
     // Title-bar icons.
     IconesTitre& icones() { return icones_; }
@@ -108,41 +91,28 @@ public:
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
     void PanicDesactiver();
-    bool EnPanique() const { return panique_.EnPanique(); }
     // The notification-area icon, its menu and texts.
     ZonePanique& panique() { return panique_; }
     const ZonePanique& panique() const { return panique_; }
 
-    // While blocked, keys, clicks and the wheel reach neither the game nor any of the window's
-    // controls or dialogs: the shut-down and the session's save wait for the board to settle
-    // with events handled, and nothing the player does then may start anything new.
-    void BloquerEntrees(bool bloquer) { entrees_.Bloquer(bloquer); }
-    bool EntreesBloquees() const { return entrees_.Bloquees(); }
+    // The input filter. While blocked, keys, clicks and the wheel reach neither the game nor any
+    // of the window's controls or dialogs: the shut-down and the session's save wait for the board
+    // to settle with events handled, and nothing the player does then may start anything new.
+    FiltreEntrees& entrees() { return entrees_; }
+    const FiltreEntrees& entrees() const { return entrees_; }
 
-    // Dragging: a press, move and release on any surface that drags the window.
-    void FormMouseDown(QPoint global);
-    void FormMouseMove(QPoint global, bool boutonEnfonce);
-    void FormMouseUp();
+    // Whether the window is being dragged with the mouse.
     bool enDeplacement() const { return deplacement_; }
 
-    // Text of the clock for a number of seconds (00:00, 01:05, 1:00:05, 100:00:00).
-    static QString TexteChrono(std::int64_t secondes);
     // The gamepads (may be null; it must outlive the window): started with the sound once the
     // first picture is on screen; their keys go where the keyboard's go.
     void DefinirManette(Manette* manette);
-    // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
-    // the window), so the key handler and every filter of the game take it as the keyboard's.
-    // Nothing while the window is not the active window, as for the keyboard.
-    void ToucheManette(int cleQt, bool repetition = false);
 
-    // The panels as the rules and the tests ask about them (a bare window has none), and the
-    // score and message displays.
+    // The panels as the rules and the tests ask about them (a bare window has none).
     bool MenuVisible() const override { return false; }
     bool SaisieRecordVisible() const override { return false; }
     void OuvrirSaisieRecord() override {}
     std::int64_t ScoreRecordAffiche() const override { return 0; }
-    void AfficherScore() override;
-    void AfficherMessage() override;
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
@@ -150,15 +120,18 @@ signals:
 
 protected:
     // The ports the rules call through (see rules/Hote.h): the board, displays, sound, waiting.
+    // The board and the displays are the view's.
     void DessinerCase(int x, int y) override;
     void AfficherNiveau() override;
     void AfficherSmileys() override;
+    void AfficherScore() override;
     void AfficherChrono() override;
+    void AfficherMessage() override;
     void JouerSon(Son son) override;
     void Delay(int ms) override;
     bool FenetreVisible() const override;
     bool FenetreActive() const override;
-    bool SupprRandom() const override { return skin_.supprAleatoire; }
+    bool SupprRandom() const override { return vue_.skin().supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override {}
     // What the shell provides; a bare window has no panels and no store.
@@ -184,17 +157,21 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // Dragging: a press, move and release on any surface that drags the window.
+    void FormMouseDown(QPoint global);
+    void FormMouseMove(QPoint global, bool boutonEnfonce);
+    void FormMouseUp();
+    // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
+    // the window), so the key handler and every filter of the game take it as the keyboard's.
+    // Nothing while the window is not the active window, as for the keyboard.
+    void ToucheManette(int cleQt, bool repetition = false);
+
     // A key pressed anywhere in the window; returns whether the game took it.
     bool TraiterTouche(QKeyEvent* event);
     // The rules' code of a pressed key (the shell puts the player's own movement keys first).
     virtual int CodeTouche(const QKeyEvent& event) const;
 
 private:
-    void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
-                          const QFont& police, const QColor& couleur);
-    void ExposerZone(const QRect& zone);
-    void PublierZones();
-    bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
     // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
     void AfficherSkin();
 
@@ -202,20 +179,12 @@ private:
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;
     bool transparentHorsContour_ = false;
-    SkinInstalle skinInstalle_; // as installed
-    SkinInstalle skin_;         // as shown: skinInstalle_ at the zoom
+    SkinInstalle skinInstalle_; // as installed; the view has it as shown, at the zoom
     int choixZoom_ = 0;         // ZoomAutomatique
-    QImage ecran_;
+    VuePlateau vue_;
 
     bool premiereImage_ = false;
     bool montree_ = false; // shown once: from then on, hidden means hidden by the player
-    // While the rules' timers fire, changed areas are gathered here and painted together when
-    // they are done, in the same turn of the event loop.
-    QRegion zonesEnAttente_;
-
-    std::array<QFont, NombreAffichages> policesAffichages_;
-    QLabel* labelNiveau_ = nullptr;
-    QLabel* labelSmileys_ = nullptr;
     IconesTitre icones_;
 
     bool deplacement_ = false;

@@ -22,7 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const QImage& image =
-            fenetre_->skinAffiche().imagesIcones[icone_ * 3 + fenetre_->icones().Etat(icone_)];
+            fenetre_->vue().skin().imagesIcones[icone_ * 3 + fenetre_->icones().Etat(icone_)];
         QPainter p(this);
         if (!image.isNull()) p.drawImage(0, 0, image);
     }

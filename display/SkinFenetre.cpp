@@ -2,7 +2,6 @@
 #include "display/FenetreJeu.h"
 #include "display/Zoom.h"
 
-#include <QLabel>
 #include <QScreen>
 
 namespace joyfall {
@@ -26,9 +25,9 @@ void FenetreJeu::DefinirChoixZoom(int choix) {
     choixZoom_ = ChoixZoomValide(choix);
     if (skinInstalle_.tailleFenetre.isEmpty()) return; // shown with the first skin
     const QRect avant = geometry();
-    const int facteur = skin_.zoom;
+    const int facteur = vue_.skin().zoom;
     AfficherSkin();
-    if (montree_ && skin_.zoom != facteur) {
+    if (montree_ && vue_.skin().zoom != facteur) {
         const QScreen* ecran = screen();
         move(PositionGardantCentre(avant, size(), ecran ? ecran->availableGeometry() : QRect()));
     }
@@ -37,27 +36,21 @@ void FenetreJeu::DefinirChoixZoom(int choix) {
 void FenetreJeu::AfficherSkin() {
     const QScreen* ecran = screen();
     const int hauteurEcran = ecran ? ecran->availableGeometry().height() : 0;
-    skin_ = SkinZoome(skinInstalle_,
-                      FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre, hauteurEcran));
-    setFixedSize(skin_.tailleFenetre);
+    // The view takes the skin as shown, and places the counters' captions with it.
+    vue_.DefinirSkin(SkinZoome(skinInstalle_,
+                               FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre, hauteurEcran)));
+    const SkinInstalle& skin = vue_.skin();
+    setFixedSize(skin.tailleFenetre);
     if (!transparentHorsContour_) {
-        if (skin_.contourFenetre.isEmpty())
+        if (skin.contourFenetre.isEmpty())
             setMask(QRegion(-2, -2, 1, 1)); // nothing of the window is inside
-        else if (skin_.contourFenetre.xored(QRegion(rect())).isEmpty())
+        else if (skin.contourFenetre.xored(QRegion(rect())).isEmpty())
             clearMask();
         else
-            setMask(skin_.contourFenetre);
+            setMask(skin.contourFenetre);
     }
-    labelNiveau_->move(skin_.labelNiveau);
-    labelSmileys_->move(skin_.labelSmileys);
-    for (QLabel* l : {labelNiveau_, labelSmileys_}) {
-        l->setFixedSize(QSize(40, 10) * skin_.zoom);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, skin_.couleursTexte[5]);
-        l->setPalette(pal);
-    }
-    icones_.Placer(skin_);
-    ZoomerEnfants(this, skin_.zoom); // fonts, flags and the hand cursor of every control
+    icones_.Placer(skin);
+    ZoomerEnfants(this, skin.zoom); // fonts, flags and the hand cursor of every control
     FormPaint();
 }
 

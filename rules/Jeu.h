@@ -51,51 +51,39 @@ public:
     Jeu(const Jeu&) = delete;
     Jeu& operator=(const Jeu&) = delete;
 
+    // Read-only views: the state, whether a damaged saved game ended the game (every call is
+    // refused from then on), and the number of matching passes run so far (diagnostics, tests).
     const EtatJeu& Etat() const { return etat_; }
+    bool Termine() const { return termine_; }
+    std::uint64_t NombrePassages() const { return passages_; }
     // Direct access for tests and tools that set up a position; the rules' invariants are then
     // the caller's business.
     EtatJeu& EtatModifiable() { return etat_; }
 
+    // The timers. Their ticks run the handlers (TimerJeuTimer, TimerEffacementTimer,
+    // TimerDescenteTimer, TimerChronoTimer, the display's ticks, the saves while playing): the
+    // host drives the scheduler, nobody calls a handler directly.
     Ordonnanceur& Minuteries() { return ordo_; }
     const Ordonnanceur& Minuteries() const { return ordo_; }
-    Aleatoire& Hasard() { return alea_; }
-
-    // A damaged saved game was met: the program must end; every call is refused from then on.
-    bool Termine() const { return termine_; }
-
-    // Number of matching passes run so far (diagnostics and tests).
-    std::uint64_t NombrePassages() const { return passages_; }
 
     // Board: the only way to change a cell. Stores, then has the host draw that cell.
     void InitImg(int x, int y, CodeCase code);
-
-    // Pieces and movement.
+    // The next piece becomes current, waiting above the well, and a new next piece is dealt.
     void InitPiece();
-    void Mouvement(char commande); // 'G' left, 'D' right, 'B' down, 'H' rotate
-    void TimerJeuTimer();
-
-    // Landing and matching.
+    // The current piece has landed: the matching pass, then clearing, the level's end or loss.
     void FinPiece();
-
-    // Clearing and falling.
-    void TimerEffacementTimer();
-    void TimerDescenteTimer();
 
     // New game and levels.
     void InitJeu(bool restaurer, int niveauAtteint, int scoreDepart);
     void InitNiveau(bool restaurer);
-    void TimerChronoTimer();
-    void Delay(int ms);
 
-    // Keyboard. Returns false when the filters left the key alone (it goes on to the focused
-    // control or the system), true when the game took it.
+    // The player's entry points. FormKeyDown returns false when the filters left the key alone
+    // (it goes on to the focused control or the system), true when the game took it; the
+    // arrows move the piece through Mouvement. BasculerMenu is the menu icon, F1 and the menu's
+    // resume links: resume when the menu shows, else pause with the menu.
     bool FormKeyDown(int touche, Modificateurs modificateurs);
-
-    // Pause.
     void PauseActiver(bool avecMenu);
     void PauseDesactiver();
-    // The menu icon, F1 and the menu's resume links: resume when the menu shows, else pause
-    // with the menu.
     void BasculerMenu();
 
     // The record accepted in the record panel.
@@ -121,21 +109,33 @@ public:
     // over and the state is Sauvegardable, at most once every IntervalleSauvegardes: one asked
     // sooner is put off, never dropped, and writes the state of the moment it is written.
     void DefinirSauvegardeAuto(bool active);
-    bool SauvegardeAuto() const { return sauvegardeAuto_; }
-    void DemanderSauvegarde();
-    bool SauvegardeDemandee() const { return ordo_.Actif(Minuterie::Sauvegarde); }
 
 private:
     void Tick(Minuterie m) override;
 
+    // The timers' handlers.
+    void TimerJeuTimer();
+    void TimerEffacementTimer();
+    void TimerDescenteTimer();
+    void TimerChronoTimer();
+    void TimerSauvegardeTimer();
+
+    // Pieces and movement: 'G' left, 'D' right, 'B' down, 'H' rotate.
+    void Mouvement(char commande);
+    bool MouvementLibre(char commande, bool& rotationADroite) const;
+    void DeplacerPiece(char commande, bool rotationADroite);
     void NouvelleSuivante(bool pairePossible);
     bool PieceEnAttente() const;
+
     int MarquerAlignement(const std::int8_t* classes, int x, int y, int dx, int dy, bool& trouve);
     void PerdrePartie();
     void PlacerSmileys();
+    // Waits with events handled, unless the game has ended.
+    void Delay(int ms);
+
     bool RestaurerPartie(const std::string& texteCode);
     void Endommagee();
-    void TimerSauvegardeTimer();
+    void DemanderSauvegarde();
     void EcrirePartie();
 
     Hote hote_;

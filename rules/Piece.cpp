@@ -45,48 +45,34 @@ void Jeu::InitPiece() {
     NouvelleSuivante(true);
 }
 
-void Jeu::Mouvement(char commande) {
-    EtatJeu& e = etat_;
+// Whether the cells the move needs are empty. A vertical piece turns to the right of its
+// bottom half when it can, else to the left (`rotationADroite` tells which).
+bool Jeu::MouvementLibre(char commande, bool& rotationADroite) const {
+    const EtatJeu& e = etat_;
     const Grille& g = e.Grille;
     const int x = e.PieceX, y = e.PieceY;
     const bool horizontal = e.PieceSens == SensHorizontal;
     const auto vide = [&g](int cx, int cy) { return g(cx, cy) == CaseVide; };
-
-    bool libre = true;
-    bool rotationADroite = true;
+    rotationADroite = true;
     switch (commande) {
     case 'G':
-        libre = horizontal ? vide(x - 1, y) : vide(x - 1, y) && vide(x - 1, y + 1);
-        break;
+        return horizontal ? vide(x - 1, y) : vide(x - 1, y) && vide(x - 1, y + 1);
     case 'D':
-        libre = horizontal ? vide(x + 2, y) : vide(x + 1, y) && vide(x + 1, y + 1);
-        break;
+        return horizontal ? vide(x + 2, y) : vide(x + 1, y) && vide(x + 1, y + 1);
     case 'B':
-        libre = horizontal ? vide(x, y + 1) && vide(x + 1, y + 1) : vide(x, y + 2);
-        break;
+        return horizontal ? vide(x, y + 1) && vide(x + 1, y + 1) : vide(x, y + 2);
     case 'H':
-        if (horizontal) {
-            libre = vide(x, y - 1);
-        } else {
-            rotationADroite = vide(x + 1, y + 1);
-            libre = rotationADroite || vide(x - 1, y + 1);
-        }
-        break;
+        if (horizontal) return vide(x, y - 1);
+        rotationADroite = vide(x + 1, y + 1);
+        return rotationADroite || vide(x - 1, y + 1);
     default:
-        break;
+        return true;
     }
-    if (!libre) {
-        if (commande == 'B') { // the piece lands where it is
-            FinPiece();
-            InitPiece();
-        }
-        return;
-    }
+}
 
-    // Erase, row 0 included: the first move down leaves the border cells above the entry empty.
-    InitImg(x, y, CaseVide);
-    InitImg(horizontal ? x + 1 : x, horizontal ? y : y + 1, CaseVide);
-
+// The piece's new place, direction and codes after a free move; the cells are not touched.
+void Jeu::DeplacerPiece(char commande, bool rotationADroite) {
+    EtatJeu& e = etat_;
     switch (commande) {
     case 'G':
         --e.PieceX;
@@ -99,7 +85,7 @@ void Jeu::Mouvement(char commande) {
         break;
     case 'H':
         // A quarter turn counter-clockwise as seen on screen.
-        if (horizontal) {
+        if (e.PieceSens == SensHorizontal) {
             e.PieceSens = SensVertical;
             --e.PieceY;
             const CodeCase gauche = e.PieceCase1;
@@ -116,11 +102,27 @@ void Jeu::Mouvement(char commande) {
     default:
         break;
     }
+}
 
+void Jeu::Mouvement(char commande) {
+    EtatJeu& e = etat_;
+    bool rotationADroite = true;
+    if (!MouvementLibre(commande, rotationADroite)) {
+        if (commande == 'B') { // the piece lands where it is
+            FinPiece();
+            InitPiece();
+        }
+        return;
+    }
+    // Erase, row 0 included: the first move down leaves the border cells above the entry empty.
+    const int x = e.PieceX, y = e.PieceY;
+    const bool horizontal = e.PieceSens == SensHorizontal;
+    InitImg(x, y, CaseVide);
+    InitImg(horizontal ? x + 1 : x, horizontal ? y : y + 1, CaseVide);
+    DeplacerPiece(commande, rotationADroite);
     const bool h = e.PieceSens == SensHorizontal;
     InitImg(e.PieceX, e.PieceY, e.PieceCase1);
     InitImg(h ? e.PieceX + 1 : e.PieceX, h ? e.PieceY : e.PieceY + 1, e.PieceCase2);
-
     if (e.PieceY == 1) {
         InitImg(1, LigneApercu, e.SuivanteCase1);
         InitImg(2, LigneApercu, e.SuivanteCase2);

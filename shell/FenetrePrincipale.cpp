@@ -146,7 +146,7 @@ void FenetrePrincipale::Arreter() {
     arrete_ = true;
     // The wait below handles events: none from the player may start anything now (F2 there
     // opened the new-game dialog and could save a fresh level over the game).
-    BloquerEntrees(true);
+    entrees().Bloquer(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
     if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
@@ -160,15 +160,15 @@ void FenetrePrincipale::Arreter() {
 void FenetrePrincipale::Enregistrer() {
     if (arrete_ || ecrit_ || enregistrement_ || termineSansEcrire_) return;
     enregistrement_ = true;
-    const bool bloquees = EntreesBloquees();
-    BloquerEntrees(true);
+    const bool bloquees = entrees().Bloquees();
+    entrees().Bloquer(true);
     // A level set-up under way runs below this call and cannot end before it returns: its
     // level is kept by the save its opening pause asks for.
     if (!jeu().Etat().NiveauEnPreparation) jeu().AttendreStabilite();
     // A shut-down may have run inside the wait; it wrote everything.
     if (!arrete_) {
         EcrireTout();
-        BloquerEntrees(bloquees);
+        entrees().Bloquer(bloquees);
     }
     enregistrement_ = false;
 }
@@ -205,7 +205,7 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
         // one of them: the set-up runs below it and ends only once it has returned. The window
         // closes as soon as the level is whole.
         event->ignore();
-        BloquerEntrees(true);
+        entrees().Bloquer(true);
         if (!arretDiffere_) {
             arretDiffere_ = true;
             QTimer::singleShot(IntervalleReprise, this, &FenetrePrincipale::ReprendreArret);
@@ -249,7 +249,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 void FenetrePrincipale::LangueAppliquee(int langue) {
     traductionsQt_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
-    DefinirLegendes(t.labelNiveau, t.labelSmileys);
+    vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
     panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
@@ -356,7 +356,7 @@ PanneauSaisieRecord* FenetrePrincipale::panneauSaisieRecord() {
         saisieRecord_ = new PanneauSaisieRecord(this, rappelsSaisieRecord_);
         saisieRecord_->hide();
         saisieRecord_->DefinirAdresses(profil().liens);
-        saisieRecord_->AppliquerSkin(skinAffiche());
+        saisieRecord_->AppliquerSkin(vue().skin());
         saisieRecord_->AppliquerLangue(LangueCourante());
     }
     return saisieRecord_;

@@ -19,7 +19,7 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
         r.fermer = [this] { FermerHallOfFame(); };
         hallOfFame_ = new PanneauHallOfFame(this, std::move(r));
         hallOfFame_->hide();
-        hallOfFame_->AppliquerSkin(skinAffiche());
+        hallOfFame_->AppliquerSkin(vue().skin());
         hallOfFame_->AppliquerLangue(LangueCourante());
     }
     return hallOfFame_;
@@ -80,9 +80,9 @@ void FenetrePrincipale::PartieTerminee() {
 // Zoom: the panels take the skin as the window shows it; a zoom key's choice is kept
 
 void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
-    menu_->AppliquerSkin(skinAffiche());
-    if (saisieRecord_) saisieRecord_->AppliquerSkin(skinAffiche());
-    if (hallOfFame_) hallOfFame_->AppliquerSkin(skinAffiche());
+    menu_->AppliquerSkin(vue().skin());
+    if (saisieRecord_) saisieRecord_->AppliquerSkin(vue().skin());
+    if (hallOfFame_) hallOfFame_->AppliquerSkin(vue().skin());
 }
 
 void FenetrePrincipale::DefinirChoixZoom(int choix) {

@@ -64,7 +64,7 @@ void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre)
                      [&fenetre](const QByteArray& jeton) {
                          if (fenetre.Arrete()) return;
                          amenerAuPremierPlan(&fenetre, jeton, [&fenetre] {
-                             if (fenetre.EnPanique()) fenetre.PanicDesactiver();
+                             if (fenetre.panique().EnPanique()) fenetre.PanicDesactiver();
                          });
                      });
 }

@@ -1,14 +1,11 @@
-// A host for headless play: a virtual clock, timed key presses, and a record of what was shown.
+// Every port of the game at once on a virtual clock, for tests that play whole games.
 #pragma once
 
 #include "rules/Jeu.h"
+#include "rules/testing/HorlogeTest.h"
 #include "rules/testing/PortsTest.h"
 
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace joyfall {
 
@@ -22,33 +19,16 @@ public:
     virtual void Agir(HoteTest& hote, Jeu& jeu) = 0;
 };
 
-// Every port of the game at once, for tests that play whole games. Time is virtual: Delay and the
-// Courir… calls move it forward and fire the timers, the key presses and the agent's actions that
-// fall due, one event at a time and in time order. The clock is the game's scheduler clock, so
-// Attacher must be called before anything runs.
+// The six doubles in one host, so that a player can open the panels, read the store and
+// press keys; the agent acts between events, in time order with the timers and keys.
 class HoteTest : public DessinPlateauTest,
                  public AffichageCompteursTest,
                  public SortieSonTest,
                  public PanneauxTest,
                  public StockagePartieTest,
-                 public EnvironnementFenetre {
+                 public HorlogeTest {
 public:
-    std::int64_t Maintenant() const { return jeu_->Minuteries().Maintenant(); }
-    void CourirJusqua(std::int64_t t);
-    void CourirPendant(std::int64_t ms) { CourirJusqua(Maintenant() + ms); }
-    // A key press now, as the window would deliver it.
-    bool Appuyer(int touche, Modificateurs m = 0) { return jeu_->FormKeyDown(touche, m); }
-    // A key press at a later virtual time, delivered in order with the timers (even inside a
-    // Delay, as the real event loop would).
-    void ProgrammerTouche(std::int64_t t, int touche, Modificateurs m = 0);
     void DefinirAgent(Agent* agent) { agent_ = agent; }
-    // Called after every event handled outside a Delay.
-    std::function<void()> ApresEvenement;
-
-    std::vector<int> delais;
-    // The window as the game sees it; tests set these.
-    bool visible = true;
-    bool active = true;
 
     void EffacerJournal() {
         dessins.clear();
@@ -57,20 +37,14 @@ public:
         delais.clear();
     }
 
-    void Delay(int ms) override;
-    bool FenetreVisible() const override { return visible; }
-    bool FenetreActive() const override { return active; }
+protected:
+    std::int64_t ProchaineAction() const override {
+        return agent_ ? agent_->ProchainInstant() : Ordonnanceur::Jamais;
+    }
+    void Agir() override { agent_->Agir(*this, *jeu_); }
 
 private:
-    struct Touche {
-        std::int64_t t;
-        int touche;
-        Modificateurs m;
-    };
-
     Agent* agent_ = nullptr;
-    std::deque<Touche> touches_;
-    int profondeur_ = 0;
 };
 
 } // namespace joyfall

@@ -110,4 +110,41 @@ public:
     }
 };
 
+// The ports a test does not look at: they record nothing and show nothing, and the window is
+// active but hidden. Delay lets no time pass: a test that waits takes HorlogeTest. Puffs take
+// random colours as with DessinPlateauTest, so a game draws the same numbers whichever doubles
+// a test takes.
+class PortsMuets : public DessinPlateau,
+                   public AffichageCompteurs,
+                   public SortieSon,
+                   public Panneaux,
+                   public StockagePartie,
+                   public EnvironnementFenetre {
+public:
+    void DessinerCase(int, int) override {}
+    bool SupprRandom() const override { return true; }
+    void TickAnimation() override {}
+    void TickClignotement() override {}
+    void AfficherNiveau() override {}
+    void AfficherSmileys() override {}
+    void AfficherScore() override {}
+    void AfficherChrono() override {}
+    void AfficherMessage() override {}
+    void JouerSon(Son) override {}
+    bool MenuVisible() const override { return false; }
+    void AfficherMenu() override {}
+    void MasquerMenu() override {}
+    bool SaisieRecordVisible() const override { return false; }
+    void OuvrirSaisieRecord() override {}
+    std::int64_t ScoreRecordAffiche() const override { return 0; }
+    void Commande(int) override {}
+    std::string LireSauvegarde() override { return {}; }
+    void EcrireSauvegarde(const std::string&) override {}
+    void EffacerSauvegarde() override {}
+    void SauvegardeEndommagee() override {}
+    void Delay(int) override {}
+    bool FenetreVisible() const override { return false; }
+    bool FenetreActive() const override { return true; }
+};
+
 } // namespace joyfall

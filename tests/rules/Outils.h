@@ -1,4 +1,4 @@
-// Test helpers: a game on the test host, and positions drawn as rows of characters.
+// Test helpers: a game on the doubles a test needs, and positions drawn as rows of characters.
 #pragma once
 
 #include "rules/Jeu.h"
@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 namespace joyfall::test {
 
@@ -32,12 +33,31 @@ inline CodeCase CodeDe(char c) {
     }
 }
 
-struct Banc {
-    HoteTest hote;
+// A game on the doubles a test looks at, reached together as `hote` (HoteTest for all six);
+// the ports left out are quiet.
+template <class... Doubles> struct BancDe {
+    struct Ports : Doubles... {};
+    Ports hote;
+    PortsMuets muets;
     Aleatoire alea;
     Jeu jeu;
 
-    explicit Banc(std::uint64_t graine = 1) : alea(graine), jeu(hote, alea) { hote.Attacher(jeu); }
+    explicit BancDe(std::uint64_t graine = 1)
+        : alea(graine),
+          jeu(Hote(port<DessinPlateau>(), port<AffichageCompteurs>(), port<SortieSon>(),
+                   port<Panneaux>(), port<StockagePartie>(), port<EnvironnementFenetre>()),
+              alea) {
+        if constexpr (std::is_base_of_v<BaseDoubleTest, Ports>) hote.Attacher(jeu);
+    }
+    BancDe(const BancDe&) = delete;
+    BancDe& operator=(const BancDe&) = delete;
+
+    template <class Port> Port& port() {
+        if constexpr (std::is_base_of_v<Port, Ports>)
+            return hote;
+        else
+            return muets;
+    }
 
     EtatJeu& e() { return jeu.EtatModifiable(); }
     CodeCase g(int x, int y) const { return jeu.Etat().Grille(x, y); }
@@ -64,7 +84,22 @@ struct Banc {
         s.NiveauDemarre = true;
         jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 650);
         jeu.Minuteries().Activer(Minuterie::Jeu);
-        hote.EffacerJournal();
+        EffacerJournaux();
+    }
+
+    void EffacerJournaux() {
+        if constexpr (requires { hote.dessins; }) hote.dessins.clear();
+        if constexpr (requires { hote.sons; }) hote.sons.clear();
+        if constexpr (requires { hote.commandes; }) hote.commandes.clear();
+        if constexpr (requires { hote.delais; }) hote.delais.clear();
+    }
+
+    // One tick of timer `m` (started if it was stopped), fired by the scheduler as the window's
+    // clock would fire it; ticks of other timers due before it run first.
+    void Tick(Minuterie m) {
+        Ordonnanceur& o = jeu.Minuteries();
+        o.Activer(m);
+        o.Avancer(o.Echeance(m));
     }
 
     // Rows drawn from row `haut` downwards, each 8 characters for columns 1..8.

@@ -9,6 +9,9 @@
 namespace joyfall::test {
 namespace {
 
+// The cues, the record panel and the clock.
+using Banc = BancDe<SortieSonTest, PanneauxTest, HorlogeTest>;
+
 int Marquees(const Banc& b) {
     int n = 0;
     for (int x = 1; x <= 8; ++x)

@@ -7,6 +7,9 @@
 namespace joyfall::test {
 namespace {
 
+// The keys' effects: the panels and commands, the cues, the message box and the clock.
+using Banc = BancDe<PanneauxTest, SortieSonTest, AffichageCompteursTest, HorlogeTest>;
+
 // A piece in the well, the game running.
 void EnJeu(Banc& b) {
     b.PuitsVide();
@@ -66,7 +69,7 @@ TEST(Clavier, CommandKeysGoToTheHostAndNothingElse) {
         Banc b;
         b.hote.visible = false;
         b.jeu.InitJeu(false, 0, 0); // opening pause, no menu
-        b.hote.EffacerJournal();
+        b.EffacerJournaux();
         b.hote.Appuyer(c.touche, c.m);
         EXPECT_EQ(b.hote.commandes, c.commande ? std::vector<int>{c.touche} : std::vector<int>{})
             << c.touche;
@@ -156,7 +159,7 @@ TEST(Clavier, TheRecordPanelTakesEveryKeyButEscape) {
     b.e().PartiePerdue = true;
     b.jeu.PauseActiver(false);
     b.hote.saisieRecord = true;
-    b.hote.EffacerJournal();
+    b.EffacerJournaux();
     for (int touche : {VK_RETURN, VK_LEFT, int{'A'}, VK_F1, VK_F2})
         EXPECT_FALSE(b.hote.Appuyer(touche)) << touche;
     EXPECT_TRUE(b.e().EnPause);
@@ -178,7 +181,7 @@ TEST(Clavier, ResumingALostGameLosesItAgain) {
     ASSERT_TRUE(b.e().PartiePerdue);
     b.hote.saisieRecord = false; // the record was accepted
     b.hote.scoreRecord = 40;
-    b.hote.EffacerJournal();
+    b.EffacerJournaux();
     b.hote.Appuyer('Q');
     EXPECT_FALSE(b.e().EnPause);
     b.hote.CourirPendant(650);
@@ -224,7 +227,7 @@ TEST(Pause, ResumingDuringALevelSetUpDoesNothingAtAll) {
     EnJeu(b);
     b.jeu.PauseActiver(true);
     b.e().NiveauEnPreparation = true;
-    b.hote.EffacerJournal();
+    b.EffacerJournaux();
     const int messages = b.hote.affichagesMessage;
     b.jeu.PauseDesactiver();
     EXPECT_TRUE(b.e().EnPause);

@@ -9,6 +9,9 @@
 namespace joyfall::test {
 namespace {
 
+// The puffs' colour option, the cues, the record shown (for the cue) and the clock.
+using Banc = BancDe<DessinPlateauTest, SortieSonTest, PanneauxTest, HorlogeTest>;
+
 TEST(Effacement, FramesTickByTickAndEverythingEmptyAfterTick15) {
     static constexpr int Alarme[] = {0, 2, 3, 4, 3, 2, 3, 4, 3, 2, 3}; // by tick 1..10
     for (const bool hasard : {false, true}) {
@@ -22,7 +25,7 @@ TEST(Effacement, FramesTickByTickAndEverythingEmptyAfterTick15) {
         std::map<std::pair<int, int>, int> debutPuff;
         std::set<int> couleursPuff;
         for (int tick = 1; tick <= 15; ++tick) {
-            b.jeu.TimerEffacementTimer();
+            b.Tick(Minuterie::Effacement);
             for (int x = 1; x <= 8; ++x) {
                 for (int y = 10; y <= 14; ++y) {
                     const CodeCase c = b.g(x, y);
@@ -76,7 +79,7 @@ TEST(Effacement, FirstTickCue) {
         b.e().Score = c.score;
         b.e().SmileysEffaces = c.smileys;
         b.jeu.InitImg(1, 18, 61);
-        for (int i = 0; i < 3; ++i) b.jeu.TimerEffacementTimer();
+        for (int i = 0; i < 3; ++i) b.Tick(Minuterie::Effacement);
         EXPECT_EQ(b.hote.sons, std::vector<Son>{c.son}) << c.smileys << " " << c.record;
     }
 }
@@ -94,7 +97,7 @@ TEST(Descente, WhatFallsAndWhatStays) {
     b.jeu.InitImg(2, 10, -21); // smileys never fall
     b.jeu.InitImg(5, 10, 71);  // nor cells being cleared
 
-    for (int i = 0; i < 3; ++i) b.jeu.TimerDescenteTimer();
+    for (int i = 0; i < 3; ++i) b.Tick(Minuterie::Descente);
     EXPECT_EQ(b.g(1, 17), 10); // three empty cells, three ticks
     EXPECT_EQ(b.g(1, 14), CaseVide);
     EXPECT_EQ(b.g(3, 17), 21);
@@ -105,10 +108,10 @@ TEST(Descente, WhatFallsAndWhatStays) {
     EXPECT_EQ(b.g(8, 17), 30);
     EXPECT_EQ(b.g(2, 10), -21);
     EXPECT_EQ(b.g(5, 10), 71);
-    b.jeu.TimerDescenteTimer();
+    b.Tick(Minuterie::Descente);
     EXPECT_EQ(b.g(8, 18), 30); // the stack reaches the bottom
     EXPECT_EQ(b.jeu.NombrePassages(), 0u);
-    b.jeu.TimerDescenteTimer();
+    b.Tick(Minuterie::Descente);
     EXPECT_EQ(b.jeu.NombrePassages(), 1u); // nothing moved: the next pass runs
 }
 

@@ -8,6 +8,9 @@
 namespace joyfall::test {
 namespace {
 
+// The board's picture and the landing cue; moves come from the keys and the fall timer.
+using Banc = BancDe<DessinPlateauTest, SortieSonTest>;
+
 TEST(Grille, ColourRule) {
     struct Cas {
         CodeCase a, b;
@@ -131,21 +134,21 @@ TEST(Pieces, MovesAreBlockedByWallsAndCells) {
     struct Cas {
         const char* nom;
         int x, y, sens;
-        char commande;
+        int touche;
         int xApres, yApres;
     } const cas[] = {
-        {"left wall", 1, 5, SensHorizontal, 'G', 1, 5},
-        {"right wall", 7, 5, SensHorizontal, 'D', 7, 5},
-        {"left", 3, 5, SensHorizontal, 'G', 2, 5},
-        {"right", 3, 5, SensHorizontal, 'D', 4, 5},
-        {"down", 3, 5, SensHorizontal, 'B', 3, 6},
-        {"vertical right wall", 8, 5, SensVertical, 'D', 8, 5},
-        {"vertical left", 8, 5, SensVertical, 'G', 7, 5},
+        {"left wall", 1, 5, SensHorizontal, VK_LEFT, 1, 5},
+        {"right wall", 7, 5, SensHorizontal, VK_RIGHT, 7, 5},
+        {"left", 3, 5, SensHorizontal, VK_LEFT, 2, 5},
+        {"right", 3, 5, SensHorizontal, VK_RIGHT, 4, 5},
+        {"down", 3, 5, SensHorizontal, VK_DOWN, 3, 6},
+        {"vertical right wall", 8, 5, SensVertical, VK_RIGHT, 8, 5},
+        {"vertical left", 8, 5, SensVertical, VK_LEFT, 7, 5},
         // Blocked down: the piece lands and the next one waits above the entry.
-        {"vertical on a cell", 2, 10, SensVertical, 'B', 4, 0},
-        {"horizontal, one half on a cell", 2, 11, SensHorizontal, 'B', 4, 0},
-        {"vertical beside a cell", 3, 10, SensVertical, 'B', 3, 11},
-        {"unknown command", 3, 5, SensHorizontal, 'Z', 3, 5},
+        {"vertical on a cell", 2, 10, SensVertical, VK_DOWN, 4, 0},
+        {"horizontal, one half on a cell", 2, 11, SensHorizontal, VK_DOWN, 4, 0},
+        {"vertical beside a cell", 3, 10, SensVertical, VK_DOWN, 3, 11},
+        {"a key that moves nothing", 3, 5, SensHorizontal, 'Z', 3, 5},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -153,7 +156,7 @@ TEST(Pieces, MovesAreBlockedByWallsAndCells) {
         b.Dessiner(12, {"ab......"});
         b.PlacerPiece(c.x, c.y, c.sens, c.sens == SensHorizontal ? 11 : 12,
                       c.sens == SensHorizontal ? 23 : 24);
-        b.jeu.Mouvement(c.commande);
+        b.jeu.FormKeyDown(c.touche, 0);
         EXPECT_EQ(b.e().PieceX, c.xApres) << c.nom;
         EXPECT_EQ(b.e().PieceY, c.yApres) << c.nom;
     }
@@ -163,13 +166,13 @@ TEST(Pieces, RotationTurnsCodesAndPositions) {
     Banc b;
     b.PuitsVide();
     b.PlacerPiece(3, 5, SensHorizontal, 11, 23);
-    b.jeu.Mouvement('H');
+    b.jeu.FormKeyDown(VK_UP, 0);
     EXPECT_EQ(b.e().PieceSens, SensVertical);
     EXPECT_EQ(b.e().PieceY, 4);
     EXPECT_EQ(b.g(3, 4), 22); // old right half on top
     EXPECT_EQ(b.g(3, 5), 14);
     EXPECT_EQ(b.g(4, 5), CaseVide);
-    b.jeu.Mouvement('H');
+    b.jeu.FormKeyDown(VK_UP, 0);
     EXPECT_EQ(b.e().PieceSens, SensHorizontal);
     EXPECT_EQ(b.e().PieceY, 5);
     EXPECT_EQ(b.g(3, 5), 21);
@@ -181,7 +184,7 @@ TEST(Pieces, SmileyPairKeepsItsCodesThroughRotations) {
     Banc b;
     b.PuitsVide();
     b.PlacerPiece(3, 5, SensHorizontal, -11, -33);
-    for (int i = 0; i < 5; ++i) b.jeu.Mouvement('H');
+    for (int i = 0; i < 5; ++i) b.jeu.FormKeyDown(VK_UP, 0);
     EXPECT_EQ(b.e().PieceSens, SensVertical);
     EXPECT_EQ(b.e().PieceCase1, -33);
     EXPECT_EQ(b.e().PieceCase2, -11);
@@ -208,7 +211,7 @@ TEST(Pieces, VerticalPieceRotatesRightElseLeftElseNot) {
         b.PuitsVide();
         b.Dessiner(6, {c.ligneDuBas});
         b.PlacerPiece(c.x, 5, SensVertical, 22, 14);
-        b.jeu.Mouvement('H');
+        b.jeu.FormKeyDown(VK_UP, 0);
         EXPECT_EQ(b.e().PieceSens, c.tourne ? SensHorizontal : SensVertical) << c.nom;
         EXPECT_EQ(b.e().PieceX, c.xApres) << c.nom;
         if (c.tourne) {
@@ -222,12 +225,12 @@ TEST(Pieces, EntryRowRotation) {
     // The first move down empties the border cells above the entry.
     Banc b;
     b.PuitsVide();
-    b.jeu.Mouvement('B');
+    b.Tick(Minuterie::Jeu);
     EXPECT_EQ(b.g(4, 0), CaseVide);
     EXPECT_EQ(b.g(5, 0), CaseVide);
     EXPECT_EQ(b.e().PieceY, 1);
     // Above column 4 it turns into row 0, outside the visible well.
-    b.jeu.Mouvement('H');
+    b.jeu.FormKeyDown(VK_UP, 0);
     EXPECT_EQ(b.e().PieceSens, SensVertical);
     EXPECT_EQ(b.e().PieceY, 0);
     EXPECT_EQ(b.g(4, 0), 22);
@@ -235,7 +238,7 @@ TEST(Pieces, EntryRowRotation) {
     Banc c;
     c.PuitsVide();
     c.PlacerPiece(2, 1, SensHorizontal, 11, 23);
-    c.jeu.Mouvement('H');
+    c.jeu.FormKeyDown(VK_UP, 0);
     EXPECT_EQ(c.e().PieceSens, SensHorizontal);
     EXPECT_EQ(c.g(2, 1), 11);
 }
@@ -245,7 +248,7 @@ TEST(Pieces, PreviewShowsTheNextPieceWhenThePieceEntersRowOne) {
     b.PuitsVide();
     b.jeu.InitImg(1, LigneApercu, 11);
     b.jeu.InitImg(2, LigneApercu, 23);
-    b.jeu.Mouvement('B');
+    b.Tick(Minuterie::Jeu);
     EXPECT_EQ(b.g(4, 1), 11);
     EXPECT_EQ(b.g(5, 1), 23);
     EXPECT_EQ(b.g(1, LigneApercu), 21);
@@ -257,7 +260,7 @@ TEST(Pieces, BlockedMoveDownLandsThePieceAndDealsTheNext) {
     b.PuitsVide();
     b.Dessiner(18, {".......a"});
     b.PlacerPiece(2, 18, SensHorizontal, 11, 23);
-    b.jeu.Mouvement('B');
+    b.jeu.FormKeyDown(VK_DOWN, 0);
     EXPECT_EQ(b.g(2, 18), 11); // stays as it is
     EXPECT_EQ(b.g(3, 18), 23);
     EXPECT_EQ(b.Sons(Son::Pose), 1);
@@ -284,7 +287,7 @@ TEST(Pieces, FallTimerWaitsWhilePausedClearingOrFalling) {
         b.e().EnPause = c.pause;
         b.jeu.Minuteries().Activer(c.occupee);
         b.jeu.Minuteries().DefinirIntervalle(Minuterie::Jeu, 60);
-        b.jeu.TimerJeuTimer();
+        b.Tick(Minuterie::Jeu);
         EXPECT_EQ(b.e().PieceY, c.bouge ? 1 : 0) << c.nom;
         // A waiting piece always gets the level's interval back.
         EXPECT_EQ(b.jeu.Minuteries().Intervalle(Minuterie::Jeu), 650) << c.nom;

@@ -9,6 +9,9 @@
 namespace joyfall::test {
 namespace {
 
+// The menu, the cues, the counters and the clock (with the window's visibility and focus).
+using Banc = BancDe<PanneauxTest, SortieSonTest, AffichageCompteursTest, HorlogeTest>;
+
 TEST(Niveaux, LevelTable) {
     struct Cas {
         int niveau, smileys, ligneHaute, intervalle;
@@ -104,20 +107,19 @@ TEST(Niveaux, ANewGameStopsAClearingAndRebuildsTheWell) {
         for (int y = 1; y <= 18; ++y) EXPECT_FALSE(EstEnEffacement(b.g(x, y)));
 }
 
-// A host that runs something while the game waits in Delay.
-struct HotePendantDelay : HoteTest {
+// A clock that runs something while the game waits in Delay.
+struct HorlogePendantDelay : HorlogeTest {
     std::function<void()> pendant;
     void Delay(int ms) override {
         if (pendant) pendant();
-        HoteTest::Delay(ms);
+        HorlogeTest::Delay(ms);
     }
 };
 
 TEST(Niveaux, NothingStartsOrResumesWhileALevelIsBeingSetUp) {
-    HotePendantDelay h;
-    Aleatoire a(3);
-    Jeu j(h, a);
-    h.Attacher(j);
+    BancDe<HorlogePendantDelay, SortieSonTest> b(3);
+    Jeu& j = b.jeu;
+    auto& h = b.hote;
     int appels = 0;
     h.pendant = [&] {
         ++appels;

@@ -14,6 +14,12 @@
 namespace joyfall::test {
 namespace {
 
+// The store, the menu panel (for Enter and the menu a game reopens with) and the clock.
+using Banc = BancDe<StockagePartieTest, PanneauxTest, HorlogeTest>;
+// A damaged saved game: also the cues and counters, to see that nothing more happens.
+using BancArret =
+    BancDe<StockagePartieTest, PanneauxTest, HorlogeTest, SortieSonTest, AffichageCompteursTest>;
+
 TEST(Format, CompleterZeros) {
     struct Cas {
         std::int64_t v;
@@ -210,8 +216,8 @@ TEST(Sauvegarde, APieceTurnedIntoRowZeroDoesNotReopenLost) {
     b.PuitsVide();
     b.Dessiner(18, {"a......."});
     b.e().SmileysRestants = 1;
-    b.jeu.Mouvement('B');
-    b.jeu.Mouvement('H');
+    b.Tick(Minuterie::Jeu); // into row 1
+    b.jeu.FormKeyDown(VK_UP, 0);
     ASSERT_EQ(b.e().PieceY, 0);
     ASSERT_EQ(b.g(4, 1), 14); // its bottom half sits in an entry cell
     auto r = Restaurer(b.jeu.TexteSauvegarde());
@@ -336,7 +342,7 @@ TEST(Sauvegarde, ShutDownWaitsForTheBoardToSettle) {
 }
 
 // What must hold once a damaged saved game has been met.
-void AttendreArret(Banc& b) {
+void AttendreArret(BancArret& b) {
     EXPECT_TRUE(b.jeu.Termine());
     EXPECT_EQ(b.hote.endommagee, 1);
     EXPECT_EQ(b.hote.effacementsSauvegarde, 1);
@@ -378,7 +384,7 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        Banc b;
+        BancArret b;
         b.hote.visible = false;
         b.hote.sauvegarde = Coder_v16(c.texte);
         bool verifie = false;
@@ -394,7 +400,7 @@ TEST(Sauvegarde, ADamagedTextIsErasedAndEndsTheProgram) {
         AttendreArret(b);
     }
     // Text that does not even decode.
-    Banc b;
+    BancArret b;
     b.hote.sauvegarde = "not a saved game";
     b.jeu.InitJeu(true, 0, 0);
     AttendreArret(b);

@@ -11,9 +11,9 @@
 namespace joyfall::test {
 namespace {
 
-// The test host, keeping every text written (in plain) with the virtual time of the write,
-// and able to act from inside a Delay as an event handled there would.
-class HoteJournal : public HoteTest {
+// The store keeping every text written (in plain) with the virtual time of the write, on a
+// clock able to act from inside a Delay as an event handled there would.
+class JournalSauvegardes : public StockagePartieTest, public HorlogeTest {
 public:
     struct Ecriture {
         std::int64_t t;
@@ -23,24 +23,18 @@ public:
     std::function<void()> pendantDelay;
 
     void EcrireSauvegarde(const std::string& texte) override {
-        HoteTest::EcrireSauvegarde(texte);
+        StockagePartieTest::EcrireSauvegarde(texte);
         ecritures.push_back({Maintenant(), Decoder_v16(texte)});
     }
     void Delay(int ms) override {
-        HoteTest::Delay(ms);
+        HorlogeTest::Delay(ms);
         if (pendantDelay) pendantDelay();
     }
 };
 
-struct BancJournal {
-    HoteJournal hote;
-    Aleatoire alea;
-    Jeu jeu;
-
-    explicit BancJournal(std::uint64_t graine = 3) : alea(graine), jeu(hote, alea) {
-        hote.Attacher(jeu);
-    }
-    EtatJeu& e() { return jeu.EtatModifiable(); }
+// The saves, and the menu panel through which Enter pauses and resumes.
+struct BancJournal : BancDe<JournalSauvegardes, PanneauxTest> {
+    explicit BancJournal(std::uint64_t graine = 3) : BancDe(graine) {}
     // A level under way: level 1 set up, started, the first piece a few rows down.
     void NiveauEnCours() {
         hote.visible = false;
@@ -51,6 +45,9 @@ struct BancJournal {
         ASSERT_GE(jeu.Etat().PieceY, 1);
     }
 };
+
+// A position to copy from.
+using Modele = BancDe<>;
 
 // The 658 characters of a saved text that always come back from the scrambler.
 std::string Debut(const std::string& clair) {
@@ -112,7 +109,7 @@ TEST(SauvegardesDuringPlay, ALostGameIsWrittenOnceTheNextPieceIsDealt) {
     ASSERT_TRUE(b.jeu.Etat().PartiePerdue);
     ASSERT_EQ(b.hote.ecritures.size(), 1u);
     EXPECT_EQ(b.hote.ecritures[0].clair.substr(624, 3), "000"); // PieceY: the next one waits
-    Banc r;
+    BancDe<StockagePartieTest, HorlogeTest> r;
     r.hote.visible = false;
     r.hote.sauvegarde = Coder_v16(b.hote.ecritures[0].clair);
     r.jeu.InitJeu(true, 0, 0);
@@ -123,7 +120,7 @@ TEST(SauvegardesDuringPlay, ALostGameIsWrittenOnceTheNextPieceIsDealt) {
 TEST(SauvegardesDuringPlay, APauseDuringAClearingIsWrittenOnceTheBoardHasSettled) {
     BancJournal b;
     {
-        Banc modele;
+        Modele modele;
         modele.PuitsVide();
         modele.Dessiner(15, {"....1...", "........", "........", "aaaa...b"});
         b.e() = modele.jeu.Etat();
@@ -149,7 +146,7 @@ TEST(SauvegardesDuringPlay, NeverWhileCellsClearOrFallNorWhileTheNextLevelIsBuil
     // smileys are placed one by one with events in between, and writes the whole new level.
     BancJournal b;
     {
-        Banc modele;
+        Modele modele;
         modele.PuitsVide();
         b.e() = modele.jeu.Etat();
     }

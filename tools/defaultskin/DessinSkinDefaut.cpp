@@ -199,11 +199,13 @@ int ecrire(QImage& img, int x, int y, const char* texte, const std::array<Glyphe
     return x;
 }
 
-void dessinerFenetre(QImage& skin) {
-    QPainter p(&skin);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(QRect(0, 0, kLargeurFenetre, kHauteurFenetre));
+// The window's panel: the dark edges of its sunk boxes and their light edges.
+struct Biseaux {
+    std::array<QColor, 2> ombres;
+    std::array<QColor, 2> lumieres;
+};
 
+void dessinerCorps(QPainter& p) {
     // Slate-blue body, a little lighter at the top.
     QLinearGradient corps(0, 0, 0, kHauteurFenetre);
     corps.setColorAt(0, QColor(84, 101, 148));
@@ -213,7 +215,9 @@ void dessinerFenetre(QImage& skin) {
     p.fillRect(QRect(1, 1, 1, kHauteurFenetre - 2), QColor(110, 126, 172));
     p.fillRect(QRect(kLargeurFenetre - 2, 1, 1, kHauteurFenetre - 2), QColor(40, 49, 78));
     p.fillRect(QRect(1, kHauteurFenetre - 2, kLargeurFenetre - 2, 1), QColor(36, 44, 70));
+}
 
+void dessinerBandeauTitre(QPainter& p) {
     // Raised title band with its bevel.
     QLinearGradient bandeau(0, 1, 0, 16);
     bandeau.setColorAt(0, QColor(122, 140, 190));
@@ -232,22 +236,23 @@ void dessinerFenetre(QImage& skin) {
         ecrire(titre, 54, 5, texte, kLettresTitre, 5, 7, QColor(214, 222, 244));
         p.drawImage(0, 0, titre);
     }
+}
 
+void dessinerContour(QPainter& p) {
     // The black outline; the icon tabs will hang from its top edge.
     p.setPen(Qt::NoPen);
     p.fillRect(QRect(0, 0, kLargeurFenetre, 1), kNoir);
     p.fillRect(QRect(0, kHauteurFenetre - 1, kLargeurFenetre, 1), kNoir);
     p.fillRect(QRect(0, 0, 1, kHauteurFenetre), kNoir);
     p.fillRect(QRect(kLargeurFenetre - 1, 0, 1, kHauteurFenetre), kNoir);
+}
 
-    const std::array<QColor, 2> ombres = {QColor(8, 11, 22), QColor(40, 49, 80)};
-    const std::array<QColor, 2> lumieres = {QColor(70, 84, 124), QColor(128, 144, 190)};
-
+void dessinerBandeCompteurs(QPainter& p, const Biseaux& b) {
     // Counter strip: level on the left, clock and message in the middle, smileys on the right.
     // Light text (the counters are white, the clock light grey) needs a dark ground.
     const QRect bande(13, 32, 152, 19);
     p.fillRect(bande, kFondCompteur);
-    cadreCreux(p, bande, ombres, lumieres, 2);
+    cadreCreux(p, bande, b.ombres, b.lumieres, 2);
     for (int x : {58, 119}) {
         p.fillRect(QRect(x, 35, 1, 13), QColor(30, 37, 60));
         p.fillRect(QRect(x + 1, 35, 1, 13), QColor(6, 8, 16));
@@ -258,19 +263,14 @@ void dessinerFenetre(QImage& skin) {
     for (int x : {14, 125}) {
         const QRect legende(x, 22, 40, 10);
         p.fillRect(legende, kFondCompteur);
-        p.fillRect(QRect(x - 1, 21, 42, 1), ombres[1]);
-        p.fillRect(QRect(x - 1, 21, 1, 11), ombres[1]);
-        p.fillRect(QRect(x + 40, 22, 1, 8), lumieres[1]);
-        p.fillRect(QRect(x, 22, 40, 1), ombres[0]);
+        p.fillRect(QRect(x - 1, 21, 42, 1), b.ombres[1]);
+        p.fillRect(QRect(x - 1, 21, 1, 11), b.ombres[1]);
+        p.fillRect(QRect(x + 40, 22, 1, 8), b.lumieres[1]);
+        p.fillRect(QRect(x, 22, 40, 1), b.ombres[0]);
     }
+}
 
-    // Next-piece box: the same ground as the well, since the same sprites are drawn on both.
-    p.fillRect(kSuivant, kFondPuits);
-    cadreCreux(p, kSuivant, ombres, lumieres, 2);
-
-    // The well's rim; its inside is filled after the score tab, which overlaps the lower rim.
-    cadreCreux(p, kPuits, ombres, lumieres, 2);
-
+void dessinerChevrons(QPainter& p) {
     // Chevrons on either side of the next piece, pointing down into the well.
     for (int x : {36, 132}) {
         for (int rang = 0; rang < 2; ++rang) {
@@ -283,7 +283,9 @@ void dessinerFenetre(QImage& skin) {
             }
         }
     }
+}
 
+void dessinerRivets(QPainter& p) {
     // Rivets in the four corners of the panel.
     for (QPointF rivet :
          {QPointF(6.5, 25.5), QPointF(171.5, 25.5), QPointF(6.5, 430.5), QPointF(171.5, 430.5)}) {
@@ -295,21 +297,25 @@ void dessinerFenetre(QImage& skin) {
         p.setBrush(tete);
         p.drawEllipse(rivet, 1.7, 1.7);
     }
+}
 
+void dessinerOngletScore(QPainter& p, const Biseaux& b) {
     // Score tab hanging under the well.
     const QRectF onglet(kScore.left() - 4, kPuits.bottom() - 1, kScore.width() + 8,
                         kHauteurFenetre - 1 - (kPuits.bottom() - 1));
-    p.setBrush(lumieres[1]);
+    p.setBrush(b.lumieres[1]);
     p.drawPath(rectangleSuspendu(onglet, 5));
-    p.setBrush(ombres[1]);
+    p.setBrush(b.ombres[1]);
     p.drawPath(rectangleSuspendu(onglet.adjusted(0, 0, -1, -1), 4.5));
-    p.setBrush(ombres[0]);
+    p.setBrush(b.ombres[0]);
     p.drawPath(rectangleSuspendu(onglet.adjusted(1, 0, -1, -1), 4));
     p.setBrush(kFondCompteur);
     p.drawPath(rectangleSuspendu(onglet.adjusted(2, 0, -2, -2), 3.5));
     p.fillRect(QRect(qRound(onglet.left()) + 2, kPuits.bottom() + 1, qRound(onglet.width()) - 4, 1),
                QColor(36, 45, 72));
+}
 
+void dessinerFondPuits(QPainter& p) {
     // The well, with faint marks where four cells meet; sprites are always transparent in their
     // corners, so these pixels never lie under a blended sprite edge. The menu and record panels
     // write on the well: the marks stay dark enough for their dimmest text (TextColor8) to keep
@@ -319,6 +325,33 @@ void dessinerFenetre(QImage& skin) {
         for (int j = 1; j < 18; ++j)
             p.fillRect(QRect(kPuits.left() + i * kCase - 1, kPuits.top() + j * kCase - 1, 2, 2),
                        QColor(28, 35, 57));
+}
+
+void dessinerFenetre(QImage& skin) {
+    QPainter p(&skin);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(QRect(0, 0, kLargeurFenetre, kHauteurFenetre));
+
+    dessinerCorps(p);
+    dessinerBandeauTitre(p);
+    dessinerContour(p);
+
+    const Biseaux b{{QColor(8, 11, 22), QColor(40, 49, 80)},
+                    {QColor(70, 84, 124), QColor(128, 144, 190)}};
+
+    dessinerBandeCompteurs(p, b);
+
+    // Next-piece box: the same ground as the well, since the same sprites are drawn on both.
+    p.fillRect(kSuivant, kFondPuits);
+    cadreCreux(p, kSuivant, b.ombres, b.lumieres, 2);
+
+    // The well's rim; its inside is filled after the score tab, which overlaps the lower rim.
+    cadreCreux(p, kPuits, b.ombres, b.lumieres, 2);
+
+    dessinerChevrons(p);
+    dessinerRivets(p);
+    dessinerOngletScore(p, b);
+    dessinerFondPuits(p);
 }
 
 // The three tabs with their icons, in the window and in the nine icon images. Each image is cut
@@ -554,6 +587,129 @@ QPainterPath boucheOuverte(qreal gauche, qreal droite, qreal haut, qreal bas) {
     return chemin;
 }
 
+// Face 1: smiling
+void visageSourire(QPainter& p, const QColor& c) {
+    oeilOuvert(p, 6, c);
+    oeilOuvert(p, 11, c);
+    trait(p, courbe({5.3, 11}, {9.5, 15.6}, {13.7, 11}), c);
+    joues(p, 70);
+}
+
+// Face 2: winking
+void visageClinDOeil(QPainter& p, const QColor& c) {
+    oeilOuvert(p, 6, c);
+    trait(p, courbe({10.6, 7.4}, {12, 5.2}, {13.4, 7.4}), c, 1.2);
+    trait(p, courbe({5.6, 11.6}, {10, 15.4}, {14, 10.2}), c);
+    joues(p, 55);
+}
+
+// Face 3: grinning, teeth showing
+void visageDents(QPainter& p, const QColor& c) {
+    oeilOuvert(p, 6, c);
+    oeilOuvert(p, 11, c);
+    const QPainterPath bouche = boucheOuverte(4.8, 14.2, 10.2, 15.2);
+    p.setBrush(c);
+    p.drawPath(bouche);
+    p.save();
+    p.setClipPath(bouche);
+    p.fillRect(QRectF(4, 10.2, 11, 1.8), QColor(250, 250, 246));
+    p.restore();
+}
+
+// Face 4, surprised: raised brows, round eyes, round mouth
+void visageSurpris(QPainter& p, const Teinte& t) {
+    const QColor& c = t.trait;
+    trait(p, courbe({5.0, 4.0}, {7, 2.4}, {8.8, 3.6}), c, 1.1);
+    trait(p, courbe({10.2, 3.6}, {12, 2.4}, {14.0, 4.0}), c, 1.1);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(7, 6.8), 1.3, 1.7);
+    p.drawEllipse(QPointF(12, 6.8), 1.3, 1.7);
+    p.drawEllipse(QPointF(9.5, 12.9), 2.0, 2.4);
+    p.setBrush(t.fonce);
+    p.drawEllipse(QPointF(9.5, 13.2), 0.9, 1.2);
+}
+
+// Face 5: tongue out
+void visageLangue(QPainter& p, const QColor& c) {
+    trait(p, courbe({5.4, 7}, {7, 5.4}, {8.4, 6.6}), c, 1.2);
+    oeilOuvert(p, 11, c);
+    QPainterPath langue(QPointF(8.2, 11.2));
+    langue.lineTo(12.6, 11.2);
+    langue.lineTo(12.6, 13.8);
+    langue.cubicTo(QPointF(12.6, 16.6), QPointF(8.2, 16.6), QPointF(8.2, 13.8));
+    langue.closeSubpath();
+    p.setPen(QPen(kRoseFonce, 0.9));
+    p.setBrush(kRose);
+    p.drawPath(langue);
+    p.setPen(QPen(avecAlpha(kRoseFonce, 160), 0.8));
+    p.drawLine(QPointF(10.4, 12.2), QPointF(10.4, 14.4));
+    trait(p, courbe({5.4, 11}, {9.5, 12.6}, {13.8, 10.4}), c);
+}
+
+// Face 6: asleep
+void visageEndormi(QPainter& p, const QColor& c) {
+    trait(p, courbe({5.3, 7}, {7, 8.6}, {8.7, 7}), c, 1.2);
+    trait(p, courbe({10.3, 7}, {12, 8.6}, {13.7, 7}), c, 1.2);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(9.5, 12.8), 1.4, 1.1);
+    {
+        QPainterPath z(QPointF(14.0, 1.5));
+        z.lineTo(16.8, 1.5);
+        z.lineTo(14.0, 4.5);
+        z.lineTo(16.8, 4.5);
+        trait(p, z, QColor(228, 238, 255), 0.9);
+    }
+}
+
+// Face 7: cool, with sunglasses
+void visageLunettes(QPainter& p, const QColor& c) {
+    const QColor verre(22, 22, 30);
+    p.setBrush(verre);
+    p.drawRoundedRect(QRectF(3.6, 5, 5.2, 3.6), 1.4, 1.6);
+    p.drawRoundedRect(QRectF(10.2, 5, 5.2, 3.6), 1.4, 1.6);
+    p.fillRect(QRectF(3, 5, 13, 1.1), verre);
+    p.setBrush(avecAlpha(kBlanc, 200));
+    p.drawEllipse(QPointF(5.4, 6.4), 0.8, 0.6);
+    p.drawEllipse(QPointF(12, 6.4), 0.8, 0.6);
+    trait(p, courbe({7.2, 12.4}, {10.6, 13.9}, {13.4, 11}), c);
+}
+
+// Face 8: laughing, eyes shut tight
+void visageRire(QPainter& p, const QColor& c) {
+    trait(p, courbe({5.2, 7.5}, {7, 4.6}, {8.8, 7.5}), c, 1.2);
+    trait(p, courbe({10.2, 7.5}, {12, 4.6}, {13.8, 7.5}), c, 1.2);
+    const QPainterPath bouche = boucheOuverte(4.4, 14.6, 9.6, 16);
+    p.setBrush(c);
+    p.drawPath(bouche);
+    p.save();
+    p.setClipPath(bouche);
+    p.setBrush(kRose);
+    p.drawEllipse(QPointF(9.5, 15.6), 3.2, 1.9);
+    p.restore();
+    joues(p, 80);
+}
+
+// Face 9: kissing, with a heart
+void visageBisou(QPainter& p, const QColor& c) {
+    trait(p, courbe({5.3, 7.4}, {7, 5.4}, {8.7, 7.4}), c, 1.2);
+    oeilOuvert(p, 11, c);
+    QPainterPath levres(QPointF(8.3, 10.2));
+    levres.quadTo(QPointF(12.3, 10.5), QPointF(9.7, 12.3));
+    levres.quadTo(QPointF(12.3, 14.1), QPointF(8.3, 14.4));
+    trait(p, levres, c, 1.25);
+    joues(p, 80);
+    // A heart this small only reads when drawn pixel by pixel, with a dark rim.
+    const std::array<const char*, 7> coeur = {".oo.oo.", "o##o##o", "o#####o", "o#####o",
+                                              ".o###o.", "..o#o..", "...o..."};
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const char pixel = coeur[y][x];
+            if (pixel == '.') continue;
+            p.fillRect(QRect(12 + x, 11 + y, 1, 1),
+                       pixel == '#' ? QColor(244, 96, 136) : QColor(128, 24, 56));
+        }
+}
+
 // Faces 1 to 9: smiling, winking, grinning, surprised, tongue out, asleep, cool, laughing, kissing.
 QImage spriteSmiley(int visage, const Teinte& t) {
     QImage img = toileSprite();
@@ -563,115 +719,33 @@ QImage spriteSmiley(int visage, const Teinte& t) {
     const QColor& c = t.trait;
 
     switch (visage) {
-    case 1: // smiling
-        oeilOuvert(p, 6, c);
-        oeilOuvert(p, 11, c);
-        trait(p, courbe({5.3, 11}, {9.5, 15.6}, {13.7, 11}), c);
-        joues(p, 70);
+    case 1:
+        visageSourire(p, c);
         break;
-    case 2: // winking
-        oeilOuvert(p, 6, c);
-        trait(p, courbe({10.6, 7.4}, {12, 5.2}, {13.4, 7.4}), c, 1.2);
-        trait(p, courbe({5.6, 11.6}, {10, 15.4}, {14, 10.2}), c);
-        joues(p, 55);
+    case 2:
+        visageClinDOeil(p, c);
         break;
-    case 3: { // grinning, teeth showing
-        oeilOuvert(p, 6, c);
-        oeilOuvert(p, 11, c);
-        const QPainterPath bouche = boucheOuverte(4.8, 14.2, 10.2, 15.2);
-        p.setBrush(c);
-        p.drawPath(bouche);
-        p.save();
-        p.setClipPath(bouche);
-        p.fillRect(QRectF(4, 10.2, 11, 1.8), QColor(250, 250, 246));
-        p.restore();
+    case 3:
+        visageDents(p, c);
         break;
-    }
-    case 4: // surprised: raised brows, round eyes, round mouth
-        trait(p, courbe({5.0, 4.0}, {7, 2.4}, {8.8, 3.6}), c, 1.1);
-        trait(p, courbe({10.2, 3.6}, {12, 2.4}, {14.0, 4.0}), c, 1.1);
-        p.setBrush(c);
-        p.drawEllipse(QPointF(7, 6.8), 1.3, 1.7);
-        p.drawEllipse(QPointF(12, 6.8), 1.3, 1.7);
-        p.drawEllipse(QPointF(9.5, 12.9), 2.0, 2.4);
-        p.setBrush(t.fonce);
-        p.drawEllipse(QPointF(9.5, 13.2), 0.9, 1.2);
+    case 4:
+        visageSurpris(p, t);
         break;
-    case 5: { // tongue out
-        trait(p, courbe({5.4, 7}, {7, 5.4}, {8.4, 6.6}), c, 1.2);
-        oeilOuvert(p, 11, c);
-        QPainterPath langue(QPointF(8.2, 11.2));
-        langue.lineTo(12.6, 11.2);
-        langue.lineTo(12.6, 13.8);
-        langue.cubicTo(QPointF(12.6, 16.6), QPointF(8.2, 16.6), QPointF(8.2, 13.8));
-        langue.closeSubpath();
-        p.setPen(QPen(kRoseFonce, 0.9));
-        p.setBrush(kRose);
-        p.drawPath(langue);
-        p.setPen(QPen(avecAlpha(kRoseFonce, 160), 0.8));
-        p.drawLine(QPointF(10.4, 12.2), QPointF(10.4, 14.4));
-        trait(p, courbe({5.4, 11}, {9.5, 12.6}, {13.8, 10.4}), c);
+    case 5:
+        visageLangue(p, c);
         break;
-    }
-    case 6: // asleep
-        trait(p, courbe({5.3, 7}, {7, 8.6}, {8.7, 7}), c, 1.2);
-        trait(p, courbe({10.3, 7}, {12, 8.6}, {13.7, 7}), c, 1.2);
-        p.setBrush(c);
-        p.drawEllipse(QPointF(9.5, 12.8), 1.4, 1.1);
-        {
-            QPainterPath z(QPointF(14.0, 1.5));
-            z.lineTo(16.8, 1.5);
-            z.lineTo(14.0, 4.5);
-            z.lineTo(16.8, 4.5);
-            trait(p, z, QColor(228, 238, 255), 0.9);
-        }
+    case 6:
+        visageEndormi(p, c);
         break;
-    case 7: { // cool, with sunglasses
-        const QColor verre(22, 22, 30);
-        p.setBrush(verre);
-        p.drawRoundedRect(QRectF(3.6, 5, 5.2, 3.6), 1.4, 1.6);
-        p.drawRoundedRect(QRectF(10.2, 5, 5.2, 3.6), 1.4, 1.6);
-        p.fillRect(QRectF(3, 5, 13, 1.1), verre);
-        p.setBrush(avecAlpha(kBlanc, 200));
-        p.drawEllipse(QPointF(5.4, 6.4), 0.8, 0.6);
-        p.drawEllipse(QPointF(12, 6.4), 0.8, 0.6);
-        trait(p, courbe({7.2, 12.4}, {10.6, 13.9}, {13.4, 11}), c);
+    case 7:
+        visageLunettes(p, c);
         break;
-    }
-    case 8: { // laughing, eyes shut tight
-        trait(p, courbe({5.2, 7.5}, {7, 4.6}, {8.8, 7.5}), c, 1.2);
-        trait(p, courbe({10.2, 7.5}, {12, 4.6}, {13.8, 7.5}), c, 1.2);
-        const QPainterPath bouche = boucheOuverte(4.4, 14.6, 9.6, 16);
-        p.setBrush(c);
-        p.drawPath(bouche);
-        p.save();
-        p.setClipPath(bouche);
-        p.setBrush(kRose);
-        p.drawEllipse(QPointF(9.5, 15.6), 3.2, 1.9);
-        p.restore();
-        joues(p, 80);
+    case 8:
+        visageRire(p, c);
         break;
-    }
-    case 9: { // kissing, with a heart
-        trait(p, courbe({5.3, 7.4}, {7, 5.4}, {8.7, 7.4}), c, 1.2);
-        oeilOuvert(p, 11, c);
-        QPainterPath levres(QPointF(8.3, 10.2));
-        levres.quadTo(QPointF(12.3, 10.5), QPointF(9.7, 12.3));
-        levres.quadTo(QPointF(12.3, 14.1), QPointF(8.3, 14.4));
-        trait(p, levres, c, 1.25);
-        joues(p, 80);
-        // A heart this small only reads when drawn pixel by pixel, with a dark rim.
-        const std::array<const char*, 7> coeur = {".oo.oo.", "o##o##o", "o#####o", "o#####o",
-                                                  ".o###o.", "..o#o..", "...o..."};
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 7; ++x) {
-                const char pixel = coeur[y][x];
-                if (pixel == '.') continue;
-                p.fillRect(QRect(12 + x, 11 + y, 1, 1),
-                           pixel == '#' ? QColor(244, 96, 136) : QColor(128, 24, 56));
-            }
+    case 9:
+        visageBisou(p, c);
         break;
-    }
     }
     return img;
 }

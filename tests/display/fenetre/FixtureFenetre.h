@@ -100,18 +100,22 @@ inline QImage rgb(const QImage& image) {
 }
 
 inline QImage zoneEcran(const FenetreJeu& f, const QRect& zone) {
-    return rgb(f.ecran().copy(zone));
+    return rgb(f.vue().ecran().copy(zone));
 }
 
-// Pixels of `zone` in the screen picture that differ from the skin under them.
-inline QRect encreDans(const FenetreJeu& f, const QRect& zone) {
-    const QImage ecran = rgb(f.ecran());
+// Pixels of `zone` in a picture of the window that differ from the skin under them.
+inline QRect encreDans(const QImage& image, const QRect& zone) {
+    const QImage ecran = rgb(image);
     const QImage& brut = SkinDefaut::instance().brut;
     QRect encre;
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x)
             if (ecran.pixel(x, y) != brut.pixel(x, y)) encre |= QRect(x, y, 1, 1);
     return encre;
+}
+
+inline QRect encreDans(const FenetreJeu& f, const QRect& zone) {
+    return encreDans(f.vue().ecran(), zone);
 }
 
 // The screen picture with `zone` blanked, to see that nothing outside it changed.

@@ -207,14 +207,14 @@ TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
     const bool pauseAvant = fenetre->jeu().Etat().EnPause;
 
     fenetre->PaintBoxIconReduceClick();
-    EXPECT_TRUE(fenetre->EnPanique());
+    EXPECT_TRUE(fenetre->panique().EnPanique());
     EXPECT_TRUE(animationsArretees());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
         << "the window did not go to the taskbar";
     EXPECT_EQ(fenetre->panique().Icone(), nullptr);
 
     fenetre->showNormal(); // given back from the taskbar
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->EnPanique(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->panique().EnPanique(); }, 5000))
         << "coming back from the taskbar did not end the panic";
     EXPECT_FALSE(fenetre->isMinimized());
     EXPECT_TRUE(fenetre->isVisible());
@@ -229,7 +229,7 @@ TEST_F(Panique, PanicDesactiverBringsTheWindowBack) {
     fenetre->PanicActiver();
     EXPECT_TRUE(animationsArretees());
     fenetre->PanicDesactiver();
-    EXPECT_FALSE(fenetre->EnPanique());
+    EXPECT_FALSE(fenetre->panique().EnPanique());
     EXPECT_TRUE(fenetre->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->isMinimized(); }, 5000))
         << "the window stayed minimized";
@@ -237,7 +237,7 @@ TEST_F(Panique, PanicDesactiverBringsTheWindowBack) {
     EXPECT_TRUE(fenetre->jeu().Etat().EnPause); // the level's opening pause is kept
 
     fenetre->PanicDesactiver(); // a second restore does nothing
-    EXPECT_FALSE(fenetre->EnPanique());
+    EXPECT_FALSE(fenetre->panique().EnPanique());
 }
 
 // Hidden or minimised, the window does not wake the program: the animation and the blinking stop
@@ -291,7 +291,7 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
 TEST_F(Panique, EscapeHidesTheGame) {
     fenetre->panique().DefinirZoneDisponible(false);
     QTest::keyClick(fenetre.get(), Qt::Key_Escape);
-    EXPECT_TRUE(fenetre->EnPanique());
+    EXPECT_TRUE(fenetre->panique().EnPanique());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))
         << "Escape did not hide the window";
 }

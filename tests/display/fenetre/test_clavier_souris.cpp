@@ -213,7 +213,7 @@ TEST_F(Mouse, AnIconNeverDragsAndTheRightButtonDoesNothing) {
         QApplication::processEvents();
         EXPECT_EQ(fenetre->pos(), QPoint(300, 200));
         EXPECT_TRUE(fenetre->isVisible());
-        EXPECT_FALSE(fenetre->EnPanique());
+        EXPECT_FALSE(fenetre->panique().EnPanique());
         EXPECT_FALSE(fenetre->panneau);
     }
 }
@@ -244,7 +244,7 @@ TEST_F(Mouse, ALeftClickOnAnIconRunsItsCommand) {
     EXPECT_TRUE(fenetre->isVisible());
 
     QTest::mouseClick(icone(IconeReduce), Qt::LeftButton, {}, QPoint(7, 7));
-    EXPECT_TRUE(fenetre->EnPanique());
+    EXPECT_TRUE(fenetre->panique().EnPanique());
     fenetre->PanicDesactiver();
 
     QTest::mouseClick(icone(IconeQuit), Qt::LeftButton, {}, QPoint(7, 7));

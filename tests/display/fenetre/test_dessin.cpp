@@ -68,11 +68,11 @@ TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {
     fenetre->installEventFilter(&espion);
 
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
-    const QImage avant = fenetre->ecran();
+    const QImage avant = fenetre->vue().ecran();
     fenetre->jeu().InitImg(3, 5, -22);
     ASSERT_EQ(zones.count(), 1);
     EXPECT_EQ(zones.at(0).at(0).toRect(), rectCase(3, 5));
-    EXPECT_EQ(horsZone(fenetre->ecran(), rectCase(3, 5)), horsZone(avant, rectCase(3, 5)));
+    EXPECT_EQ(horsZone(fenetre->vue().ecran(), rectCase(3, 5)), horsZone(avant, rectCase(3, 5)));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !peint.isEmpty(); }, 5000))
         << "the cell was never painted";
@@ -117,14 +117,14 @@ TEST_F(FixtureFenetre, AFocusChangeRepaintsNothing) {
 
 TEST_F(FixtureFenetre, AnEdgeCellIsStoredButShowsNothing) {
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
-    const QImage avant = fenetre->ecran();
+    const QImage avant = fenetre->vue().ecran();
     const std::vector<QPoint> bords{{0, 5}, {9, 1}, {4, 0}, {4, 19}, {0, 0}, {9, 19}};
     for (const QPoint& b : bords) {
         fenetre->jeu().InitImg(b.x(), b.y(), 11);
         EXPECT_EQ(fenetre->jeu().Etat().Grille(b.x(), b.y()), 11);
     }
     EXPECT_EQ(zones.count(), 0);
-    EXPECT_EQ(fenetre->ecran(), avant);
+    EXPECT_EQ(fenetre->vue().ecran(), avant);
 }
 
 // A skin with other cell sizes puts cells at multiples of them from the board's corner.
@@ -163,8 +163,8 @@ TEST_F(FixtureFenetre, ACellAtTheBitmapsEdgeIsBlackBeyondIt) {
         p.drawImage(QPoint(0, 0), skin->bitmap, cellule);
         if (const QImage* sprite = skin->spritePourCode(code)) p.drawImage(0, 0, *sprite);
         p.end();
-        EXPECT_EQ(rgb(fenetre->ecran().copy(cellule)), rgb(attendu));
-        EXPECT_EQ(rgb(fenetre->ecran()).pixel(cellule.topRight()), qRgb(0, 0, 0));
+        EXPECT_EQ(rgb(fenetre->vue().ecran().copy(cellule)), rgb(attendu));
+        EXPECT_EQ(rgb(fenetre->vue().ecran()).pixel(cellule.topRight()), qRgb(0, 0, 0));
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(FixtureFenetre, ACounterIsCentredInItsBox) {
     for (int score : {7, 450, 98765}) {
         SCOPED_TRACE(score);
         fenetre->jeu().EtatModifiable().Score = score;
-        fenetre->AfficherScore();
+        fenetre->vue().AfficherScore();
         const QRect encre = encreDans(*fenetre, boite);
         ASSERT_FALSE(encre.isEmpty());
         const int gauche = encre.left() - boite.left();
@@ -230,18 +230,18 @@ TEST_F(FixtureFenetre, ACounterIsCentredInItsBox) {
 TEST_F(FixtureFenetre, ACounterTooWideIsDrawnSmallerInItsBox) {
     const DescriptionSkin d;
     const QRect boite(d.score.left, d.score.top, d.score.width, d.score.height);
-    const QImage avant = fenetre->ecran();
+    const QImage avant = fenetre->vue().ecran();
     // Wider than the box at the designed 13 px: drawn smaller, whole, and nothing outside.
     for (std::int32_t score : {999999999, 1999999999}) {
         SCOPED_TRACE(score);
         fenetre->jeu().EtatModifiable().Score = score;
-        fenetre->AfficherScore();
-        EXPECT_LT(fenetre->PoliceAffichee(AffichageScore).pixelSize(), 13);
-        EXPECT_GE(fenetre->PoliceAffichee(AffichageScore).pixelSize(), 7);
+        fenetre->vue().AfficherScore();
+        EXPECT_LT(fenetre->vue().PoliceAffichee(AffichageScore).pixelSize(), 13);
+        EXPECT_GE(fenetre->vue().PoliceAffichee(AffichageScore).pixelSize(), 7);
         const QRect encre = encreDans(*fenetre, boite);
         EXPECT_GT(encre.left(), boite.left());
         EXPECT_LT(encre.right(), boite.right());
-        EXPECT_EQ(horsZone(fenetre->ecran(), boite), horsZone(avant, boite));
+        EXPECT_EQ(horsZone(fenetre->vue().ecran(), boite), horsZone(avant, boite));
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(FixtureFenetre, TheMessageBoxShowsOnlyTheSkinWithoutAMessage) {
     ASSERT_FALSE(encre.isEmpty());
     // Drawn in TextColor7 (white), not the clock's TextColor6 (light grey, 191).
     int plusClair = 0;
-    const QImage ecran = rgb(fenetre->ecran());
+    const QImage ecran = rgb(fenetre->vue().ecran());
     for (int y = encre.top(); y <= encre.bottom(); ++y)
         for (int x = encre.left(); x <= encre.right(); ++x)
             plusClair = std::max(plusClair, qGray(ecran.pixel(x, y)));
@@ -275,7 +275,7 @@ TEST(TexteChrono, HoursMinutesSeconds) {
         {3600, "1:00:00"},     {3605, "1:00:05"},     {36000, "10:00:00"}, {359999, "99:59:59"},
         {360000, "100:00:00"}, {999999, "277:46:39"}, {-5, "00:00"}};
     for (const auto& [secondes, texte] : cas)
-        EXPECT_EQ(FenetreJeu::TexteChrono(secondes).toStdString(), texte) << secondes;
+        EXPECT_EQ(VuePlateau::TexteChrono(secondes).toStdString(), texte) << secondes;
 }
 
 } // namespace

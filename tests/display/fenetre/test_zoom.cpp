@@ -75,7 +75,7 @@ TEST_F(FixtureFenetre, SizeAndOutlineAreTheX1OnesMultiplied) {
         fenetre->DefinirChoixZoom(k);
         EXPECT_EQ(fenetre->Zoom(), k);
         EXPECT_EQ(fenetre->size(), QSize(178, 438) * k);
-        EXPECT_EQ(fenetre->ecran().size(), QSize(178, 438) * k);
+        EXPECT_EQ(fenetre->vue().ecran().size(), QSize(178, 438) * k);
         const QRegion contour = fenetre->mask();
         ASSERT_FALSE(contour.isEmpty());
         EXPECT_EQ(contour.boundingRect(), QRect(0, 0, 178 * k, 438 * k));
@@ -116,7 +116,7 @@ TEST_F(FixtureFenetre, ACellAtX3IsTheX1CellWithEachPixelTripled) {
 
 // Ink of a display's box: the pixels that differ from the skin under it at that factor.
 QRect encreBoite(const FenetreJeu& f, const QRect& boite, int k) {
-    const QImage ecran = rgb(f.ecran().copy(fois(boite, k)));
+    const QImage ecran = rgb(f.vue().ecran().copy(fois(boite, k)));
     const QImage fond = triple(SkinDefaut::instance().brut.copy(boite), k);
     QRect encre;
     for (int y = 0; y < ecran.height(); ++y)
@@ -141,13 +141,13 @@ TEST_F(FixtureFenetre, ACounterAtX2HoldsTheSameTextUncutDrawnAtItsSize) {
         fenetre->DefinirChoixZoom(1);
         fenetre->FormPaint();
         const QRect encre1 = encreBoite(*fenetre, b.rect, 1);
-        const QFont police1 = fenetre->PoliceAffichee(b.affichage);
+        const QFont police1 = fenetre->vue().PoliceAffichee(b.affichage);
         const QImage image1 = zoneEcran(*fenetre, b.rect);
 
         fenetre->DefinirChoixZoom(2);
         const QRect boite2(QPoint(0, 0), b.rect.size() * 2);
         const QRect encre2 = encreBoite(*fenetre, b.rect, 2);
-        const QFont police2 = fenetre->PoliceAffichee(b.affichage);
+        const QFont police2 = fenetre->vue().PoliceAffichee(b.affichage);
         ASSERT_FALSE(encre1.isEmpty());
         ASSERT_FALSE(encre2.isEmpty());
         EXPECT_EQ(police2.pixelSize(), 2 * police1.pixelSize());
@@ -162,12 +162,12 @@ TEST_F(FixtureFenetre, ACounterAtX2HoldsTheSameTextUncutDrawnAtItsSize) {
         EXPECT_NE(zoneEcran(*fenetre, fois(b.rect, 2)), triple(image1, 2));
     }
     // The counters' captions grow with their fonts.
-    fenetre->DefinirLegendes(QStringLiteral("NIVEAU"), QStringLiteral("SMILEYS"));
-    EXPECT_EQ(fenetre->labelNiveau()->font().pixelSize(), 18);
-    EXPECT_EQ(fenetre->labelNiveau()->geometry(), QRect(skin.labelNiveau * 2, QSize(80, 20)));
+    fenetre->vue().DefinirLegendes(QStringLiteral("NIVEAU"), QStringLiteral("SMILEYS"));
+    EXPECT_EQ(fenetre->vue().labelNiveau()->font().pixelSize(), 18);
+    EXPECT_EQ(fenetre->vue().labelNiveau()->geometry(), QRect(skin.labelNiveau * 2, QSize(80, 20)));
     fenetre->DefinirChoixZoom(1);
-    EXPECT_EQ(fenetre->labelNiveau()->font().pixelSize(), 9);
-    EXPECT_EQ(fenetre->labelNiveau()->geometry(), QRect(skin.labelNiveau, QSize(40, 10)));
+    EXPECT_EQ(fenetre->vue().labelNiveau()->font().pixelSize(), 9);
+    EXPECT_EQ(fenetre->vue().labelNiveau()->geometry(), QRect(skin.labelNiveau, QSize(40, 10)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -329,10 +329,10 @@ TEST_F(ManetteInPlay, StartIsEnterBackIsF1AndTheKeyboardFiltersApply) {
     EXPECT_TRUE(fenetre->panneau);
 
     // The pad's keys pass where the keyboard's pass: not while the window blocks its input...
-    fenetre->BloquerEntrees(true);
+    fenetre->entrees().Bloquer(true);
     taper(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(fenetre->panneau);
-    fenetre->BloquerEntrees(false);
+    fenetre->entrees().Bloquer(false);
     // ... nor while another window is active.
     QWidget autre;
     autre.show();

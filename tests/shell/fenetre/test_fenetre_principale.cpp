@@ -90,7 +90,7 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
     ASSERT_TRUE(f->Demarrer());
     EXPECT_EQ(f->LangueCourante(), 3);
     EXPECT_FALSE(f->SonActif());
-    EXPECT_EQ(f->labelNiveau()->text(), "NIVEAU");
+    EXPECT_EQ(f->vue().labelNiveau()->text(), "NIVEAU");
     EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
 }
 
@@ -187,9 +187,9 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
 
     // Escape: the panic. Offscreen there is no notification area, so the window is minimised.
     QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_TRUE(f->EnPanique());
+    EXPECT_TRUE(f->panique().EnPanique());
     f->PanicDesactiver();
-    EXPECT_FALSE(f->EnPanique());
+    EXPECT_FALSE(f->panique().EnPanique());
     EXPECT_TRUE(f->isVisible());
 }
 

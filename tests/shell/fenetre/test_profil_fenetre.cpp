@@ -235,7 +235,7 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         QTest::keyClick(f.get(), Qt::Key_F5);
         QTest::keyClick(f.get(), Qt::Key_Escape);
         EXPECT_FALSE(f->HallOfFameVisible());
-        EXPECT_FALSE(f->EnPanique()) << "Escape over the table closes it, no panic";
+        EXPECT_FALSE(f->panique().EnPanique()) << "Escape over the table closes it, no panic";
         QTest::keyClick(f.get(), Qt::Key_F5);
         QTest::keyClick(f.get(), Qt::Key_Return);
         EXPECT_FALSE(f->jeu().Etat().EnPause);

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(StartedFenetre, ShippedFontsAreTheOnesDrawn) {
     EXPECT_TRUE(initialiserPolices());
-    const QLabel* niveau = fenetre_->labelNiveau();
+    const QLabel* niveau = fenetre_->vue().labelNiveau();
     EXPECT_EQ(QFontInfo(static_cast<const EtiquetteAjustee*>(niveau)->policeAffichee()).family(),
               FamilleArial);
     const EtiquetteAjustee* lien = fenetre_->panneauMenu()->lien("LienNouveauJeu");
@@ -68,7 +68,7 @@ TEST_F(StartedFenetre, ShippedFontsAreTheOnesDrawn) {
     QFont gras = policeVerdana(11, true);
     EXPECT_EQ(QFontInfo(gras).family(), FamilleVerdana);
     EXPECT_TRUE(QFontInfo(gras).bold());
-    EXPECT_EQ(QFontInfo(fenetre_->PoliceAffichee(AffichageScore)).family(), FamilleVerdana);
+    EXPECT_EQ(QFontInfo(fenetre_->vue().PoliceAffichee(AffichageScore)).family(), FamilleVerdana);
 }
 
 TEST_F(StartedFenetre, EveryTextOfEveryLanguageFitsItsControl) {
@@ -96,7 +96,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     EtatJeu& etat = fenetre_->jeu().EtatModifiable();
     const SkinInstalle& skin = fenetre_->skin();
     const auto tient = [&](Affichage a, const QRect& boite, const QString& texte) {
-        const QFont police = fenetre_->PoliceAffichee(a);
+        const QFont police = fenetre_->vue().PoliceAffichee(a);
         const int largeur = QFontMetrics(police).horizontalAdvance(texte);
         EXPECT_LE(largeur, boite.width())
             << "\"" << texte.toStdString() << "\" at " << police.pixelSize() << " px";
@@ -106,7 +106,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
         menu->AppliquerLangue(langue, true);
         for (EtatMessage m : {EtatMessage::Pause, EtatMessage::Perdu}) {
             etat.EtatMessage = m;
-            fenetre_->AfficherMessage();
+            fenetre_->vue().AfficherMessage();
             tient(AffichageMessage, skin.paintBoxMessage, texteMessage(m, langue));
         }
     }
@@ -119,7 +119,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     tient(AffichageNiveau, skin.paintBoxNiveau, QStringLiteral("999"));
     tient(AffichageSmileys, skin.paintBoxSmileys, QStringLiteral("999"));
     tient(AffichageScore, skin.paintBoxScore, QStringLiteral("999999"));
-    tient(AffichageChrono, skin.paintBoxChrono, FenetreJeu::TexteChrono(etat.Chrono));
+    tient(AffichageChrono, skin.paintBoxChrono, VuePlateau::TexteChrono(etat.Chrono));
 }
 
 TEST_F(StartedFenetre, OnlyTextsTooWideAreDrawnSmaller) {
@@ -128,12 +128,12 @@ TEST_F(StartedFenetre, OnlyTextsTooWideAreDrawnSmaller) {
     // The Spanish game-over message is wider than its box at the designed 11 px.
     menu->AppliquerLangue(5, true);
     etat.EtatMessage = EtatMessage::Perdu;
-    fenetre_->AfficherMessage();
-    EXPECT_LT(fenetre_->PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    fenetre_->vue().AfficherMessage();
+    EXPECT_LT(fenetre_->vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
     // Short texts keep their designed size.
     etat.EtatMessage = EtatMessage::Pause;
-    fenetre_->AfficherMessage();
-    EXPECT_EQ(fenetre_->PoliceAffichee(AffichageMessage).pixelSize(), 11);
+    fenetre_->vue().AfficherMessage();
+    EXPECT_EQ(fenetre_->vue().PoliceAffichee(AffichageMessage).pixelSize(), 11);
     EXPECT_EQ(menu->lien("LienSkin")->policeAffichee().pixelSize(), 11);
     EXPECT_EQ(
         fenetre_->panneauSaisieRecord()->lien("LienSaisieRecordOK")->policeAffichee().pixelSize(),

@@ -7,6 +7,7 @@
 #include "display/TracePremiereImage.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPaintEvent>
@@ -162,6 +163,17 @@ void FenetreJeu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     montree_ = true;
     FormPaint();
+}
+
+// Qt repaints a whole focusable window when it gains or loses the focus. Here that would send
+// the whole picture to the display again after the first one, and leave Qt's upload buffer for
+// it (half a megabyte) allocated for good.
+void FenetreJeu::focusInEvent(QFocusEvent* event) {
+    event->accept();
+}
+
+void FenetreJeu::focusOutEvent(QFocusEvent* event) {
+    event->accept();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,6 +151,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Nothing in the window shows where the keyboard focus is: a focus change repaints nothing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);

@@ -65,8 +65,11 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) fenetre_->icones().Widget(i)->setCursor(main);
-    fenetre_->panique().DefinirIcone(
-        QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
+    // The notification-area icon is the program's own, decoded once by the program.
+    QIcon icone = QGuiApplication::windowIcon();
+    if (icone.isNull())
+        icone = QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png")));
+    fenetre_->panique().DefinirIcone(icone);
 }
 
 FenetrePrincipale::~FenetrePrincipale() {

@@ -132,6 +132,10 @@ SkinInstalle construireSkinInstalle(const QImage& bitmap, const DescriptionSkin&
         }
 
     s.contourFenetre = construireContourFenetre(s.bitmap, s.tailleFenetre);
+    // Only the window's area of the bitmap is shown from here on: the sprites, icons and text
+    // colours beyond it are cut already. The rest of the picture is not kept.
+    const QRect fenetre = QRect(QPoint(0, 0), s.tailleFenetre).intersected(s.bitmap.rect());
+    if (!fenetre.isEmpty() && fenetre != s.bitmap.rect()) s.bitmap = s.bitmap.copy(fenetre);
     return s;
 }
 

@@ -56,7 +56,7 @@ struct ControlesFenetre {
 };
 
 struct SkinInstalle {
-    QImage bitmap; // the whole skin bitmap, RGB32; its top-left W x H is the window background
+    QImage bitmap;       // the window background, RGB32: the skin bitmap's top-left W x H (at most)
     QSize tailleFenetre; // Form/Width x Form/Height
 
     int largeurCase = 0;   // LargeurCase

@@ -115,7 +115,7 @@ TEST_F(SkinInstallationFromFiles, TheDefaultSkinWithoutADescriptionGivesTheExpec
     EXPECT_EQ(s.lienDesign.libelle, QLatin1String(TexteLienDesignDefaut));
     EXPECT_TRUE(s.lienDesign.adresse.isEmpty());
     EXPECT_TRUE(s.lienSmilies.adresse.isEmpty());
-    EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
+    EXPECT_EQ(s.bitmap.size(), QSize(178, 438)); // the window's area of the 236 x 453 bitmap
 }
 
 TEST(SkinInstallation, IconImages) {
@@ -229,10 +229,33 @@ TEST(SkinInstallation, PanelBackground) {
     ASSERT_EQ(fond.size(), QSize(152, 342));
     EXPECT_EQ(fond.pixel(0, 0), test::pixelFenetre(13, 80)); // Game/Top missing: 80
     EXPECT_EQ(fond.pixel(151, 341), test::pixelFenetre(164, 421));
-    // Beyond the bitmap the panel's own colour shows through.
-    const QImage deborde = s.fondSous(QRect(230, 0, 10, 1));
+    // Beyond the window's area of the bitmap the panel's own colour shows through.
+    const QImage deborde = s.fondSous(QRect(170, 0, 10, 1));
     EXPECT_EQ(qAlpha(deborde.pixel(9, 0)), 0);
-    EXPECT_EQ(qAlpha(deborde.pixel(5, 0)), 255);
+    EXPECT_EQ(deborde.pixel(7, 0), test::pixelFenetre(177, 0));
+}
+
+// Once the sprites, icons and text colours are cut from beyond the window, only the window's
+// area of the bitmap is kept; a window larger than the bitmap keeps what the bitmap has.
+TEST(SkinInstallation, KeepsOnlyTheWindowsAreaOfTheBitmap) {
+    const SkinSynthetique synthetique;
+    const QImage entier = decoderBitmapSkin(synthetique.bmp());
+    ASSERT_EQ(entier.size(), QSize(236, 453));
+    struct Cas {
+        const char* ini;
+        QSize gardee;
+    };
+    for (const Cas& c :
+         {Cas{"", QSize(178, 438)}, Cas{"[Form]\nWidth=300\nHeight=40\n", QSize(236, 40)},
+          Cas{"[Form]\nWidth=500\nHeight=500\n", QSize(236, 453)}}) {
+        SCOPED_TRACE(c.ini);
+        const SkinInstalle s = installer(synthetique, c.ini);
+        ASSERT_EQ(s.bitmap.size(), c.gardee);
+        EXPECT_TRUE(s.bitmap == entier.copy(QRect(QPoint(0, 0), c.gardee)));
+        verifierSprite(s.sprite(3, 22), 3, 22, 19, 19); // the last one, cut beyond the window
+        EXPECT_EQ(s.imagesIcones[8].pixel(14, 13), test::pixelIcone(8, 14, 13));
+        EXPECT_EQ(s.couleursTexte[8].rgb(), test::CouleursNuancier[8]);
+    }
 }
 
 // The installed outline is the window's area of the bitmap, as wide as the description says,
@@ -360,7 +383,7 @@ TEST(SkinInstallation, TheShippedBitmapGivesTheDefaultWindow) {
     const ResultatInstallation r = InstallerSkin(QString(), dossier.path(), fichier.readAll());
     EXPECT_FALSE(r.defautDepuisMemoire);
     const SkinInstalle& s = r.skin;
-    EXPECT_EQ(s.bitmap.size(), QSize(236, 453));
+    EXPECT_EQ(s.bitmap.size(), QSize(178, 438));
     EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));
     const QRgb couleurs[9] = {0x8098AE, 0xA4A4A4, 0x8098AE, 0xA4A4A4, 0xBBBBBB,
                               0xBFBFBF, 0xFFFFFF, 0x8C8C8C, 0x8098AE}; // as 0x00BBGGRR

@@ -85,6 +85,36 @@ TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {
     fenetre->removeEventFilter(&espion);
 }
 
+// Nothing in the window shows the keyboard focus: losing and taking it back repaints nothing
+// (a cell changed after it is the only thing painted).
+TEST_F(FixtureFenetre, AFocusChangeRepaintsNothing) {
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    QApplication::processEvents();
+    ASSERT_TRUE(fenetre->hasFocus());
+
+    QRegion peint;
+    struct Espion : QObject {
+        QRegion* peint;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *peint += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } espion;
+    espion.peint = &peint;
+    fenetre->installEventFilter(&espion);
+    fenetre->clearFocus();
+    fenetre->setFocus();
+    ASSERT_TRUE(fenetre->hasFocus());
+    fenetre->jeu().InitImg(3, 5, -22);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peint.isEmpty(); }, 5000))
+        << "the cell was never painted";
+    QApplication::processEvents();
+    EXPECT_EQ(peint, QRegion(rectCase(3, 5)));
+    fenetre->removeEventFilter(&espion);
+}
+
 TEST_F(FixtureFenetre, AnEdgeCellIsStoredButShowsNothing) {
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
     const QImage avant = fenetre->vue().ecran();

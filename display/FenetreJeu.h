@@ -107,11 +107,6 @@ public:
     // first picture is on screen; their keys go where the keyboard's go.
     void DefinirManette(Manette* manette);
 
-    // The panels as the rules and the tests ask about them (a bare window has none).
-    bool MenuVisible() const override { return false; }
-    bool SaisieRecordVisible() const override { return false; }
-    void OuvrirSaisieRecord() override {}
-    std::int64_t ScoreRecordAffiche() const override { return 0; }
     // The window's own commands: Escape hides the game, F1 opens or closes the menu.
     void Commande(int touche) override;
 
@@ -136,6 +131,10 @@ protected:
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override;
     // What the shell provides; a bare window has no panels and no store.
+    bool MenuVisible() const override { return false; }
+    bool SaisieRecordVisible() const override { return false; }
+    void OuvrirSaisieRecord() override {}
+    std::int64_t ScoreRecordAffiche() const override { return 0; }
     void AfficherMenu() override {}
     void MasquerMenu() override {}
     std::string LireSauvegarde() override { return {}; }

@@ -140,6 +140,9 @@ TEST_F(ActivationTest, ReceivedLinesAreTakenAsTheyAre) {
 
 TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
     // Peers that connect and never speak: the game goes on and the next start is heard at once.
+    // Their reading delay runs from their connection, not from the request that follows them.
+    QElapsedTimer depuisBranchement;
+    depuisBranchement.start();
     std::vector<int> muets;
     for (int i = 0; i < 3; ++i) muets.push_back(brancher(chemin));
     for (const int fd : muets) ASSERT_GE(fd, 0);
@@ -150,12 +153,11 @@ TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
     ASSERT_EQ(jetons.size(), 1u);
 
     // Each silent one is dropped after the reading delay.
-    t.restart();
     for (const int fd : muets) {
         EXPECT_TRUE(fermeParLeServeur(fd, ServeurActivation::DelaiMs + 1000));
         close(fd);
     }
-    EXPECT_GE(t.elapsed(), ServeurActivation::DelaiMs - 300);
+    EXPECT_GE(depuisBranchement.elapsed(), ServeurActivation::DelaiMs - 300);
     EXPECT_EQ(serveur.connexionsOuvertes(), 0);
 }
 

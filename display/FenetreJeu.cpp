@@ -125,16 +125,7 @@ void FenetreJeu::AfficherMessage() {
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
     if (crochets_) return crochets_->TexteMessage(etat);
-    // Without a language the window speaks French, the game's first language.
-    switch (etat) {
-    case EtatMessage::Pause:
-        return QStringLiteral("Pause");
-    case EtatMessage::Perdu:
-        return QStringLiteral("Perdu!");
-    case EtatMessage::Aucun:
-        break;
-    }
-    return {};
+    return VuePlateau::TexteMessageFrancais(etat);
 }
 
 void FenetreJeu::paintEvent(QPaintEvent* event) {

@@ -241,4 +241,16 @@ QString VuePlateau::TexteChrono(std::int64_t s) {
     return texte;
 }
 
+QString VuePlateau::TexteMessageFrancais(EtatMessage etat) {
+    switch (etat) {
+    case EtatMessage::Pause:
+        return QStringLiteral("Pause");
+    case EtatMessage::Perdu:
+        return QStringLiteral("Perdu!");
+    case EtatMessage::Aucun:
+        break;
+    }
+    return {};
+}
+
 } // namespace joyfall

@@ -85,6 +85,9 @@ public:
 
     // Text of the clock for a number of seconds (00:00, 01:05, 1:00:05, 100:00:00).
     static QString TexteChrono(std::int64_t secondes);
+    // The message of a state in French, the game's first language: a window without a language
+    // speaks it.
+    static QString TexteMessageFrancais(EtatMessage etat);
 
 private:
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,

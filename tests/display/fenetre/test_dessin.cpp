@@ -20,6 +20,18 @@ struct CasCase {
     int ligne;   // sprite row, -1 for background only
 };
 
+// Gathers what the window paints, from its construction to its end.
+struct EspionPeinture : QObject {
+    explicit EspionPeinture(QWidget* w) : fenetre(w) { fenetre->installEventFilter(this); }
+    ~EspionPeinture() override { fenetre->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) peint += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QWidget* fenetre;
+    QRegion peint;
+};
+
 class DessinCase : public FixtureFenetre, public ::testing::WithParamInterface<CasCase> {};
 
 // Each cell first holds a sprite, so a code showing only the background must wipe it.
@@ -56,16 +68,8 @@ TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     QApplication::processEvents();
 
-    QRegion peint;
-    struct Espion : QObject {
-        QRegion* peint;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) *peint += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } espion;
-    espion.peint = &peint;
-    fenetre->installEventFilter(&espion);
+    EspionPeinture espion(fenetre.get());
+    const QRegion& peint = espion.peint;
 
     QSignalSpy zones(fenetre.get(), &FenetreJeu::zoneRedessinee);
     const QImage avant = fenetre->vue().ecran();
@@ -82,7 +86,6 @@ TEST_F(FixtureFenetre, InitImgRepaintsOnlyItsCell) {
     fenetre->jeu().InitImg(1, LigneApercu, 12);
     ASSERT_EQ(zones.count(), 1);
     EXPECT_EQ(zones.at(0).at(0).toRect(), rectCase(1, LigneApercu));
-    fenetre->removeEventFilter(&espion);
 }
 
 // Nothing in the window shows the keyboard focus: losing and taking it back repaints nothing
@@ -94,16 +97,8 @@ TEST_F(FixtureFenetre, AFocusChangeRepaintsNothing) {
     QApplication::processEvents();
     ASSERT_TRUE(fenetre->hasFocus());
 
-    QRegion peint;
-    struct Espion : QObject {
-        QRegion* peint;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) *peint += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } espion;
-    espion.peint = &peint;
-    fenetre->installEventFilter(&espion);
+    EspionPeinture espion(fenetre.get());
+    const QRegion& peint = espion.peint;
     fenetre->clearFocus();
     fenetre->setFocus();
     ASSERT_TRUE(fenetre->hasFocus());
@@ -112,7 +107,6 @@ TEST_F(FixtureFenetre, AFocusChangeRepaintsNothing) {
         << "the cell was never painted";
     QApplication::processEvents();
     EXPECT_EQ(peint, QRegion(rectCase(3, 5)));
-    fenetre->removeEventFilter(&espion);
 }
 
 TEST_F(FixtureFenetre, AnEdgeCellIsStoredButShowsNothing) {

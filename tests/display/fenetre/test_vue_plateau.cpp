@@ -16,15 +16,7 @@ namespace {
 
 // The bare window's texts, so a view of its own speaks as the window does.
 QString texteFrancais(EtatMessage etat) {
-    switch (etat) {
-    case EtatMessage::Pause:
-        return QStringLiteral("Pause");
-    case EtatMessage::Perdu:
-        return QStringLiteral("Perdu!");
-    case EtatMessage::Aucun:
-        break;
-    }
-    return {};
+    return VuePlateau::TexteMessageFrancais(etat);
 }
 
 // A view of a state of its own with the default skin, composed once; it records what it

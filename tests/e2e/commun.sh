@@ -99,6 +99,10 @@ capturer() { # capturer FILE [REGION]
     fi
 }
 
+# Number of pure-red pixels in a region (WxH+X+Y) of the last screenshot, $RACINE/ecran.png.
+rouges() { convert "$RACINE/ecran.png" -crop "$1" +repage -format %c histogram:info: |
+    grep -ci '#FF0000\b' || true; }
+
 # Number of pixels that differ between two images of the same size.
 ecart() {
     compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1

@@ -16,8 +16,6 @@ xwininfo -id "$WIN" -shape | grep -q 'Window shape extents' || echec "no window 
 
 # On the screen, no corner shows the key colour: the root window shows through. Just inside
 # the outline, on the frame left of the board, the skin is drawn as it is.
-rouges() { convert "$RACINE/ecran.png" -crop "$1" +repage -format %c histogram:info: |
-    grep -ci '#FF0000\b' || true; }
 import -window root "png:$RACINE/ecran.png"
 for coin in "12x12+$x+$y" "12x12+$((x + 166))+$y" "12x12+$x+$((y + 426))" \
     "12x12+$((x + 166))+$((y + 426))"; do

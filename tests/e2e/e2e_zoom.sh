@@ -29,8 +29,6 @@ read -r x y l h < <(geometrie)
 xwininfo -id "$WIN" -shape | grep -q 'Window shape extents' || echec "x3: no window shape"
 # The red corners, three times as large, lie outside the outline; the frame beside the board is
 # the skin with every pixel a 3 x 3 square.
-rouges() { convert "$RACINE/ecran.png" -crop "$1" +repage -format %c histogram:info: |
-    grep -ci '#FF0000\b' || true; }
 import -window root "png:$RACINE/ecran.png"
 for coin in "36x36+$x+$y" "36x36+$((x + 498))+$((y + 1278))"; do
     [ "$(rouges "$coin")" = 0 ] || echec "x3: the corner $coin shows the key colour"

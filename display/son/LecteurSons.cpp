@@ -219,7 +219,7 @@ struct Bibliotheque {
         if (!flux) return false;
         const Decoupage d = decouper(source.freq, format.freq, trameSource, trameSortie);
         const bool mis = convertirParMorceaux(flux, d, echantillons, taille,
-                                              silenceSource(source.format, d.suivants),
+                                              silenceSource(source.format, d.premier),
                                               attendues * std::uint64_t(trameSortie), trameSortie);
         FreeAudioStream(flux);
         return mis;
@@ -227,7 +227,8 @@ struct Bibliotheque {
 
     // Puts the cue into the stream piece by piece, then silence until the stream has given
     // every frame of the cue: it keeps the last ones back for its resampler, and SDL 2.26's
-    // flush loses them. The silence's own output is never queued.
+    // flush loses them. The last piece is made whole with silence, so that it is resampled in
+    // step with the others. The silence's own output is never queued.
     bool convertirParMorceaux(SDL_AudioStream* flux, const Decoupage& d, const Uint8* echantillons,
                               std::size_t taille, const std::vector<Uint8>& silence,
                               std::uint64_t restant, int trameSortie) const {
@@ -244,18 +245,22 @@ struct Bibliotheque {
             }
             return true;
         };
-        for (std::size_t debut = 0, piece = d.premier; debut < taille;
-             debut += piece, piece = d.suivants) {
-            piece = std::min(piece, taille - debut);
-            if (AudioStreamPut(flux, echantillons + debut, int(piece)) != 0 || !vider())
-                return false;
+        const auto mettre = [&](const Uint8* octets, std::size_t longueur) {
+            return AudioStreamPut(flux, octets, int(longueur)) == 0 && vider();
+        };
+        std::size_t debut = 0;
+        std::size_t piece = d.premier;
+        for (; taille - debut >= piece; debut += piece, piece = d.suivants)
+            if (!mettre(echantillons + debut, piece)) return false;
+        if (debut < taille) {
+            std::vector<Uint8> derniere(silence.begin(), silence.begin() + std::ptrdiff_t(piece));
+            std::copy(echantillons + debut, echantillons + taille, derniere.begin());
+            if (!mettre(derniere.data(), piece)) return false;
         }
         for (int i = 0; i < PiecesSilence && restant > 0; ++i)
-            if (AudioStreamPut(flux, silence.data(), int(silence.size())) != 0 || !vider())
-                return false;
+            if (!mettre(silence.data(), d.suivants)) return false;
         // A converter that keeps back more than that gives it at its flush.
-        if (restant > 0 && (AudioStreamFlush(flux) != 0 || !vider())) return false;
-        return true;
+        return restant == 0 || (AudioStreamFlush(flux) == 0 && vider());
     }
 };
 

@@ -533,6 +533,24 @@ TEST(LecteurSonsSansSortie, DamagedDataIsRefused) {
     }
 }
 
+// A cue that would last more than half a minute at the device's rate is refused before it is
+// converted: a header claiming a low rate would otherwise turn a small file into megabytes of
+// queued sound. Just below the limit, it plays.
+TEST(LecteurSonsSansSortie, ACueTooLongOnceConvertedIsRefused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [secondes, joue] : {std::pair{31, false}, std::pair{29, true}}) {
+        SCOPED_TRACE(secondes);
+        LecteurSons::DonneesSons integres;
+        integres.fill(wavMono(std::vector<int>(std::size_t(secondes) * 1000, 50), 1000, 8));
+        LecteurSons lecteur(integres);
+        lecteur.demarrer();
+        lecteur.jouer(Son::Pose);
+        lecteur.attendreTraitement();
+        ASSERT_TRUE(lecteur.sortieOuverte());
+        EXPECT_EQ(lecteur.cueEnCours(), joue);
+    }
+}
+
 // Everything written to stderr (fd 2, where libasound and the game print) while it lives.
 class CaptureErreurs {
 public:

@@ -61,7 +61,7 @@ void erreurAlsaMuette(const char*, int, const char*, int, const char*, ...) {}
 // A cue is converted in pieces that each give about this many bytes of output, read back
 // through a buffer of this size.
 constexpr int TamponConversion = 16384;
-// How far SDL 2's resampler looks on either side of a frame, in frames of the lower rate.
+// How many frames SDL 2's stream keeps back for its resampler, in frames of the lower rate.
 constexpr int TramesFiltre = 512;
 // Pieces of silence put after a cue, more than the converter keeps back.
 constexpr int PiecesSilence = 4;
@@ -69,7 +69,7 @@ constexpr int PiecesSilence = 4;
 // How a cue is cut before it goes into the converter, in bytes of the source.
 struct Decoupage {
     std::size_t premier;  // the first piece
-    std::size_t suivants; // every other one; the last piece of the cue is shorter
+    std::size_t suivants; // every other one; the cue's last piece is made up with silence
 };
 
 // SDL 2's stream resamples each piece put into it on its own: it starts the piece's output
@@ -373,6 +373,9 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
     if (cue) {
         if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
+        // The device plays silence while the cue is converted and queued piece by piece, so a
+        // thread held up between two pieces never leaves a gap inside the cue.
+        b.PauseAudioDevice(b.peripherique, 1);
         b.ClearQueuedAudio(b.peripherique);
         bool joue = false;
         if (!b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
@@ -381,6 +384,7 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
             if (!joue) b.ClearQueuedAudio(b.peripherique); // whatever part of it got through
         }
         if (!joue && !b.mettreEnFile(integres[i])) b.ClearQueuedAudio(b.peripherique);
+        b.PauseAudioDevice(b.peripherique, 0);
         b.fermeture = maintenant + delaiFermeture;
     } else if (b.peripherique && maintenant >= b.fermeture) {
         // Closed only once the last cue has ended and the delay has passed since it started.

@@ -295,7 +295,9 @@ TEST_F(DiskOutput, AConvertedCueComesOutWholeAndInTune) {
             skin[std::size_t(Son::Pose)] = fichier("ton.wav");
             l.definirFichiersSkin(skin);
             l.jouer(Son::Pose);
-            attendre(int(Secondes * 1000) + 300);
+            l.attendreTraitement(); // queued whole
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (l.cueEnCours() && std::chrono::steady_clock::now() < limite) attendre(10);
         });
 
         // The output's frames, left channel; both channels carry the same tone.

@@ -119,6 +119,42 @@ TEST_F(FixtureVue, CountersShowTheStateAndTheMessageTheWindowGives) {
     EXPECT_TRUE(encreDans(vue.ecran(), skin.paintBoxMessage).isEmpty());
 }
 
+// The picture shows what each cell and display was drawn with, not what the state holds since:
+// the rules draw a cell when they are ready to show it, and a repaint of the screen in between
+// must not show it early.
+TEST_F(FixtureVue, ARepaintShowsWhatWasDrawnNotWhatTheStateHoldsSince) {
+    const QImage avant = vue.ecran();
+    etat.Grille.Placer(3, 5, 11);
+    etat.Grille.Placer(1, LigneApercu, 23);
+    etat.Score = 4321;
+    EXPECT_EQ(vue.ecran(), avant);
+    vue.DessinerCase(3, 5);
+    EXPECT_EQ(rgb(vue.ecran().copy(rectCase(3, 5))), caseAttendue(3, 5, 1, 1));
+    EXPECT_EQ(horsZone(vue.ecran(), rectCase(3, 5)), horsZone(avant, rectCase(3, 5)));
+}
+
+// Where two boxes overlap (the default skin's message box lies over the clock's), the one drawn
+// last shows there, whichever it is.
+TEST_F(FixtureVue, TheDisplayDrawnLastCoversTheOtherWhereTheyOverlap) {
+    const SkinInstalle& skin = vue.skin();
+    ASSERT_TRUE(skin.paintBoxMessage.intersects(skin.paintBoxChrono));
+    etat.Chrono = 3599;
+    vue.AfficherChrono();
+    const QImage horloge = rgb(vue.ecran().copy(skin.paintBoxChrono));
+
+    etat.EtatMessage = EtatMessage::Pause;
+    vue.AfficherMessage();
+    EXPECT_NE(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+    vue.AfficherChrono();
+    EXPECT_EQ(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+    // An empty message clears its whole box, the clock's part too, until the clock is drawn.
+    etat.EtatMessage = EtatMessage::Aucun;
+    vue.AfficherMessage();
+    EXPECT_TRUE(encreDans(vue.ecran(), skin.paintBoxMessage).isEmpty());
+    vue.AfficherChrono();
+    EXPECT_EQ(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+}
+
 // The whole picture of a game in play: the skin everywhere but in the cells and displays,
 // every cell and the next piece from the grid, text in each display, at ×1 and ×2. The window
 // on the same state shows that very picture, but where its own controls lie over it.

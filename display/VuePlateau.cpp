@@ -111,51 +111,57 @@ void VuePlateau::PeindreFond(QPainter& p, const QRect& zone) const {
 
 void VuePlateau::Peindre(QPainter& p, const QRegion& zone) const {
     if (!taille_.isValid()) return;
-    const QRegion dedans = zone.intersected(QRect(QPoint(0, 0), taille_));
-    if (dedans.isEmpty()) return;
+    const QRect picture(QPoint(0, 0), taille_);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.setClipRegion(dedans);
-    const QRect limites = dedans.boundingRect();
-    PeindreFond(p, limites);
-    if (transparentHorsContour_) {
-        p.setCompositionMode(QPainter::CompositionMode_Clear);
-        p.setClipRegion(dedans.subtracted(skin_.contourFenetre));
-        p.fillRect(limites, Qt::transparent);
-    }
-    // Then what was drawn since, in the order it was drawn.
-    struct Element {
-        std::uint64_t ordre;
-        int x, y;          // a cell
-        const Compteur* c; // or a display
-    };
+    // Rectangle by rectangle (the few cells a tick changed, a counter's box): rectangular clips
+    // keep the painter on its fast paths.
     std::vector<Element> elements;
-    const auto ajouterCase = [&](int x, int y, const CaseAffichee& a) {
-        if (a.ordre != 0 && dedans.intersects(CelluleVisible(x, y)))
-            elements.push_back({a.ordre, x, y, nullptr});
-    };
-    for (int x = 0; x < Grille::Colonnes; ++x)
-        for (int y = 0; y < Grille::Lignes; ++y)
-            ajouterCase(x, y, casesGrille_[std::size_t(x * Grille::Lignes + y)]);
-    for (int x = 1; x <= 2; ++x) ajouterCase(x, LigneApercu, casesApercu_[std::size_t(x - 1)]);
-    for (const Compteur& c : compteurs_)
-        if (c.ordre != 0 && dedans.intersects(c.boite)) elements.push_back({c.ordre, 0, 0, &c});
-    std::sort(elements.begin(), elements.end(),
-              [](const Element& a, const Element& b) { return a.ordre < b.ordre; });
-    for (const Element& e : elements) {
-        if (e.c)
-            PeindreCompteur(p, dedans, *e.c);
-        else
-            PeindreCase(p, dedans, e.x, e.y);
+    for (const QRect& brut : zone) {
+        const QRect r = brut.intersected(picture);
+        if (r.isEmpty()) continue;
+        p.setClipRect(r);
+        PeindreFond(p, r);
+        if (transparentHorsContour_) {
+            const QRegion dehors = QRegion(r).subtracted(skin_.contourFenetre);
+            if (!dehors.isEmpty()) {
+                p.setClipRegion(dehors);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                p.fillRect(r, Qt::transparent);
+            }
+        }
+        // Then what was drawn since, in the order it was drawn.
+        elements.clear();
+        for (int x = 0; x < Grille::Colonnes; ++x)
+            for (int y = 0; y < Grille::Lignes; ++y)
+                AjouterCase(elements, r, x, y, casesGrille_[std::size_t(x * Grille::Lignes + y)]);
+        for (int x = 1; x <= 2; ++x)
+            AjouterCase(elements, r, x, LigneApercu, casesApercu_[std::size_t(x - 1)]);
+        for (const Compteur& c : compteurs_)
+            if (c.ordre != 0 && c.boite.intersects(r)) elements.push_back({c.ordre, 0, 0, &c});
+        std::sort(elements.begin(), elements.end(),
+                  [](const Element& a, const Element& b) { return a.ordre < b.ordre; });
+        for (const Element& e : elements) {
+            if (e.c)
+                PeindreCompteur(p, r, *e.c);
+            else
+                PeindreCase(p, r, e.x, e.y);
+        }
     }
     p.restore();
 }
 
+void VuePlateau::AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
+                             const CaseAffichee& a) const {
+    if (a.ordre != 0 && CelluleVisible(x, y).intersects(r))
+        elements.push_back({a.ordre, x, y, nullptr});
+}
+
 // A cell over the skin under it, opaque even outside the outline.
-void VuePlateau::PeindreCase(QPainter& p, const QRegion& dedans, int x, int y) const {
+void VuePlateau::PeindreCase(QPainter& p, const QRect& r, int x, int y) const {
     QPoint coin;
-    const QRect visible = CelluleVisible(x, y, &coin);
-    p.setClipRegion(dedans.intersected(visible));
+    const QRect visible = CelluleVisible(x, y, &coin).intersected(r);
+    p.setClipRect(visible);
     PeindreFond(p, visible);
     const bool apercu = y == LigneApercu;
     const CaseAffichee& a = apercu ? casesApercu_[std::size_t(x - 1)]
@@ -167,9 +173,10 @@ void VuePlateau::PeindreCase(QPainter& p, const QRegion& dedans, int x, int y) c
 }
 
 // A display: the skin under its box, its text over it.
-void VuePlateau::PeindreCompteur(QPainter& p, const QRegion& dedans, const Compteur& c) const {
-    p.setClipRegion(dedans.intersected(c.boite));
-    PeindreFond(p, c.boite);
+void VuePlateau::PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const {
+    const QRect zone = c.boite.intersected(r);
+    p.setClipRect(zone);
+    PeindreFond(p, zone);
     if (c.texte.isEmpty()) return;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(c.police);

@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -118,8 +119,16 @@ private:
     // What a cell shows, or null for a place that holds none.
     CaseAffichee* CaseAffichage(int x, int y);
     void PeindreFond(QPainter& p, const QRect& zone) const;
-    void PeindreCase(QPainter& p, const QRegion& dedans, int x, int y) const;
-    void PeindreCompteur(QPainter& p, const QRegion& dedans, const Compteur& c) const;
+    // Something drawn since the full composition: a cell, or a display.
+    struct Element {
+        std::uint64_t ordre;
+        int x, y;
+        const Compteur* c;
+    };
+    void AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
+                     const CaseAffichee& a) const;
+    void PeindreCase(QPainter& p, const QRect& r, int x, int y) const;
+    void PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const;
     void ExposerZone(const QRect& zone);
 
     const EtatJeu& etat_;

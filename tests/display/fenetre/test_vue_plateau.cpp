@@ -155,6 +155,32 @@ TEST_F(FixtureVue, TheDisplayDrawnLastCoversTheOtherWhereTheyOverlap) {
     EXPECT_EQ(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
 }
 
+// Where the window cannot be shaped (Wayland), the outside of the outline is painted clear and
+// the inside opaque.
+TEST(VuePlateauSeule, OutsideTheOutlineIsClearOnATransparentWindow) {
+    const SkinDefaut& defaut = SkinDefaut::instance();
+    EtatJeu etat;
+    VuePlateau vue(etat, RappelsVue{{}, {}, {}, texteFrancais}, true);
+    // The default skin is a plain rectangle: an outline with sides and a corner cut, around the
+    // board and the displays.
+    SkinInstalle skin = defaut.installe;
+    const QRegion contour = QRegion(8, 0, 162, 438) - QRect(0, 0, 40, 20);
+    skin.contourFenetre = contour;
+    vue.DefinirSkin(skin);
+    vue.ComposerTout({});
+    const QImage image = vue.ecran();
+    ASSERT_FALSE(image.isNull());
+    int dehors = 0, mauvais = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dedans = contour.contains(QPoint(x, y));
+            dehors += !dedans;
+            mauvais += qAlpha(image.pixel(x, y)) != (dedans ? 255 : 0);
+        }
+    EXPECT_GT(dehors, 0);
+    EXPECT_EQ(mauvais, 0);
+}
+
 // The whole picture of a game in play: the skin everywhere but in the cells and displays,
 // every cell and the next piece from the grid, text in each display, at ×1 and ×2. The window
 // on the same state shows that very picture, but where its own controls lie over it.

@@ -133,10 +133,7 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
     if (event->rect().contains(rect())) icones_.Normaliser();
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (transparentHorsContour_) p.setCompositionMode(QPainter::CompositionMode_Source);
-        const QImage& ecran = vue_.ecran();
-        for (const QRect& r : event->region()) p.drawImage(r, ecran, r);
+        vue_.Peindre(p, event->region());
     }
     TracerPremiereImage();
     // The sound library loads in the background once the window is on screen, so it never

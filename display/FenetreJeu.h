@@ -73,7 +73,7 @@ public:
     int Zoom() const { return vue_.skin().zoom; }
     void DefinirChoixZoom(int choix);
 
-    // The board view: the composed picture, the skin as shown, the displays and their fonts,
+    // The board view: what the window shows, the skin as shown, the displays and their fonts,
     // the counters' captions.
     VuePlateau& vue() { return vue_; }
     const VuePlateau& vue() const { return vue_; }

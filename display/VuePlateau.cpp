@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 namespace joyfall {
 
@@ -56,21 +57,12 @@ void VuePlateau::DefinirLegendes(const QString& niveau, const QString& smileys) 
 }
 
 void VuePlateau::ComposerTout(const QSize& tailleSansSkin) {
-    const QSize taille = skin_.tailleFenetre.isValid() ? skin_.tailleFenetre : tailleSansSkin;
-    if (ecran_.size() != taille) ecran_ = QImage(taille, QImage::Format_ARGB32_Premultiplied);
-    // Black where the bitmap does not reach (a zoomed window is some megabytes to fill).
-    if (!skin_.bitmap.rect().contains(ecran_.rect())) ecran_.fill(Qt::black);
-    {
-        QPainter p(&ecran_);
-        if (!transparentHorsContour_) p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, skin_.bitmap);
-        if (transparentHorsContour_) {
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.setClipRegion(QRegion(ecran_.rect()).subtracted(skin_.contourFenetre));
-            p.fillRect(ecran_.rect(), Qt::transparent);
-        }
-    }
-    // Every cell composed again from what the board holds (the board itself is left as it is).
+    taille_ = skin_.tailleFenetre.isValid() ? skin_.tailleFenetre : tailleSansSkin;
+    casesGrille_.fill({});
+    casesApercu_.fill({});
+    for (Compteur& c : compteurs_) c = Compteur{};
+    ordre_ = 0;
+    // Every cell again from what the board holds (the board itself is left as it is).
     for (int x = 1; x <= LargeurGrille; ++x)
         for (int y = 1; y <= HauteurGrille; ++y) DessinerCase(x, y);
     DessinerCase(1, LigneApercu);
@@ -82,85 +74,122 @@ void VuePlateau::ComposerTout(const QSize& tailleSansSkin) {
     AfficherMessage();
 }
 
-void VuePlateau::DessinerCase(int x, int y) {
-    if (ecran_.isNull() || skin_.largeurCase <= 0 || skin_.hauteurCase <= 0) return;
+QRect VuePlateau::CelluleVisible(int x, int y, QPoint* coin) const {
+    if (skin_.largeurCase <= 0 || skin_.hauteurCase <= 0) return {};
     const bool apercu = y == LigneApercu;
     const QRect boite = apercu ? skin_.paintBoxSuivant : skin_.paintBoxJeu;
-    const QPoint coin = apercu ? QPoint(boite.left() + (x - 1) * skin_.largeurCase, boite.top())
-                               : QPoint(boite.left() + (x - 1) * skin_.largeurCase,
-                                        boite.top() + (y - 1) * skin_.hauteurCase);
-    const QRect cellule(coin, QSize(skin_.largeurCase, skin_.hauteurCase));
-    const QRect visible = cellule.intersected(boite);
-    if (visible.isEmpty()) return; // border cells are stored, never seen
+    const QPoint origine = apercu ? QPoint(boite.left() + (x - 1) * skin_.largeurCase, boite.top())
+                                  : QPoint(boite.left() + (x - 1) * skin_.largeurCase,
+                                           boite.top() + (y - 1) * skin_.hauteurCase);
+    if (coin) *coin = origine;
+    return QRect(origine, QSize(skin_.largeurCase, skin_.hauteurCase)).intersected(boite);
+}
 
-    const QImage* sprite = skin_.spritePourCode(etat_.Grille(x, y), apercu);
-    if (!ComposerCaseDirectement(coin, visible, sprite)) {
-        QImage& tampon = skin_.tamponCase;
-        if (tampon.size() != cellule.size())
-            tampon = QImage(cellule.size(), QImage::Format_ARGB32_Premultiplied);
-        tampon.fill(Qt::black);
-        QPainter pt(&tampon);
-        pt.drawImage(QPoint(0, 0), skin_.bitmap, cellule);
-        if (sprite) pt.drawImage(0, 0, *sprite);
-        pt.end();
+VuePlateau::CaseAffichee* VuePlateau::CaseAffichage(int x, int y) {
+    if (Grille::DansPuits(x, y)) return &casesGrille_[std::size_t(x * Grille::Lignes + y)];
+    if (Grille::EstApercu(x, y)) return &casesApercu_[std::size_t(x - 1)];
+    return nullptr;
+}
 
-        QPainter pe(&ecran_);
-        pe.setClipRect(visible);
-        pe.setCompositionMode(QPainter::CompositionMode_Source);
-        pe.drawImage(coin, tampon);
-        pe.end();
-    }
+void VuePlateau::DessinerCase(int x, int y) {
+    if (!taille_.isValid()) return;
+    CaseAffichee* affichee = CaseAffichage(x, y);
+    const QRect visible = CelluleVisible(x, y);
+    if (!affichee || visible.isEmpty()) return; // border cells are stored, never seen
+    *affichee = {etat_.Grille(x, y), ++ordre_};
     ExposerZone(visible);
 }
 
-// The cell in one pass over its pixels, when the pictures are in the formats the skin gives
-// them: the skin under the cell (black beyond the bitmap), the sprite laid over it. Gives the
-// same pixels as the painter path, without setting up two painters for a few hundred pixels:
-// the animation redraws cells ten times a second.
-bool VuePlateau::ComposerCaseDirectement(const QPoint& coin, const QRect& visible,
-                                         const QImage* sprite) {
-    if (ecran_.format() != QImage::Format_ARGB32_Premultiplied ||
-        skin_.bitmap.format() != QImage::Format_RGB32 ||
-        (sprite && sprite->format() != QImage::Format_ARGB32_Premultiplied) ||
-        !ecran_.rect().contains(visible))
-        return false;
-    const QRect fond = visible.intersected(skin_.bitmap.rect());
-    const QRect dessus = sprite ? visible.intersected(QRect(coin, sprite->size())) : QRect();
-    // Premultiplied "source over" as the painter computes it: s + d × (255 − αs) / 255.
-    const auto sur = [](quint32 s, quint32 d) -> quint32 {
-        const quint32 a = 255 - qAlpha(s);
-        if (a == 0) return s;
-        quint32 rb = (d & 0xff00ff) * a;
-        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-        quint32 ag = ((d >> 8) & 0xff00ff) * a;
-        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-        return s + (ag | rb);
-    };
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto* ligne = reinterpret_cast<quint32*>(ecran_.scanLine(y));
-        const bool dansFond = y >= fond.top() && y <= fond.bottom() && !fond.isEmpty();
-        if (dansFond) {
-            // Whole spans: a zoomed cell is some thousands of pixels.
-            std::fill(ligne + visible.left(), ligne + fond.left(), 0xff000000u);
-            const auto* source = reinterpret_cast<const quint32*>(skin_.bitmap.constScanLine(y));
-            std::copy(source + fond.left(), source + fond.right() + 1, ligne + fond.left());
-            std::fill(ligne + fond.right() + 1, ligne + visible.right() + 1, 0xff000000u);
-        } else {
-            std::fill(ligne + visible.left(), ligne + visible.right() + 1, 0xff000000u);
+// The skin under a zone: black where the bitmap does not reach, nothing outside the outline
+// of a window that is transparent there.
+void VuePlateau::PeindreFond(QPainter& p, const QRect& zone) const {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!skin_.bitmap.rect().contains(zone)) p.fillRect(zone, Qt::black);
+    const QRect fond = zone.intersected(skin_.bitmap.rect());
+    if (!fond.isEmpty()) p.drawImage(fond.topLeft(), skin_.bitmap, fond);
+}
+
+void VuePlateau::Peindre(QPainter& p, const QRegion& zone) const {
+    if (!taille_.isValid()) return;
+    const QRect picture(QPoint(0, 0), taille_);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Rectangle by rectangle (the few cells a tick changed, a counter's box): rectangular clips
+    // keep the painter on its fast paths.
+    std::vector<Element> elements;
+    for (const QRect& brut : zone) {
+        const QRect r = brut.intersected(picture);
+        if (r.isEmpty()) continue;
+        p.setClipRect(r);
+        PeindreFond(p, r);
+        if (transparentHorsContour_) {
+            const QRegion dehors = QRegion(r).subtracted(skin_.contourFenetre);
+            if (!dehors.isEmpty()) {
+                p.setClipRegion(dehors);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                p.fillRect(r, Qt::transparent);
+            }
         }
-        if (y < dessus.top() || y > dessus.bottom()) continue;
-        const auto* motif =
-            reinterpret_cast<const quint32*>(sprite->constScanLine(y - coin.y())) - coin.x();
-        for (int x = dessus.left(); x <= dessus.right(); ++x) {
-            // Most sprite pixels are either clear (the key colour) or opaque.
-            const quint32 m = motif[x];
-            if (m >= 0xff000000u)
-                ligne[x] = m;
-            else if (m != 0)
-                ligne[x] = sur(m, ligne[x]);
+        // Then what was drawn since, in the order it was drawn.
+        elements.clear();
+        for (int x = 0; x < Grille::Colonnes; ++x)
+            for (int y = 0; y < Grille::Lignes; ++y)
+                AjouterCase(elements, r, x, y, casesGrille_[std::size_t(x * Grille::Lignes + y)]);
+        for (int x = 1; x <= 2; ++x)
+            AjouterCase(elements, r, x, LigneApercu, casesApercu_[std::size_t(x - 1)]);
+        for (const Compteur& c : compteurs_)
+            if (c.ordre != 0 && c.boite.intersects(r)) elements.push_back({c.ordre, 0, 0, &c});
+        std::sort(elements.begin(), elements.end(),
+                  [](const Element& a, const Element& b) { return a.ordre < b.ordre; });
+        for (const Element& e : elements) {
+            if (e.c)
+                PeindreCompteur(p, r, *e.c);
+            else
+                PeindreCase(p, r, e.x, e.y);
         }
     }
-    return true;
+    p.restore();
+}
+
+void VuePlateau::AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
+                             const CaseAffichee& a) const {
+    if (a.ordre != 0 && CelluleVisible(x, y).intersects(r))
+        elements.push_back({a.ordre, x, y, nullptr});
+}
+
+// A cell over the skin under it, opaque even outside the outline.
+void VuePlateau::PeindreCase(QPainter& p, const QRect& r, int x, int y) const {
+    QPoint coin;
+    const QRect visible = CelluleVisible(x, y, &coin).intersected(r);
+    p.setClipRect(visible);
+    PeindreFond(p, visible);
+    const bool apercu = y == LigneApercu;
+    const CaseAffichee& a = apercu ? casesApercu_[std::size_t(x - 1)]
+                                   : casesGrille_[std::size_t(x * Grille::Lignes + y)];
+    const QImage* sprite = skin_.spritePourCode(a.code, apercu);
+    if (!sprite) return;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(coin, *sprite);
+}
+
+// A display: the skin under its box, its text over it.
+void VuePlateau::PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const {
+    const QRect zone = c.boite.intersected(r);
+    p.setClipRect(zone);
+    PeindreFond(p, zone);
+    if (c.texte.isEmpty()) return;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(c.police);
+    p.setPen(c.couleur);
+    p.drawText(c.origine, c.texte);
+}
+
+QImage VuePlateau::ecran() const {
+    if (!taille_.isValid()) return {};
+    QImage image(taille_, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    Peindre(p, QRegion(image.rect()));
+    return image;
 }
 
 void VuePlateau::ExposerZone(const QRect& zone) {
@@ -177,29 +206,22 @@ void VuePlateau::PublierZones() {
 
 void VuePlateau::DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
                                   const QFont& policeDessin, const QColor& couleur) {
-    if (ecran_.isNull() || boite.isEmpty()) return;
+    if (!taille_.isValid() || boite.isEmpty()) return;
     // A text wider than its box is drawn smaller, never cut; at the zoom, drawn at its size.
     QFont policeZoomee = policeDessin;
     if (policeDessin.pixelSize() > 0)
         policeZoomee.setPixelSize(policeDessin.pixelSize() * skin_.zoom);
-    const QFont police =
-        policeAjustee(policeZoomee, texte, boite.size(), Qt::AlignHCenter | Qt::AlignTop);
-    polices_[affichage] = police;
-    QPainter p(&ecran_);
-    p.setClipRect(boite);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(boite, Qt::black);
-    p.drawImage(boite.topLeft(), skin_.bitmap, boite);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Compteur& c = compteurs_[affichage];
+    c.boite = boite;
+    c.texte = texte;
+    c.police = policeAjustee(policeZoomee, texte, boite.size(), Qt::AlignHCenter | Qt::AlignTop);
+    c.couleur = couleur;
+    c.ordre = ++ordre_;
     if (!texte.isEmpty()) {
-        p.setFont(police);
-        p.setPen(couleur);
-        const QFontMetrics fm(police);
+        const QFontMetrics fm(c.police);
         const int largeur = fm.horizontalAdvance(texte);
-        p.drawText(QPoint(boite.left() + (boite.width() - largeur) / 2, boite.top() + fm.ascent()),
-                   texte);
+        c.origine = QPoint(boite.left() + (boite.width() - largeur) / 2, boite.top() + fm.ascent());
     }
-    p.end();
     ExposerZone(boite);
 }
 

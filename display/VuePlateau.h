@@ -14,8 +14,10 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace joyfall {
@@ -42,8 +44,9 @@ struct RappelsVue {
     std::function<QString(EtatMessage etat)> texteMessage;
 };
 
-// Not a widget: it keeps its own picture of the whole window, and the window copies it to the
-// screen. Each cell and display is composed from the game state at the moment it is drawn.
+// Not a widget: it paints the window's picture on demand. Each cell and display shows what the
+// game state held when it was last drawn (the codes and texts are kept, not a picture): the
+// window's own backing store is the only copy of the composed pixels.
 class VuePlateau : public AffichageCompteurs {
 public:
     // `etat` is read at each drawing and must outlive the view. `transparentHorsContour`: the
@@ -56,7 +59,8 @@ public:
     const SkinInstalle& skin() const { return skin_; }
 
     // The whole picture again: the skin, every cell, the next piece and the five displays.
-    // `tailleSansSkin` is the picture's size while no skin gives one.
+    // `tailleSansSkin` is the picture's size while no skin gives one. Nothing shows before the
+    // first one.
     void ComposerTout(const QSize& tailleSansSkin);
 
     // The rules stored a code into cell (x, y) (row 50 for the preview): that cell again.
@@ -71,11 +75,14 @@ public:
     // Shows the areas gathered while regrouping, all at once.
     void PublierZones();
 
-    // The composed picture (what the screen shows, without child widgets).
-    const QImage& ecran() const { return ecran_; }
+    // Paints the part of the picture inside `zone` (what the screen shows, without child
+    // widgets); the painter's state is left as it was.
+    void Peindre(QPainter& p, const QRegion& zone) const;
+    // The whole picture, painted into a new image (null before the first full composition).
+    QImage ecran() const;
     // The font a display's text was last drawn with (its designed font, smaller when the text
     // was too wide for its box).
-    QFont PoliceAffichee(Affichage affichage) const { return polices_[affichage]; }
+    QFont PoliceAffichee(Affichage affichage) const { return compteurs_[affichage].police; }
 
     // The two counters' captions, children of `fenetre` (made once), and their texts.
     void CreerLegendes(QWidget* fenetre);
@@ -90,20 +97,53 @@ public:
     static QString TexteMessageFrancais(EtatMessage etat);
 
 private:
+    // What a display shows, as drawn last.
+    struct Compteur {
+        QRect boite;
+        QString texte;
+        QFont police;
+        QColor couleur;
+        QPoint origine; // the text's baseline start
+        std::uint64_t ordre = 0;
+    };
+    // What each cell was last drawn with, and when: a later drawing covers an earlier one
+    // where they overlap (the message box lies over the clock's), as on a composed picture.
+    struct CaseAffichee {
+        CodeCase code = 0;
+        std::uint64_t ordre = 0; // 0: not drawn since the full composition, the skin alone
+    };
     void DessinerCompteur(Affichage affichage, const QRect& boite, const QString& texte,
                           const QFont& police, const QColor& couleur);
-    bool ComposerCaseDirectement(const QPoint& coin, const QRect& visible, const QImage* sprite);
+    // Where a cell is drawn and the part of it the skin shows (empty for a border cell).
+    QRect CelluleVisible(int x, int y, QPoint* coin = nullptr) const;
+    // What a cell shows, or null for a place that holds none.
+    CaseAffichee* CaseAffichage(int x, int y);
+    void PeindreFond(QPainter& p, const QRect& zone) const;
+    // Something drawn since the full composition: a cell, or a display.
+    struct Element {
+        std::uint64_t ordre;
+        int x, y;
+        const Compteur* c;
+    };
+    void AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
+                     const CaseAffichee& a) const;
+    void PeindreCase(QPainter& p, const QRect& r, int x, int y) const;
+    void PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const;
     void ExposerZone(const QRect& zone);
 
     const EtatJeu& etat_;
     RappelsVue rappels_;
     bool transparentHorsContour_;
     SkinInstalle skin_;
-    QImage ecran_;
+    // The picture's size since the first full composition (invalid before).
+    QSize taille_;
+    std::array<CaseAffichee, Grille::Colonnes * Grille::Lignes> casesGrille_{};
+    std::array<CaseAffichee, 2> casesApercu_{};
+    std::uint64_t ordre_ = 0;
+    std::array<Compteur, NombreAffichages> compteurs_;
     // While the rules' timers fire, changed areas are gathered here and shown together when
     // they are done, in the same turn of the event loop.
     QRegion zonesEnAttente_;
-    std::array<QFont, NombreAffichages> polices_;
     QLabel* labelNiveau_ = nullptr;
     QLabel* labelSmileys_ = nullptr;
 };

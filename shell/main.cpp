@@ -12,15 +12,18 @@
 #include "shell/store/MagasinReglages.h"
 
 #include <chrono>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +60,22 @@ void relierFinsDuProgramme(QApplication& app, SignauxArret& signaux, FenetrePrin
     fenetre.SurveillerAffichage();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenetre,
                      [&fenetre] { fenetre.Arreter(); });
+}
+
+// Once the shut-down has written everything the player owns (the game, the settings, the
+// record), the libraries' own teardown (Qt's widgets and fonts, SDL and its sound server's
+// client, the gamepad thread) would only free memory the process gives back anyway, paging in
+// code never used before to do it, and could wait on a sound server that stopped answering. The
+// program ends without it. Not while the game owns the clipboard: Qt hands what the player copied
+// to the desktop's clipboard manager as it tears down. A sanitizer build ends the long way, so
+// its leak check still runs.
+bool finDirectePossible() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    const QClipboard* pressePapiers = QGuiApplication::clipboard();
+    return !pressePapiers || !pressePapiers->ownsClipboard();
+#endif
 }
 
 void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre) {
@@ -146,5 +165,10 @@ int main(int argc, char** argv) {
         relierActivation(activation, fenetre);
     app.exec();
     fenetre.Arreter();
+    if (finDirectePossible()) {
+        activation.arreter(); // a later start finds no socket left behind
+        std::fflush(nullptr);
+        _exit(0);
+    }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace joyfall {
 
@@ -77,13 +78,16 @@ struct ServeurActivation::Connexion {
 ServeurActivation::ServeurActivation(QObject* parent) : QObject(parent) {}
 
 ServeurActivation::~ServeurActivation() {
+    arreter();
+}
+
+void ServeurActivation::arreter() {
     while (!connexions_.empty()) fermer(connexions_.back().get());
-    if (fd_ >= 0) {
-        delete notificateur_;
-        close(fd_);
-        // Still ours: the lock is held until the process ends, after this.
-        unlink(chemin_.constData());
-    }
+    if (fd_ < 0) return;
+    delete std::exchange(notificateur_, nullptr);
+    close(std::exchange(fd_, -1));
+    // Still ours: the lock is held until the process ends, after this.
+    unlink(chemin_.constData());
 }
 
 bool ServeurActivation::ecouter(const QString& chemin) {

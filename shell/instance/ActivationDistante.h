@@ -33,6 +33,8 @@ public:
     // can be made (the game then simply runs without it).
     bool ecouter(const QString& chemin);
     bool actif() const { return fd_ >= 0; }
+    // Stops listening and removes the socket file (the destructor does it too).
+    void arreter();
     // Connections open at this moment (tests).
     int connexionsOuvertes() const { return int(connexions_.size()); }
 

@@ -119,6 +119,68 @@ TEST_F(FixtureVue, CountersShowTheStateAndTheMessageTheWindowGives) {
     EXPECT_TRUE(encreDans(vue.ecran(), skin.paintBoxMessage).isEmpty());
 }
 
+// The picture shows what each cell and display was drawn with, not what the state holds since:
+// the rules draw a cell when they are ready to show it, and a repaint of the screen in between
+// must not show it early.
+TEST_F(FixtureVue, ARepaintShowsWhatWasDrawnNotWhatTheStateHoldsSince) {
+    const QImage avant = vue.ecran();
+    etat.Grille.Placer(3, 5, 11);
+    etat.Grille.Placer(1, LigneApercu, 23);
+    etat.Score = 4321;
+    EXPECT_EQ(vue.ecran(), avant);
+    vue.DessinerCase(3, 5);
+    EXPECT_EQ(rgb(vue.ecran().copy(rectCase(3, 5))), caseAttendue(3, 5, 1, 1));
+    EXPECT_EQ(horsZone(vue.ecran(), rectCase(3, 5)), horsZone(avant, rectCase(3, 5)));
+}
+
+// Where two boxes overlap (the default skin's message box lies over the clock's), the one drawn
+// last shows there, whichever it is.
+TEST_F(FixtureVue, TheDisplayDrawnLastCoversTheOtherWhereTheyOverlap) {
+    const SkinInstalle& skin = vue.skin();
+    ASSERT_TRUE(skin.paintBoxMessage.intersects(skin.paintBoxChrono));
+    etat.Chrono = 3599;
+    vue.AfficherChrono();
+    const QImage horloge = rgb(vue.ecran().copy(skin.paintBoxChrono));
+
+    etat.EtatMessage = EtatMessage::Pause;
+    vue.AfficherMessage();
+    EXPECT_NE(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+    vue.AfficherChrono();
+    EXPECT_EQ(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+    // An empty message clears its whole box, the clock's part too, until the clock is drawn.
+    etat.EtatMessage = EtatMessage::Aucun;
+    vue.AfficherMessage();
+    EXPECT_TRUE(encreDans(vue.ecran(), skin.paintBoxMessage).isEmpty());
+    vue.AfficherChrono();
+    EXPECT_EQ(rgb(vue.ecran().copy(skin.paintBoxChrono)), horloge);
+}
+
+// Where the window cannot be shaped (Wayland), the outside of the outline is painted clear and
+// the inside opaque.
+TEST(VuePlateauSeule, OutsideTheOutlineIsClearOnATransparentWindow) {
+    const SkinDefaut& defaut = SkinDefaut::instance();
+    EtatJeu etat;
+    VuePlateau vue(etat, RappelsVue{{}, {}, {}, texteFrancais}, true);
+    // The default skin is a plain rectangle: an outline with sides and a corner cut, around the
+    // board and the displays.
+    SkinInstalle skin = defaut.installe;
+    const QRegion contour = QRegion(8, 0, 162, 438) - QRect(0, 0, 40, 20);
+    skin.contourFenetre = contour;
+    vue.DefinirSkin(skin);
+    vue.ComposerTout({});
+    const QImage image = vue.ecran();
+    ASSERT_FALSE(image.isNull());
+    int dehors = 0, mauvais = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dedans = contour.contains(QPoint(x, y));
+            dehors += !dedans;
+            mauvais += qAlpha(image.pixel(x, y)) != (dedans ? 255 : 0);
+        }
+    EXPECT_GT(dehors, 0);
+    EXPECT_EQ(mauvais, 0);
+}
+
 // The whole picture of a game in play: the skin everywhere but in the cells and displays,
 // every cell and the next piece from the grid, text in each display, at ×1 and ×2. The window
 // on the same state shows that very picture, but where its own controls lie over it.

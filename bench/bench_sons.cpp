@@ -24,19 +24,34 @@ LecteurSons::DonneesSons sons() {
     return lireSonsIntegres();
 }
 
-// From the request to the cue playing on an open device.
-void CueSortieOuverte(benchmark::State& etat) {
+// From the request to the cue playing on an open device: the hand-over to the sound thread, the
+// decoding and the conversion to the device's format.
+void cueSortieOuverte(benchmark::State& etat, Son cue) {
     LecteurSons lecteur(sons(), 3600s);
     lecteur.demarrer();
     lecteur.jouer(Son::Pose);
     lecteur.attendreTraitement();
     for (auto _ : etat) {
-        lecteur.jouer(Son::Suppr2);
+        lecteur.jouer(cue);
         lecteur.attendreTraitement();
     }
     etat.counters["ouvertures"] = lecteur.ouverturesSortie();
 }
+
+void CueSortieOuverte(benchmark::State& etat) {
+    cueSortieOuverte(etat, Son::Suppr2);
+}
 BENCHMARK(CueSortieOuverte)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The opening cue: resampled by the most awkward ratio of the built-in ones (7092 Hz 8-bit mono).
+// Its CPU time is the whole process's, the sound thread's work included.
+void CueOuvertureSortieOuverte(benchmark::State& etat) {
+    cueSortieOuverte(etat, Son::LetsGo);
+}
+BENCHMARK(CueOuvertureSortieOuverte)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // From the request to the cue playing when the device had been closed: open, decode, play.
 void CueSortieFermee(benchmark::State& etat) {

@@ -1,11 +1,13 @@
 // Sound cues played through SDL2's own audio from a background thread: the library is loaded at
-// run time, the device is open only around cues, and each cue is decoded as it is queued.
+// run time, the device is open only around cues, and each cue is converted as it is queued.
 #include "display/son/LecteurSons.h"
 
 #include "skin/ValidationWav.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -56,15 +58,73 @@ std::size_t indice(Son cue) {
 // machine without a card. What failed is told once, by the game, in its own words.
 void erreurAlsaMuette(const char*, int, const char*, int, const char*, ...) {}
 
+// A cue is converted in pieces that each give about this many bytes of output, read back
+// through a buffer of this size.
+constexpr int TamponConversion = 16384;
+// How many frames SDL 2's stream keeps back for its resampler, in frames of the lower rate.
+constexpr int TramesFiltre = 512;
+// Pieces of silence put after a cue, more than the converter keeps back.
+constexpr int PiecesSilence = 4;
+
+// How a cue is cut before it goes into the converter, in bytes of the source.
+struct Decoupage {
+    std::size_t premier;  // the first piece
+    std::size_t suivants; // every other one; the cue's last piece is made up with silence
+};
+
+// SDL 2's stream resamples each piece put into it on its own: it starts the piece's output
+// clock at its first frame and drops the fraction of an output frame left at its end, so
+// pieces of any length drift and click at every joint. The pieces are cut to a length whose
+// output is a whole number of frames wherever the two rates allow it, or as near as they do.
+// The stream also keeps the end of each piece back for its resampler (the start of the next
+// one), and stores a piece shorter than that until it has as much: every piece is at least that
+// long, and the first one longer by as much, so that what is resampled each time is exactly a
+// piece. A stream that works otherwise only loses that precision, never a sample.
+Decoupage decouper(int frequenceSource, int frequenceSortie, int trameSource, int trameSortie) {
+    const auto entree = std::uint64_t(frequenceSource);
+    const auto sortie = std::uint64_t(frequenceSortie);
+    // About one buffer of output, and never more than one buffer of source.
+    std::uint64_t plus = std::min(std::uint64_t(TamponConversion / trameSortie) * entree / sortie,
+                                  std::uint64_t(TamponConversion / trameSource));
+    plus = std::max<std::uint64_t>(plus, 1);
+    if (entree == sortie)
+        return {std::size_t(plus) * std::size_t(trameSource),
+                std::size_t(plus) * std::size_t(trameSource)};
+    // As SDL 2.26 counts them, in single precision.
+    const auto retenues = std::uint64_t(
+        entree > sortie
+            ? std::ceil(float(TramesFiltre) * float(frequenceSource) / float(frequenceSortie))
+            : float(TramesFiltre));
+    plus = std::max(plus, retenues);
+    std::uint64_t choisi = plus;
+    for (std::uint64_t n = plus; n >= retenues && choisi * sortie % entree != 0; --n)
+        if (n * sortie % entree < choisi * sortie % entree) choisi = n;
+    return {std::size_t(retenues + choisi) * std::size_t(trameSource),
+            std::size_t(choisi) * std::size_t(trameSource)};
+}
+
+// A piece of silence in a source format: the middle value of unsigned samples, zero otherwise.
+std::vector<Uint8> silenceSource(SDL_AudioFormat format, std::size_t taille) {
+    std::vector<Uint8> silence(taille, 0);
+    if (SDL_AUDIO_ISSIGNED(format)) return silence; // floating point included
+    const std::size_t octets = SDL_AUDIO_BITSIZE(format) / 8;
+    for (std::size_t i = SDL_AUDIO_ISBIGENDIAN(format) ? 0 : octets - 1; i < taille; i += octets)
+        silence[i] = 0x80;
+    return silence;
+}
+
 // SDL2, opened with dlopen: the program starts without it, and a machine without it runs
 // silent. Owned by the background thread.
 struct Bibliotheque {
     SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
     SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
     void (*FreeWAV)(Uint8*) = nullptr;
-    int (*BuildAudioCVT)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
-                         int) = nullptr;
-    int (*ConvertAudio)(SDL_AudioCVT*) = nullptr;
+    SDL_AudioStream* (*NewAudioStream)(SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
+                                       int) = nullptr;
+    int (*AudioStreamPut)(SDL_AudioStream*, const void*, int) = nullptr;
+    int (*AudioStreamGet)(SDL_AudioStream*, void*, int) = nullptr;
+    int (*AudioStreamFlush)(SDL_AudioStream*) = nullptr;
+    void (*FreeAudioStream)(SDL_AudioStream*) = nullptr;
     SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
                                          int) = nullptr;
     void (*PauseAudioDevice)(SDL_AudioDeviceID, int) = nullptr;
@@ -90,8 +150,11 @@ struct Bibliotheque {
         if (!sdl) return false;
         return LierSdl(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
                LierSdl(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && LierSdl(sdl, "SDL_FreeWAV", FreeWAV) &&
-               LierSdl(sdl, "SDL_BuildAudioCVT", BuildAudioCVT) &&
-               LierSdl(sdl, "SDL_ConvertAudio", ConvertAudio) &&
+               LierSdl(sdl, "SDL_NewAudioStream", NewAudioStream) &&
+               LierSdl(sdl, "SDL_AudioStreamPut", AudioStreamPut) &&
+               LierSdl(sdl, "SDL_AudioStreamGet", AudioStreamGet) &&
+               LierSdl(sdl, "SDL_AudioStreamFlush", AudioStreamFlush) &&
+               LierSdl(sdl, "SDL_FreeAudioStream", FreeAudioStream) &&
                LierSdl(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
                LierSdl(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
                LierSdl(sdl, "SDL_QueueAudio", QueueAudio) &&
@@ -130,30 +193,74 @@ struct Bibliotheque {
         return mis;
     }
 
-    // The whole cue is converted at once: SDL 2.26's streaming converter drops the last few
-    // thousand frames of a resampled sound at its flush.
+    // Converts the cue to the device's format piece by piece and queues each piece as it comes,
+    // so that beside the device's queue only a few small buffers are ever held, however long the
+    // cue. False when the library refuses the format or a piece cannot be converted or queued.
     bool convertirEnFile(const SDL_AudioSpec& source, const Uint8* echantillons,
                          Uint32 longueur) const {
         const int trameSource = int(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
-        if (trameSource <= 0 || source.freq <= 0) return false;
+        const int trameSortie = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+        if (trameSource <= 0 || trameSortie <= 0 || source.freq <= 0) return false;
         const Uint32 trames = longueur / Uint32(trameSource);
         if (trames == 0) return false;
         if (double(trames) * format.freq / source.freq > double(SecondesMaxCue) * format.freq)
             return false;
-        const int taille = int(trames * Uint32(trameSource));
+        const std::size_t taille = std::size_t(trames) * std::size_t(trameSource);
+        if (source.format == format.format && source.channels == format.channels &&
+            source.freq == format.freq)
+            return QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
 
-        SDL_AudioCVT cvt{};
-        const int besoin = BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                         format.format, format.channels, format.freq);
-        if (besoin < 0) return false;
-        if (besoin == 0) return QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
-        // The converter works in place and needs room for its largest intermediate form.
-        std::vector<Uint8> tampon(std::size_t(taille) * std::size_t(std::max(cvt.len_mult, 1)));
-        std::copy(echantillons, echantillons + taille, tampon.begin());
-        cvt.buf = tampon.data();
-        cvt.len = taille;
-        if (ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return false;
-        return QueueAudio(peripherique, cvt.buf, Uint32(cvt.len_cvt)) == 0;
+        // Exactly as many frames as converting the whole cue at once gives.
+        const std::uint64_t attendues =
+            std::uint64_t(trames) * std::uint64_t(format.freq) / std::uint64_t(source.freq);
+        if (attendues == 0) return false;
+        SDL_AudioStream* flux = NewAudioStream(source.format, source.channels, source.freq,
+                                               format.format, format.channels, format.freq);
+        if (!flux) return false;
+        const Decoupage d = decouper(source.freq, format.freq, trameSource, trameSortie);
+        const bool mis = convertirParMorceaux(flux, d, echantillons, taille,
+                                              silenceSource(source.format, d.premier),
+                                              attendues * std::uint64_t(trameSortie), trameSortie);
+        FreeAudioStream(flux);
+        return mis;
+    }
+
+    // Puts the cue into the stream piece by piece, then silence until the stream has given
+    // every frame of the cue: it keeps the last ones back for its resampler, and SDL 2.26's
+    // flush loses them. The last piece is made whole with silence, so that it is resampled in
+    // step with the others. The silence's own output is never queued.
+    bool convertirParMorceaux(SDL_AudioStream* flux, const Decoupage& d, const Uint8* echantillons,
+                              std::size_t taille, const std::vector<Uint8>& silence,
+                              std::uint64_t restant, int trameSortie) const {
+        std::array<Uint8, TamponConversion> tampon;
+        const auto demande = std::uint64_t(TamponConversion / trameSortie * trameSortie);
+        const auto vider = [&] {
+            while (restant > 0) {
+                const int lus =
+                    AudioStreamGet(flux, tampon.data(), int(std::min(demande, restant)));
+                if (lus < 0) return false;
+                if (lus == 0) return true;
+                if (QueueAudio(peripherique, tampon.data(), Uint32(lus)) != 0) return false;
+                restant -= std::uint64_t(lus);
+            }
+            return true;
+        };
+        const auto mettre = [&](const Uint8* octets, std::size_t longueur) {
+            return AudioStreamPut(flux, octets, int(longueur)) == 0 && vider();
+        };
+        std::size_t debut = 0;
+        std::size_t piece = d.premier;
+        for (; taille - debut >= piece; debut += piece, piece = d.suivants)
+            if (!mettre(echantillons + debut, piece)) return false;
+        if (debut < taille) {
+            std::vector<Uint8> derniere(silence.begin(), silence.begin() + std::ptrdiff_t(piece));
+            std::copy(echantillons + debut, echantillons + taille, derniere.begin());
+            if (!mettre(derniere.data(), piece)) return false;
+        }
+        for (int i = 0; i < PiecesSilence && restant > 0; ++i)
+            if (!mettre(silence.data(), d.suivants)) return false;
+        // A converter that keeps back more than that gives it at its flush.
+        return restant == 0 || (AudioStreamFlush(flux) == 0 && vider());
     }
 };
 
@@ -266,6 +373,9 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
     if (cue) {
         if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
+        // The device plays silence while the cue is converted and queued piece by piece, so a
+        // thread held up between two pieces never leaves a gap inside the cue.
+        b.PauseAudioDevice(b.peripherique, 1);
         b.ClearQueuedAudio(b.peripherique);
         bool joue = false;
         if (!b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
@@ -273,7 +383,8 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
             b.skinRefusee[i] = !joue;
             if (!joue) b.ClearQueuedAudio(b.peripherique); // whatever part of it got through
         }
-        if (!joue) b.mettreEnFile(integres[i]);
+        if (!joue && !b.mettreEnFile(integres[i])) b.ClearQueuedAudio(b.peripherique);
+        b.PauseAudioDevice(b.peripherique, 0);
         b.fermeture = maintenant + delaiFermeture;
     } else if (b.peripherique && maintenant >= b.fermeture) {
         // Closed only once the last cue has ended and the delay has passed since it started.

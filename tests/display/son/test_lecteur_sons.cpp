@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,8 +41,9 @@ void ajouter32(QByteArray& o, std::uint32_t v) {
     ajouter16(o, std::uint16_t(v >> 16));
 }
 
-// A mono PCM WAVE file of the given samples (16-bit, or 8-bit unsigned as WAVE stores them).
-QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequence, int bits = 16) {
+// A PCM WAVE file of the given samples, channels interleaved (16-bit, or 8-bit unsigned as
+// WAVE stores them).
+QByteArray wavPcm(const std::vector<int>& echantillons, int frequence, int bits, int canaux) {
     const int octets = bits / 8;
     const auto taille = std::uint32_t(octets * echantillons.size());
     QByteArray o("RIFF");
@@ -49,10 +51,10 @@ QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequen
     o.append("WAVEfmt ");
     ajouter32(o, 16);
     ajouter16(o, 1); // PCM
-    ajouter16(o, 1); // mono
+    ajouter16(o, std::uint16_t(canaux));
     ajouter32(o, std::uint32_t(frequence));
-    ajouter32(o, std::uint32_t(frequence * octets));
-    ajouter16(o, std::uint16_t(octets));
+    ajouter32(o, std::uint32_t(frequence * octets * canaux));
+    ajouter16(o, std::uint16_t(octets * canaux));
     ajouter16(o, std::uint16_t(bits));
     o.append("data");
     ajouter32(o, taille);
@@ -63,6 +65,10 @@ QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequen
             ajouter16(o, std::uint16_t(std::int16_t(v)));
     }
     return o;
+}
+
+QByteArray wavMono(const std::vector<int>& echantillons, int frequence = Frequence, int bits = 16) {
+    return wavPcm(echantillons, frequence, bits, 1);
 }
 
 // A mono 16-bit WAVE file of a square wave: every sample is +amplitude or -amplitude, so the
@@ -251,6 +257,89 @@ TEST_F(DiskOutput, AConvertedCueKeepsItsLength) {
     }
     ASSERT_GE(premier, 0);
     EXPECT_NEAR(double(dernier - premier) / 2 / Canaux / Frequence, 0.5, 0.01);
+}
+
+// A cue in another format is converted in pieces: whatever the rates, the widths and the
+// channels, it comes out as the same tone, from its first frame to its very last one, for as
+// many frames as its length at the device's rate and not one more. The tone never reaches zero,
+// so silence shows exactly where the cue ends.
+TEST_F(DiskOutput, AConvertedCueComesOutWholeAndInTune) {
+    struct Cas {
+        int frequence;
+        int bits;
+        int canaux;
+    };
+    const Cas cas[] = {
+        {7092, 8, 1},      // like the opening cue: resampled up, unsigned samples
+        {10101, 16, 1},    // resampled up by an awkward ratio
+        {48000, 16, 2},    // resampled down
+        {22050, 16, 1},    // twice the frames
+        {Frequence, 8, 1}, // same rate: the width and the channels alone
+    };
+    constexpr double Ton = 1000, Amplitude = 6000, Milieu = 12000, Secondes = 0.4;
+    const auto ideal = [&](double t) { return Milieu + Amplitude * std::cos(2 * M_PI * Ton * t); };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.frequence) + " Hz, " + std::to_string(c.bits) + " bits, " +
+                     std::to_string(c.canaux) + " channel(s)");
+        const int trames = int(c.frequence * Secondes);
+        std::vector<int> echantillons;
+        for (int i = 0; i < trames; ++i)
+            for (int canal = 0; canal < c.canaux; ++canal) {
+                const double v = ideal(double(i) / c.frequence);
+                echantillons.push_back(c.bits == 8 ? int(std::lround(v / 256))
+                                                   : int(std::lround(v)));
+            }
+        ecrire(fichier("ton.wav"), wavPcm(echantillons, c.frequence, c.bits, c.canaux));
+        entendre([&](LecteurSons& l) {
+            LecteurSons::CheminsSons skin;
+            skin[std::size_t(Son::Pose)] = fichier("ton.wav");
+            l.definirFichiersSkin(skin);
+            l.jouer(Son::Pose);
+            l.attendreTraitement(); // queued whole
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (l.cueEnCours() && std::chrono::steady_clock::now() < limite) attendre(10);
+        });
+
+        // The output's frames, left channel; both channels carry the same tone.
+        std::vector<int> gauche;
+        std::size_t canauxDifferents = 0;
+        for (qsizetype i = 0; i + 3 < sortie.size(); i += 4) {
+            const auto lire = [&](qsizetype k) {
+                return int(
+                    std::int16_t(std::uint8_t(sortie[k]) | (std::uint8_t(sortie[k + 1]) << 8)));
+            };
+            gauche.push_back(lire(i));
+            canauxDifferents += std::abs(lire(i) - lire(i + 2)) > 1;
+        }
+        EXPECT_EQ(canauxDifferents, 0u);
+        const auto debut = std::find_if(gauche.begin(), gauche.end(), [](int v) { return v != 0; });
+        const auto fin = std::find_if(gauche.rbegin(), gauche.rend(), [](int v) { return v != 0; });
+        ASSERT_NE(debut, gauche.end());
+        const auto entendues = std::ptrdiff_t(gauche.rend() - fin) - (debut - gauche.begin());
+        const auto attendues = std::ptrdiff_t(std::int64_t(trames) * Frequence / c.frequence);
+        EXPECT_EQ(entendues, attendues); // no frame lost at the end, no frame added
+        EXPECT_TRUE(std::all_of(debut, debut + entendues, [](int v) { return v != 0; }));
+
+        // In tune throughout, the joints between pieces included: no further from the tone
+        // than the source's own rounding and the resampler's error (a whole conversion's).
+        // Only the filter blurs the first and last frames, where the tone starts and stops.
+        const std::ptrdiff_t bord = 64;
+        const double tolerance = (c.bits == 8 ? 128 : 0) + 80;
+        double ecartMax = 0;
+        std::ptrdiff_t pire = 0;
+        for (std::ptrdiff_t k = bord; k < entendues - bord; ++k) {
+            const double ecart = std::abs(debut[k] - ideal(double(k) / Frequence));
+            if (ecart > ecartMax) {
+                ecartMax = ecart;
+                pire = k;
+            }
+        }
+        EXPECT_LT(ecartMax, tolerance) << "at output frame " << pire << " of " << entendues;
+        // The last frames are still the tone, the silence after it out of the filter's reach
+        // but for the very last few, which ring as the tone stops.
+        for (std::ptrdiff_t k = entendues - bord; k < entendues - 5; ++k)
+            ASSERT_NEAR(debut[k], ideal(double(k) / Frequence), Amplitude / 2) << "frame " << k;
+    }
 }
 
 TEST_F(DiskOutput, ABuiltInCueIsHeard) {
@@ -443,6 +532,24 @@ TEST(LecteurSonsSansSortie, DamagedDataIsRefused) {
             ASSERT_TRUE(lecteur.sortieOuverte());
             EXPECT_FALSE(lecteur.cueEnCours());
         }
+    }
+}
+
+// A cue that would last more than half a minute at the device's rate is refused before it is
+// converted: a header claiming a low rate would otherwise turn a small file into megabytes of
+// queued sound. Just below the limit, it plays.
+TEST(LecteurSonsSansSortie, ACueTooLongOnceConvertedIsRefused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [secondes, joue] : {std::pair{31, false}, std::pair{29, true}}) {
+        SCOPED_TRACE(secondes);
+        LecteurSons::DonneesSons integres;
+        integres.fill(wavMono(std::vector<int>(std::size_t(secondes) * 1000, 50), 1000, 8));
+        LecteurSons lecteur(integres);
+        lecteur.demarrer();
+        lecteur.jouer(Son::Pose);
+        lecteur.attendreTraitement();
+        ASSERT_TRUE(lecteur.sortieOuverte());
+        EXPECT_EQ(lecteur.cueEnCours(), joue);
     }
 }
 

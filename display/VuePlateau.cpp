@@ -100,8 +100,7 @@ void VuePlateau::DessinerCase(int x, int y) {
     ExposerZone(visible);
 }
 
-// The skin under a zone: black where the bitmap does not reach, nothing outside the outline
-// of a window that is transparent there.
+// The skin under a zone, replacing what was there: black where the bitmap does not reach.
 void VuePlateau::PeindreFond(QPainter& p, const QRect& zone) const {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (!skin_.bitmap.rect().contains(zone)) p.fillRect(zone, Qt::black);
@@ -111,17 +110,18 @@ void VuePlateau::PeindreFond(QPainter& p, const QRect& zone) const {
 
 void VuePlateau::Peindre(QPainter& p, const QRegion& zone) const {
     if (!taille_.isValid()) return;
-    const QRect picture(QPoint(0, 0), taille_);
+    const QRect cadre(QPoint(0, 0), taille_);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Rectangle by rectangle (the few cells a tick changed, a counter's box): rectangular clips
     // keep the painter on its fast paths.
     std::vector<Element> elements;
     for (const QRect& brut : zone) {
-        const QRect r = brut.intersected(picture);
+        const QRect r = brut.intersected(cadre);
         if (r.isEmpty()) continue;
         p.setClipRect(r);
         PeindreFond(p, r);
+        // Nothing outside the outline of a window that is transparent there.
         if (transparentHorsContour_) {
             const QRegion dehors = QRegion(r).subtracted(skin_.contourFenetre);
             if (!dehors.isEmpty()) {

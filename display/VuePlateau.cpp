@@ -138,14 +138,14 @@ void VuePlateau::Peindre(QPainter& p, const QRegion& zone) const {
         for (int x = 1; x <= 2; ++x)
             AjouterCase(elements, r, x, LigneApercu, casesApercu_[std::size_t(x - 1)]);
         for (const Compteur& c : compteurs_)
-            if (c.ordre != 0 && c.boite.intersects(r)) elements.push_back({c.ordre, 0, 0, &c});
+            if (c.ordre != 0 && c.boite.intersects(r)) elements.push_back({c.ordre, 0, 0, 0, &c});
         std::sort(elements.begin(), elements.end(),
                   [](const Element& a, const Element& b) { return a.ordre < b.ordre; });
         for (const Element& e : elements) {
             if (e.c)
                 PeindreCompteur(p, r, *e.c);
             else
-                PeindreCase(p, r, e.x, e.y);
+                PeindreCase(p, r, e.x, e.y, e.code);
         }
     }
     p.restore();
@@ -154,19 +154,16 @@ void VuePlateau::Peindre(QPainter& p, const QRegion& zone) const {
 void VuePlateau::AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
                              const CaseAffichee& a) const {
     if (a.ordre != 0 && CelluleVisible(x, y).intersects(r))
-        elements.push_back({a.ordre, x, y, nullptr});
+        elements.push_back({a.ordre, x, y, a.code, nullptr});
 }
 
 // A cell over the skin under it, opaque even outside the outline.
-void VuePlateau::PeindreCase(QPainter& p, const QRect& r, int x, int y) const {
+void VuePlateau::PeindreCase(QPainter& p, const QRect& r, int x, int y, CodeCase code) const {
     QPoint coin;
     const QRect visible = CelluleVisible(x, y, &coin).intersected(r);
     p.setClipRect(visible);
     PeindreFond(p, visible);
-    const bool apercu = y == LigneApercu;
-    const CaseAffichee& a = apercu ? casesApercu_[std::size_t(x - 1)]
-                                   : casesGrille_[std::size_t(x * Grille::Lignes + y)];
-    const QImage* sprite = skin_.spritePourCode(a.code, apercu);
+    const QImage* sprite = skin_.spritePourCode(code, y == LigneApercu);
     if (!sprite) return;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawImage(coin, *sprite);

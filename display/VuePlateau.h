@@ -123,11 +123,12 @@ private:
     struct Element {
         std::uint64_t ordre;
         int x, y;
-        const Compteur* c;
+        CodeCase code;
+        const Compteur* c; // null for a cell
     };
     void AjouterCase(std::vector<Element>& elements, const QRect& r, int x, int y,
                      const CaseAffichee& a) const;
-    void PeindreCase(QPainter& p, const QRect& r, int x, int y) const;
+    void PeindreCase(QPainter& p, const QRect& r, int x, int y, CodeCase code) const;
     void PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const;
     void ExposerZone(const QRect& zone);
 

@@ -1,37 +1,52 @@
 // Loading SDL2 once for the sound cues and the gamepads, and starting their subsystems.
 #include "display/son/ChargeurSdl.h"
 
+#include "display/son/FonctionsSdl.h"
+
 #include <mutex>
-#include <SDL.h>
 
 namespace joyfall {
 
 namespace {
 
-// What starting and stopping a subsystem needs of SDL.
-struct CycleSdl {
-    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
-    int (*InitSubSystem)(Uint32) = nullptr;
-    void (*QuitSubSystem)(Uint32) = nullptr;
-    Uint32 (*WasInit)(Uint32) = nullptr;
-    void (*Quit)() = nullptr;
-
-    bool charger() {
-        void* sdl = ModuleSdl();
-        return sdl && LierSdl(sdl, "SDL_SetHint", SetHint) &&
-               LierSdl(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               LierSdl(sdl, "SDL_QuitSubSystem", QuitSubSystem) &&
-               LierSdl(sdl, "SDL_WasInit", WasInit) && LierSdl(sdl, "SDL_Quit", Quit);
-    }
-};
+FonctionsSdl chargerFonctions(void* sdl) {
+    FonctionsSdl f;
+    f.sousSystemes = LierSdl(sdl, "SDL_SetHint", f.SetHint) &&
+                     LierSdl(sdl, "SDL_InitSubSystem", f.InitSubSystem) &&
+                     LierSdl(sdl, "SDL_QuitSubSystem", f.QuitSubSystem) &&
+                     LierSdl(sdl, "SDL_WasInit", f.WasInit) && LierSdl(sdl, "SDL_Quit", f.Quit);
+    f.son = LierSdl(sdl, "SDL_RWFromConstMem", f.RWFromConstMem) &&
+            LierSdl(sdl, "SDL_LoadWAV_RW", f.LoadWAV_RW) &&
+            LierSdl(sdl, "SDL_FreeWAV", f.FreeWAV) &&
+            LierSdl(sdl, "SDL_NewAudioStream", f.NewAudioStream) &&
+            LierSdl(sdl, "SDL_AudioStreamPut", f.AudioStreamPut) &&
+            LierSdl(sdl, "SDL_AudioStreamGet", f.AudioStreamGet) &&
+            LierSdl(sdl, "SDL_AudioStreamFlush", f.AudioStreamFlush) &&
+            LierSdl(sdl, "SDL_FreeAudioStream", f.FreeAudioStream) &&
+            LierSdl(sdl, "SDL_OpenAudioDevice", f.OpenAudioDevice) &&
+            LierSdl(sdl, "SDL_PauseAudioDevice", f.PauseAudioDevice) &&
+            LierSdl(sdl, "SDL_QueueAudio", f.QueueAudio) &&
+            LierSdl(sdl, "SDL_GetQueuedAudioSize", f.GetQueuedAudioSize) &&
+            LierSdl(sdl, "SDL_ClearQueuedAudio", f.ClearQueuedAudio) &&
+            LierSdl(sdl, "SDL_CloseAudioDevice", f.CloseAudioDevice);
+    f.manettes = LierSdl(sdl, "SDL_PollEvent", f.PollEvent) &&
+                 LierSdl(sdl, "SDL_AddEventWatch", f.AddEventWatch) &&
+                 LierSdl(sdl, "SDL_DelEventWatch", f.DelEventWatch) &&
+                 LierSdl(sdl, "SDL_IsGameController", f.IsGameController) &&
+                 LierSdl(sdl, "SDL_JoystickGetDeviceInstanceID", f.JoystickGetDeviceInstanceID) &&
+                 LierSdl(sdl, "SDL_GameControllerOpen", f.GameControllerOpen) &&
+                 LierSdl(sdl, "SDL_GameControllerClose", f.GameControllerClose);
+    LierSdl(sdl, "SDL_GameControllerPath", f.GameControllerPath);
+    LierSdl(sdl, "SDL_TLSCleanup", f.TLSCleanup);
+    return f;
+}
 
 std::mutex verrouSousSystemes;
 
-// Null when SDL is missing or incomplete. Called with the lock held.
-CycleSdl* cycleSdl() {
-    static CycleSdl cycle;
-    static const bool pret = cycle.charger();
-    return pret ? &cycle : nullptr;
+// Null when SDL is missing or cannot start a subsystem.
+const FonctionsSdl* sousSystemes() {
+    const FonctionsSdl* sdl = Sdl();
+    return sdl && sdl->sousSystemes ? sdl : nullptr;
 }
 
 } // namespace
@@ -42,11 +57,16 @@ void* ModuleSdl() {
     return module;
 }
 
+const FonctionsSdl* Sdl() {
+    static const FonctionsSdl table = ModuleSdl() ? chargerFonctions(ModuleSdl()) : FonctionsSdl{};
+    return ModuleSdl() ? &table : nullptr;
+}
+
 bool DemarrerSousSystemeSdl(
     std::uint32_t sousSysteme,
     std::initializer_list<std::pair<const char*, const char*>> indications) {
     std::lock_guard garde(verrouSousSystemes); // the hints too
-    CycleSdl* sdl = cycleSdl();
+    const FonctionsSdl* sdl = sousSystemes();
     if (!sdl) return false;
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     for (const auto& [nom, valeur] : indications) sdl->SetHint(nom, valeur);
@@ -57,16 +77,15 @@ bool DemarrerSousSystemeSdl(
 
 void ArreterSousSystemeSdl(std::uint32_t sousSysteme) {
     std::lock_guard garde(verrouSousSystemes);
-    CycleSdl* sdl = cycleSdl();
+    const FonctionsSdl* sdl = sousSystemes();
     if (!sdl) return;
     sdl->QuitSubSystem(sousSysteme);
     if (sdl->WasInit(0) == 0) sdl->Quit();
 }
 
 void TerminerFilSdl() {
-    void* sdl = ModuleSdl();
-    void (*liberer)() = nullptr;
-    if (sdl && LierSdl(sdl, "SDL_TLSCleanup", liberer)) liberer();
+    const FonctionsSdl* sdl = Sdl();
+    if (sdl && sdl->TLSCleanup) sdl->TLSCleanup();
 }
 
 } // namespace joyfall

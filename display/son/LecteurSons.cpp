@@ -243,12 +243,14 @@ struct Bibliotheque {
 // behind by the destructor still finds everything it touches.
 struct LecteurSons::Partage {
     Partage(const DonneesSons& sons, std::chrono::milliseconds fermeture,
-            std::chrono::milliseconds nouvelEssai)
-        : integres(sons), delaiFermeture(fermeture), delaiNouvelEssai(nouvelEssai) {}
+            std::chrono::milliseconds nouvelEssai, Horloge h)
+        : integres(sons), delaiFermeture(fermeture), delaiNouvelEssai(nouvelEssai),
+          horloge(std::move(h)) {}
 
     const DonneesSons integres;
     const std::chrono::milliseconds delaiFermeture;
     const std::chrono::milliseconds delaiNouvelEssai;
+    const Horloge horloge;
     std::atomic<bool> sonActif{true};
     std::atomic<bool> relance{false}; // the switch was turned on: a failed device may be retried
     std::atomic<bool> annonce{false}; // the line on a missing device was printed
@@ -313,7 +315,7 @@ void LecteurSons::Partage::boucle() {
     for (;;) {
         const auto travail = [this] { return fin || cueDemandee || skinDemandee; };
         if (bib->peripherique)
-            demande.wait_until(v, bib->fermeture, travail);
+            demande.wait_for(v, bib->fermeture - horloge(), travail);
         else
             demande.wait(v, travail);
         if (fin) break;
@@ -342,7 +344,7 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
         b.octetsSkin = std::move(*skin);
         b.skinRefusee.fill(false);
     }
-    const auto maintenant = std::chrono::steady_clock::now();
+    const auto maintenant = horloge();
     if (cue) {
         if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
@@ -374,9 +376,7 @@ bool LecteurSons::Partage::ouvrir() {
     // After a failure the device is left alone for a while: a machine without sound would
     // otherwise pay a failed open for every cue.
     const bool relancee = relance.exchange(false);
-    if (etat == Etat::SansPeripherique && !relancee &&
-        std::chrono::steady_clock::now() < b.prochainEssai)
-        return false;
+    if (etat == Etat::SansPeripherique && !relancee && horloge() < b.prochainEssai) return false;
 
     ++essais;
     b.taireAlsa();
@@ -387,7 +387,7 @@ bool LecteurSons::Partage::ouvrir() {
     voulu.samples = TamponSortie;
     b.peripherique = b.sdl->OpenAudioDevice(nullptr, 0, &voulu, &b.format, ChangementsPermis);
     if (!b.peripherique) {
-        b.prochainEssai = std::chrono::steady_clock::now() + delaiNouvelEssai;
+        b.prochainEssai = horloge() + delaiNouvelEssai;
         etat = Etat::SansPeripherique;
         annoncer();
         return false;
@@ -414,8 +414,9 @@ void LecteurSons::Partage::quitter() {
 }
 
 LecteurSons::LecteurSons(const DonneesSons& sonsIntegres, std::chrono::milliseconds delaiFermeture,
-                         std::chrono::milliseconds delaiNouvelEssai)
-    : partage_(std::make_shared<Partage>(sonsIntegres, delaiFermeture, delaiNouvelEssai)) {}
+                         std::chrono::milliseconds delaiNouvelEssai, Horloge horloge)
+    : partage_(std::make_shared<Partage>(sonsIntegres, delaiFermeture, delaiNouvelEssai,
+                                         std::move(horloge))) {}
 
 LecteurSons::~LecteurSons() {
     if (!fil_.joinable()) return;

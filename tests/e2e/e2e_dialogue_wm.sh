@@ -45,6 +45,8 @@ read -r drapeaux fonctions <<<"$(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = \
 
 # Minimised anyway (openbox ignores the Motif functions): both come back.
 xdotool windowminimize "$DIALOGUE"
+# The game restores both at once, too fast to be seen minimised: a moment for the window manager
+# to act first, so that the windows seen below are the ones brought back.
 sleep 0.5
 attendre 5 visible "$WIN" || echec "the game window stayed minimised"
 attendre 5 visible "$DIALOGUE" || echec "the dialog stayed minimised"

@@ -12,7 +12,8 @@ aide=$("$JOYFALL2" --help) || echec "--help ended with status $?"
 grep -q '^Usage: joyfall2 \[PROFILE\]' <<<"$aide" || echec "--help prints no usage: '$aide'"
 grep -q "$XDG_CONFIG_HOME/Joyfall2/Joyfall2.ini" <<<"$aide" || echec "--help does not say where settings live"
 version=$("$JOYFALL2" --version) || echec "--version ended with status $?"
-[[ $version =~ ^joyfall2\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || echec "--version prints '$version'"
+[[ $(head -1 <<<"$version") =~ ^joyfall2\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || echec "--version prints '$version'"
+grep -qx 'Licence: GPL-3.0-or-later, .*' <<<"$version" || echec "--version states no licence: '$version'"
 [ "$(arbre)" = "$avant" ] || echec "--help or --version wrote files: $(diff <(echo "$avant") <(arbre))"
 
 # A display number nobody serves.

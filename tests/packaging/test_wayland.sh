@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The installed game in a Wayland session: under weston (headless, drawing with pixman), with no
+# X display and no platform chosen, Qt's Wayland plugin shows the window natively, borderless,
+# with the desktop entry's id, and the outside of a cut skin's outline is transparent.
+# Usage: test_wayland.sh BUILD_DIR
+. "$(dirname "$0")/../e2e/commun.sh"
+. "$(dirname "$0")/commun_paquet.sh"
+construction=$1
+
+# As a Wayland desktop starts its programs: no X server, Qt left to choose.
+unset DISPLAY XAUTHORITY QT_QPA_PLATFORM
+WESTON=
+arreter_weston() {
+    if [ -n "$WESTON" ]; then kill -TERM "$WESTON" 2>/dev/null && wait "$WESTON"; fi
+    nettoyer
+}
+trap arreter_weston EXIT
+
+DESTDIR=$RACINE/destdir cmake --install "$construction" --prefix /usr >"$RACINE/install.log" ||
+    { cat "$RACINE/install.log"; echec "cmake --install failed"; }
+JOYFALL2=$RACINE/destdir/usr/bin/joyfall2
+
+# A plain green desktop, without panel or animations, so the window's pixels stand out.
+cat >"$RACINE/weston.ini" <<'FIN'
+[core]
+idle-time=0
+[shell]
+background-color=0xff00ff00
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+FIN
+export WAYLAND_DISPLAY=joyfall2-test
+# --debug lets weston-screenshooter read the screen back.
+weston --backend=headless-backend.so --use-pixman --debug --config="$RACINE/weston.ini" \
+    --socket="$WAYLAND_DISPLAY" --width=640 --height=600 >"$RACINE/weston.log" 2>&1 &
+WESTON=$!
+attendre 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    { cat "$RACINE/weston.log"; echec "weston did not start"; }
+
+# A skin whose corners are pure red: outside the outline.
+convert "$SKIN_DEFAUT" -fill 'rgb(255,0,0)' -stroke none \
+    -draw 'rectangle 0,0 11,11' -draw 'rectangle 166,0 177,11' \
+    -draw 'rectangle 0,426 11,437' -draw 'rectangle 166,426 177,437' \
+    -type TrueColor "BMP3:$RACINE/decoupe.bmp"
+choisir_skin "$(ecrire_skin Decoupe "$RACINE/decoupe.bmp")"
+
+# The client's side of the protocol, as libwayland logs it.
+journal=$RACINE/wayland.log
+(cd / && exec env --default-signal=INT,QUIT WAYLAND_DEBUG=client "$JOYFALL2" >"$journal" 2>&1) &
+PID=$!
+
+# The window: a toplevel with the desktop entry's id, then, once the compositor's first
+# configure is acknowledged, a buffer attached and committed.
+montree() {
+    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$ID\")" "$journal" &&
+        sed -n '/xdg_surface@[0-9]*\.ack_configure/,$p' "$journal" |
+        grep -A2 'wl_surface@[0-9]*\.attach(wl_buffer@' | grep -q 'wl_surface@[0-9]*\.commit()'
+}
+attendre 30 montree || { tail -50 "$journal"; echec "no window shown on Wayland"; }
+grep -q 'qt\.qpa\.xcb' "$journal" && echec "the game tried X11"
+[ -f "$RACINE/destdir/usr/share/applications/$ID.desktop" ] ||
+    echec "the app id $ID names no installed desktop entry"
+
+# The screen as weston composes it: the window alone on the green desktop, no frame around it
+# (the non-green area is exactly the skin's size), the cut corners show the desktop, the frame
+# beside the board shows the skin as it is.
+capture() {
+    rm -f "$RACINE"/ecran/*.png
+    mkdir -p "$RACINE/ecran"
+    (cd "$RACINE/ecran" && weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$RACINE"/ecran/wayland-screenshot-*.png "$RACINE/ecran.png" 2>/dev/null || return 1
+    read -r l h x y < <(convert "$RACINE/ecran.png" -format '%@' info: |
+        sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/')
+    [ "${l}x$h" = 178x438 ]
+}
+attendre 20 capture || echec "the window on screen is ${l:-?}x${h:-?}, not 178x438"
+vert() { # vert REGION: every pixel of the region is the desktop's green
+    [ "$(convert "$RACINE/ecran.png" -crop "$1" +repage -format %c histogram:info: |
+        grep -vci '#00FF00\b')" = 0 ]
+}
+for coin in "12x12+$x+$y" "12x12+$((x + 166))+$y" "12x12+$x+$((y + 426))" \
+    "12x12+$((x + 166))+$((y + 426))"; do
+    [ "$(rouges "$coin")" = 0 ] || echec "the corner $coin shows the key colour"
+    vert "$coin" || echec "the corner $coin does not show the desktop"
+done
+convert "$RACINE/ecran.png" -crop "10x40+$((x + 1))+$((y + 100))" +repage "png:$RACINE/dedans.png"
+region_skin "$RACINE/decoupe.bmp" 10x40+1+100 "$RACINE/dedans_skin.png"
+differentes "$RACINE/dedans.png" "$RACINE/dedans_skin.png" && echec "the frame beside the board is not the skin"
+
+kill -TERM "$PID"
+attendre_fin
+[ "$CODE" = 0 ] || { tail -20 "$journal"; echec "exit status $CODE"; }
+echo ok

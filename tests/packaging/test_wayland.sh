@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game in a Wayland session: under weston (headless, drawing with pixman), with no
 # X display and no platform chosen, Qt's Wayland plugin shows the window natively, borderless,
-# with the desktop entry's id, and the outside of a cut skin's outline is transparent.
+# with the desktop entry's id; outside a cut skin's outline the window is transparent and takes
+# no input.
 # Usage: test_wayland.sh BUILD_DIR
 . "$(dirname "$0")/../e2e/commun.sh"
 . "$(dirname "$0")/commun_paquet.sh"
@@ -62,6 +63,20 @@ attendre 30 montree || { tail -50 "$journal"; echec "no window shown on Wayland"
 grep -q 'qt\.qpa\.xcb' "$journal" && echec "the game tried X11"
 [ -f "$RACINE/destdir/usr/share/applications/$ID.desktop" ] ||
     echec "the app id $ID names no installed desktop entry"
+
+# The outline is the window's input region: a click on a cut corner reaches what lies below.
+# The rectangles of the region last set, as the client built it.
+rectangles=$(awk '
+    match($0, /create_region\(new id wl_region@[0-9]+\)/) {
+        id = substr($0, RSTART + 21, RLENGTH - 22); faits[id] = "" }
+    match($0, /wl_region@[0-9]+\.add\([0-9, ]*\)/) {
+        morceau = substr($0, RSTART, RLENGTH); id = morceau; sub(/\.add.*/, "", id)
+        sub(/.*\.add/, "", morceau); faits[id] = faits[id] morceau }
+    match($0, /set_input_region\(wl_region@[0-9]+\)/) {
+        id = substr($0, RSTART + 17, RLENGTH - 18); dernier = faits[id] }
+    END { print dernier }' "$journal")
+[ "$rectangles" = "(12, 0, 154, 12)(0, 12, 178, 414)(12, 426, 154, 12)" ] ||
+    echec "the input region is $rectangles, not the outline"
 
 # The screen as weston composes it: the window alone on the green desktop, no frame around it
 # (the non-green area is exactly the skin's size), the cut corners show the desktop, the frame

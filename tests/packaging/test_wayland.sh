@@ -41,11 +41,7 @@ attendre 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
     { cat "$RACINE/weston.log"; echec "weston did not start"; }
 
 # A skin whose corners are pure red: outside the outline.
-convert "$SKIN_DEFAUT" -fill 'rgb(255,0,0)' -stroke none \
-    -draw 'rectangle 0,0 11,11' -draw 'rectangle 166,0 177,11' \
-    -draw 'rectangle 0,426 11,437' -draw 'rectangle 166,426 177,437' \
-    -type TrueColor "BMP3:$RACINE/decoupe.bmp"
-choisir_skin "$(ecrire_skin Decoupe "$RACINE/decoupe.bmp")"
+choisir_skin_decoupe
 
 # The client's side of the protocol, as libwayland logs it.
 journal=$RACINE/wayland.log
@@ -91,18 +87,11 @@ capture() {
     [ "${l}x$h" = 178x438 ]
 }
 attendre 20 capture || echec "the window on screen is ${l:-?}x${h:-?}, not 178x438"
-vert() { # vert REGION: every pixel of the region is the desktop's green
-    [ "$(convert "$RACINE/ecran.png" -crop "$1" +repage -format %c histogram:info: |
-        grep -vci '#00FF00\b')" = 0 ]
-}
-for coin in "12x12+$x+$y" "12x12+$((x + 166))+$y" "12x12+$x+$((y + 426))" \
-    "12x12+$((x + 166))+$((y + 426))"; do
-    [ "$(rouges "$coin")" = 0 ] || echec "the corner $coin shows the key colour"
-    vert "$coin" || echec "the corner $coin does not show the desktop"
+for coin in $(coins_decoupe "$x" "$y"); do
+    [ "$(convert "$RACINE/ecran.png" -crop "$coin" +repage -format %c histogram:info: |
+        grep -vci '#00FF00\b')" = 0 ] || echec "the corner $coin does not show the desktop"
 done
-convert "$RACINE/ecran.png" -crop "10x40+$((x + 1))+$((y + 100))" +repage "png:$RACINE/dedans.png"
-region_skin "$RACINE/decoupe.bmp" 10x40+1+100 "$RACINE/dedans_skin.png"
-differentes "$RACINE/dedans.png" "$RACINE/dedans_skin.png" && echec "the frame beside the board is not the skin"
+verifier_decoupe "$x" "$y"
 
 kill -TERM "$PID"
 attendre_fin

@@ -18,7 +18,7 @@ configurer -DJOYFALL_HOMEPAGE=https://jeu.example.net/joyfall2 \
 p=$dossier/packaging
 fichiers=("$p/io.github.joyfall.Joyfall2.metainfo.xml" "$p/joyfall2.6" "$p/changelog.Debian"
     "$p/copyright" "$dossier/CPackConfig.cmake")
-grep -n 'joyfall2\.example\.org\|@JOYFALL_[A-Z_]*@' "${fichiers[@]}" && echec "the default addresses are left"
+grep -n 'example\.org\|@JOYFALL_[A-Z_]*@' "${fichiers[@]}" && echec "the default addresses are left"
 verifier() { # verifier FILE TEXT: the file holds the text on a line of its own (spaces aside)
     sed 's/^ *//' "$1" | grep -qxF -- "$2" || echec "$(basename "$1") lacks: $2"
 }

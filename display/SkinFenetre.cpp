@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's skin at the zoom of the player's choice: size, outline, places, sounds and cues.
 #include "display/FenetreJeu.h"
 #include "display/Zoom.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the options of the command line with QCommandLineParser; no display or file is needed.
 #include "shell/instance/LigneCommande.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables of the translated texts and the lookups over them.
 #include "shell/textes/Textes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface texts in the seven languages: captions, in-game messages and the text tables.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own translations for the game's languages.
 #include "shell/textes/TraductionsQt.h"
 

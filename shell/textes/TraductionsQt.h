@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the file dialog's title and buttons) in the game's language.
 #pragma once
 

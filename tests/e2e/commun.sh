@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers of the end-to-end tests: private folders, starting the game, its window, pixels.
 # Sourced by each test, which runs inside its own X server (xvfb-run -a).
 # Environment: JOYFALL2 (the program), OUTIL_SAUVEGARDE (the scrambler tool), SKIN_DEFAUT (the

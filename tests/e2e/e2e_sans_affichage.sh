@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line and ends with status 1, without Qt's abort
 # and core dump; --help and --version need no display and write nothing; a platform chosen on
 # purpose (offscreen) still runs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A skin with pure-red corners: the window takes the outline, the corners show what lies below.
 . "$(dirname "$0")/commun.sh"
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared checks of the installed game: its files, its desktop files and the program started from
 # where it was installed. Sourced after tests/e2e/commun.sh (which gives the fresh home and the
 # X server helpers).

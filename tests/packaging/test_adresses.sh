@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project's addresses come from the CMake cache alone: configured with other addresses, every
 # file that carries them says the new ones and none says the default placeholder; an address that
 # would break the XML, roff or control files is refused at configure.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by CPack from the build: its files, its control fields, lintian, and
 # the program run from the package's contents (extracted, never installed on the machine).
 # Usage (inside an X server): test_paquet_debian.sh BUILD_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game in a Wayland session: under weston (headless, drawing with pixman), with no
 # X display and no platform chosen, Qt's Wayland plugin shows the window natively, borderless,
 # with the desktop entry's id; outside a cut skin's outline the window is transparent and takes

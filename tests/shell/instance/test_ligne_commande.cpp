@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: the options in front of the profile argument, help and version.
 #include "shell/instance/LigneCommande.h"
 

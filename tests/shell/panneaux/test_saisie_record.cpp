@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: opening, confirming into the store and the menu, and the record e-mail.
 #include "rules/Sauvegarde.h"
 #include "shell/panneaux/PanneauMenu.h"

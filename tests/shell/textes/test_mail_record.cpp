@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the encoded score line and of the record e-mail address.
 #include "rules/Sauvegarde.h"
 #include "shell/textes/MailRecord.h"

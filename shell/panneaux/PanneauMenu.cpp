@@ -33,7 +33,7 @@ constexpr int HautDrapeaux = 1;
 static_assert(ressources::Drapeaux.size() == NombreLangues &&
                   ressources::DrapeauxGris.size() == NombreLangues,
               "each language of Langues.h needs its flag pictures in assets/Ressources.h");
-static_assert(std::tuple_size_v<decltype(DispositionDrapeaux::gauches)> == NombreLangues,
+static_assert(NombreDrapeaux == NombreLangues,
               "the flag row of skin/SkinInstalle.h lays out one flag per language");
 constexpr int HautAide1 = 16;
 constexpr int HauteurAide1 = 52;

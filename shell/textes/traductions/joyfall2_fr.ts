@@ -232,7 +232,7 @@ tableau des records)</translation>
     <message>
         <source>This key is already used: %1.</source>
         <extracomment>%1: the move that already has that key (&quot;Left&quot;, &quot;Rotate&quot;…).</extracomment>
-        <translation>Cette touche sert déjà&#xa0;: %1.</translation>
+        <translation>Cette touche est déjà utilisée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The arrow keys and the numeric keypad always work.</source>

@@ -230,7 +230,7 @@
     <message>
         <source>This key is already used: %1.</source>
         <extracomment>%1: the move that already has that key (&quot;Left&quot;, &quot;Rotate&quot;…).</extracomment>
-        <translation>Questo tasto è già usato: %1.</translation>
+        <translation>Questo tasto è già in uso: %1.</translation>
     </message>
     <message>
         <source>The arrow keys and the numeric keypad always work.</source>

@@ -81,7 +81,7 @@
     <message>
         <source>Clear every smiley by lining up %1 of the same color!</source>
         <extracomment>The help sentence under the flags of the menu, in about four lines of a narrow box. %1 is the number of cells of one color a line needs (4).</extracomment>
-        <translation>Elimine todos os smileys formando linhas de %1 cores iguais!</translation>
+        <translation>Elimine todos os smileys com linhas de %1 cores iguais!</translation>
     </message>
     <message>
         <source>High score</source>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's error message when a skin chosen from the menu cannot be loaded.
 #include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"

@@ -113,9 +113,9 @@ private:
         int ligne = -1; // index in propres_
     };
     // Open addressing from a folded name to the offset of the first original line of that name.
-    // Our own rather than a standard container: on files of millions of names,
-    // std::unordered_multimap and QHash took four to six times as long and up to twice the
-    // memory (docs/RELIABILITY.md); this one fetches the slots of a batch of names at once.
+    // Our own rather than a standard container: on the 15 MiB files of millions of names,
+    // std::unordered_multimap took 4.5 to 8.5 times as long and 2.3 to 2.5 times the memory
+    // (docs/RELIABILITY.md, bench_fichiers); this one fetches the slots of a batch at once.
     struct TableNoms {
         std::vector<quint64> cases; // hash << 32 | (offset + 1); 0 is a free slot
         qsizetype nombre = 0;

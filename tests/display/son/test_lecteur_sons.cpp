@@ -610,10 +610,12 @@ TEST(LecteurSonsSansPeripherique, OneLineAndSpacedOutRetries) {
             setenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration).constData(), 1);
         CaptureErreurs capture;
         {
-            // The player's clock, moved on by the test: the delay passes at once.
+            // The player's clock, standing still unless the test moves it on: the delay passes
+            // at once, and a slow machine's own time cannot make it pass early.
             std::atomic<std::chrono::milliseconds::rep> avance{0};
-            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s, [&avance] {
-                return std::chrono::steady_clock::now() + std::chrono::milliseconds(avance);
+            const auto debut = std::chrono::steady_clock::now();
+            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s, [&avance, debut] {
+                return debut + std::chrono::milliseconds(avance);
             });
             lecteur.demarrer();
             for (int i = 0; i < 50; ++i) {

@@ -7,6 +7,7 @@
 #include "shell/instance/ActivationDistante.h"
 #include "shell/instance/InstanceUnique.h"
 #include "shell/instance/LigneCommande.h"
+#include "shell/instance/NotificationDemarrage.h"
 #include "shell/instance/OuvertureAffichage.h"
 #include "shell/instance/SignauxArret.h"
 #include "shell/store/MagasinReglages.h"
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
     relierActivation(activation, fenetre);
 
     if (!fenetre.Demarrer()) return 0;
+    // The launcher's id goes on the window before it maps, as the window manager reads it then
+    // (Qt's X11 plugin only says "remove" once the window shows).
+    NotificationDemarrage(jetons.x11).marquer(&fenetre.fenetre());
     fenetre.fenetre().show();
     fenetre.fenetre().raise();
     // Qt's X11 plugin used the launcher's start-up id as the window showed; its Wayland plugin

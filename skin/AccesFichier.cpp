@@ -1,11 +1,13 @@
 // Skin and settings files: read once from a checked descriptor, written by one atomic writer.
 #include "skin/AccesFichier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,31 @@ bool toutEcrire(int fd, QByteArrayView octets) {
         reste -= n;
     }
     return true;
+}
+
+// The temporary name of a write to `cible`: its name, a random number in base 36, ".tmp".
+QByteArray nomTemporaire(const QByteArray& cible) {
+    return cible + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+}
+
+// A write killed between its temporary file and the rename (SIGKILL, a power cut) leaves that file
+// behind. Once a write of the same name succeeds, such files older than any write lasts are
+// removed; only names of exactly that shape go, never a player's "Joyfall2.ini.backup".
+void oublierRestes(const QByteArray& cible) {
+    const QFileInfo info(QFile::decodeName(cible));
+    const QString prefixe = info.fileName() + u'.';
+    const QDir dossier = info.dir();
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& reste : dossier.entryInfoList(
+             {prefixe + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString milieu = reste.fileName().mid(prefixe.size()).chopped(4);
+        const bool forme = !milieu.isEmpty() && milieu.size() <= 13 &&
+                           std::all_of(milieu.begin(), milieu.end(), [](QChar c) {
+                               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                           });
+        if (forme && !reste.isSymLink() && reste.lastModified().toUTC() < limite)
+            ::unlink(QFile::encodeName(reste.filePath()).constData());
+    }
 }
 
 } // namespace
@@ -141,8 +168,7 @@ EcritureAtomique::EcritureAtomique(const QString& chemin, Liens liens)
     // A name of our own beside the target, created exclusively: nothing that already lies there
     // (a planted link included) is ever opened.
     for (int essai = 0; essai < 16 && fd_ < 0; ++essai) {
-        temporaire_ = cible_ + '.' +
-                      QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        temporaire_ = nomTemporaire(cible_);
         do {
             fd_ = ::open(temporaire_.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -211,6 +237,7 @@ Ecriture EcritureAtomique::terminer(QString* erreur) {
         ::unlink(temporaire_.constData());
         return fin(etat_ = Ecriture::Echouee);
     }
+    oublierRestes(cible_);
     return fin(Ecriture::Ecrite);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up notification for a window already shown: the id on the window, activation, "remove".
 #include "shell/instance/NotificationDemarrage.h"
 

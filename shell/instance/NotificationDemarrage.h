@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's start-up notification carried to a window already on screen (X11).
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +163,25 @@ TEST_F(EcritureAtomiqueTest, WholeFilesOrNothing) {
               Ecriture::Echouee);
     EXPECT_FALSE(erreur.isEmpty());
     EXPECT_EQ(tout(), QStringList{QStringLiteral("/store.ini")});
+
+    // What a write killed before its rename left is removed by the next one, once it is older
+    // than any write lasts; nothing else of a similar name.
+    const auto poser = [&](const char* nom, int ageSecondes) {
+        ecrire(chemin(nom), "reste");
+        QFile f(chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecondes),
+                                  QFileDevice::FileModificationTime));
+    };
+    poser("store.ini.3w5e11264sgsf.tmp", 3600);
+    poser("store.ini.k2.tmp", 5); // a write of another game may be under way
+    for (const char* nom : {"store.ini.backup", "store.ini.ABC.tmp", "store.ini.a.b.tmp",
+                            "autre.ini.3w5e11264sgsf.tmp"})
+        poser(nom, 3600);
+    ASSERT_EQ(ecrireFichierAtomique(f, "encore", Liens::Suivis), Ecriture::Ecrite);
+    EXPECT_EQ(tout(),
+              (QStringList{"/autre.ini.3w5e11264sgsf.tmp", "/store.ini", "/store.ini.ABC.tmp",
+                           "/store.ini.a.b.tmp", "/store.ini.backup", "/store.ini.k2.tmp"}));
 }
 
 // The real place of a file, whatever path leads to it: the key of the store's lock.

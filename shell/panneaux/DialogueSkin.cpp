@@ -7,12 +7,10 @@
 
 #include <limits>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 
@@ -80,21 +78,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
 }
 
 QPixmap apercuSkin(const QString& chemin) {
-    // Opened once without blocking and checked, like every skin file; the reader then reads the
-    // header from that very file.
-    FichierOuvert fichier =
-        FichierOuvert::ouvrir(chemin, LimitesSkin::TailleFichierBitmapMax, Liens::Suivis);
-    if (fichier.etat() != FichierOuvert::Etat::Ouvert) return {};
-    QFile ouvert;
-    if (!ouvert.open(fichier.descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return {};
-    QImageReader lecteur(&ouvert, "bmp");
-    // Only the header is read to size the picture down; a huge bitmap is never decoded whole.
-    const QSize taille = lecteur.size();
-    if (!taille.isValid() || qint64(taille.width()) * taille.height() > 16 * 1024 * 1024) return {};
-    const QSize cible = taille.scaled(TailleApercuSkin, Qt::KeepAspectRatio).boundedTo(taille);
-    lecteur.setScaledSize(cible);
-    const QImage image = lecteur.read();
+    // Opened once without blocking and checked, like every skin file.
+    const QImage image = apercuBitmapSkin(chemin, TailleApercuSkin);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 

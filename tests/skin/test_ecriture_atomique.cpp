@@ -168,10 +168,10 @@ TEST_F(EcritureAtomiqueTest, WholeFilesOrNothing) {
     // than any write lasts; nothing else of a similar name.
     const auto poser = [&](const char* nom, int ageSecondes) {
         ecrire(chemin(nom), "reste");
-        QFile f(chemin(nom));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecondes),
-                                  QFileDevice::FileModificationTime));
+        QFile reste(chemin(nom));
+        ASSERT_TRUE(reste.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(reste.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecondes),
+                                      QFileDevice::FileModificationTime));
     };
     poser("store.ini.3w5e11264sgsf.tmp", 3600);
     poser("store.ini.k2.tmp", 5); // a write of another game may be under way

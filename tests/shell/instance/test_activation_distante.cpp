@@ -55,6 +55,18 @@ int brancher(const QString& chemin) {
     return fd;
 }
 
+// A socket file as a copy that died leaves it: bound, then closed; nobody listens.
+bool laisserSocketMort(const QString& chemin) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray octets = QFile::encodeName(chemin);
+    std::copy(octets.begin(), octets.end(), a.sun_path);
+    const bool lie = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return lie;
+}
+
 // True once the server has closed `fd` (the event loop runs meanwhile).
 bool fermeParLeServeur(int fd, int ms) {
     return attendre(
@@ -217,15 +229,7 @@ TEST_F(ActivationTest, NobodyIsListening) {
     t.start();
     EXPECT_FALSE(demanderMontrer(tmp.filePath(QStringLiteral("absent.sock")), {}, 2000));
     const QString mort = tmp.filePath(QStringLiteral("mort.sock"));
-    {
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        const QByteArray octets = QFile::encodeName(mort);
-        std::copy(octets.begin(), octets.end(), a.sun_path);
-        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        close(fd); // the file stays, nobody listens
-    }
+    ASSERT_TRUE(laisserSocketMort(mort));
     EXPECT_FALSE(demanderMontrer(mort, {}, 2000));
     EXPECT_FALSE(demanderMontrer(tmp.filePath(QString(200, QLatin1Char('l'))), {}, 2000));
     EXPECT_LT(t.elapsed(), 1500); // well before any of the three deadlines
@@ -233,13 +237,7 @@ TEST_F(ActivationTest, NobodyIsListening) {
 
 TEST_F(ActivationTest, ASocketLeftByADeadCopyIsReplaced) {
     const QString reste = tmp.filePath(QStringLiteral("reste.sock"));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray octets = QFile::encodeName(reste);
-    std::copy(octets.begin(), octets.end(), a.sun_path);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    close(fd); // the file stays, nobody listens
+    ASSERT_TRUE(laisserSocketMort(reste));
 
     ServeurActivation nouveau;
     ASSERT_TRUE(nouveau.ecouter(reste));

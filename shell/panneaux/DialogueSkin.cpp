@@ -58,7 +58,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
     dialogue.setObjectName(QStringLiteral("OpenPictureDialogSkin"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    //: The file type the skin chooser lists (skin: the game's look). Keep "(*.bmp)".
+    dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Bitmaps (*.bmp)"));
     dialogue.setSizeGripEnabled(true);
     dialogue.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
     dialogue.setIconProvider(&(new PorteurIcones(&dialogue))->icones);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin installation: the chosen skin from its files, or the built-in one from memory, written out.
 #include "skin/InstallerSkin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: "--help" and "--version" (or "-h", "-v") in front of the profile argument.
 #pragma once
 

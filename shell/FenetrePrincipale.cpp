@@ -100,8 +100,8 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = fenetre_->sons()) s->definirSonActif(lus.son);
     menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
-    EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
-                              emplacements_.bitmapSkinAccessible);
+    EcrireSkinIntegre(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
+                      emplacements_.bitmapSkinAccessible, Reecriture::SiAbsent);
     InstallerSkin(lus.fichierSkin);
 
     // A first start speaks the desktop's language.

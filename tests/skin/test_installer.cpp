@@ -327,7 +327,7 @@ TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
         SCOPED_TRACE(c.nom);
         const ResultatInstallation r = installerFichier(c.preparer());
         EXPECT_TRUE(r.repliSurDefaut);
-        EXPECT_FALSE(r.defautDepuisMemoire);
+        EXPECT_FALSE(r.skinIntegreNonEcrit);
         EXPECT_FALSE(r.descriptionNonEcrite);
         EXPECT_EQ(r.fichierSkin, fichierDefaut());
         EXPECT_EQ(r.fichierSkinIni, dossierDefaut() + "/Joyfall2_DefaultSkin.ini");
@@ -344,13 +344,13 @@ TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
         lireFichier(dossierDefaut() + "/Joyfall2_DefaultSkin.ini").startsWith("[Perso]\nx=1\n"));
 }
 
-TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderInstallsFromMemory) {
+TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderStillShowsTheBuiltInSkin) {
     ecrire(dossier.filePath("fichier"), "x"); // a file where a folder should be
     for (const QString& dossierImpossible : {dossier.filePath("fichier/Joyfall2"), QString()}) {
         SCOPED_TRACE(dossierImpossible.toStdString());
         const ResultatInstallation r = InstallerSkin(QString(), dossierImpossible, bmpDefaut);
         EXPECT_TRUE(r.repliSurDefaut);
-        EXPECT_TRUE(r.defautDepuisMemoire);
+        EXPECT_TRUE(r.skinIntegreNonEcrit);
         EXPECT_TRUE(r.descriptionNonEcrite);
         EXPECT_EQ(r.skin.tailleFenetre, QSize(178, 438));
         EXPECT_EQ(r.skin.paintBoxJeu, QRect(13, 81, 152, 342));
@@ -383,7 +383,7 @@ TEST(SkinInstallation, TheShippedBitmapGivesTheDefaultWindow) {
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QTemporaryDir dossier;
     const ResultatInstallation r = InstallerSkin(QString(), dossier.path(), fichier.readAll());
-    EXPECT_FALSE(r.defautDepuisMemoire);
+    EXPECT_FALSE(r.skinIntegreNonEcrit);
     const SkinInstalle& s = r.skin;
     EXPECT_EQ(s.bitmap.size(), QSize(178, 438));
     EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));

@@ -17,8 +17,9 @@ namespace joyfall {
 
 namespace {
 
-// Wayland has no window shapes for drawing: the outside is painted transparent.
-bool horsContourTransparent() {
+// Wayland has no window shapes for drawing (the outside is painted transparent), and lets no
+// window place itself.
+bool surWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
@@ -36,7 +37,7 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
                        QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
       session_(portsFenetre(*this, services), graine), sons_(sons),
-      transparentHorsContour_(horsContourTransparent()),
+      transparentHorsContour_(surWayland()), deplacementParCompositeur_(surWayland()),
       vue_(session_.jeu().Etat(),
            RappelsVue{[this] { return session_.EnDistribution(); },
                       [this](const QRect& zone, bool regroupee) {

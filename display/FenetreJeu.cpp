@@ -5,6 +5,7 @@
 #include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
+#include "display/Zoom.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -137,6 +138,11 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
         vue_.Peindre(p, event->region());
     }
     TracerPremiereImage();
+    // The first picture at a new zoom: Qt's backing store has its new size, and the panels have
+    // let the previous factor's pictures go (the shell hands them the new skin as soon as the
+    // window has it). What those pictures held goes back to the system once this paint is sent.
+    if (std::exchange(memoireARendre_, false))
+        QTimer::singleShot(0, this, [] { RendreMemoireLiberee(); });
     // The sound library loads in the background once the window is on screen, so it never
     // delays the first picture; a cue asked for before then plays as soon as it is ready.
     if (sons_) sons_->demarrer();

@@ -190,6 +190,7 @@ private:
     // window still there has not been moved since.
     QPoint centreZoom_;
     std::optional<QPoint> positionZoom_;
+    bool memoireARendre_ = false; // a zoom change freed pictures: see paintEvent
     VuePlateau vue_;
 
     bool premiereImage_ = false;

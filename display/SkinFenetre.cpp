@@ -36,7 +36,9 @@ void FenetreJeu::DefinirChoixZoom(int choix) {
     const QRect avant = geometry();
     const int facteur = vue_.skin().zoom;
     AfficherSkin();
-    if (!montree_ || vue_.skin().zoom == facteur) return;
+    if (vue_.skin().zoom == facteur) return;
+    memoireARendre_ = true; // once painted at the new size (paintEvent)
+    if (!montree_) return;
     // The centre the player left the window at, not the one a push back onto the screen gave
     // it: zooming in near an edge and out again puts the window back where it was.
     if (!positionZoom_ || *positionZoom_ != avant.topLeft()) centreZoom_ = CentreFenetre(avant);
@@ -46,7 +48,8 @@ void FenetreJeu::DefinirChoixZoom(int choix) {
 }
 
 void FenetreJeu::AfficherSkin() {
-    // The enlarged pictures of the factor shown so far go first: never two factors' at once.
+    // The view lets the enlarged picture of the factor shown so far go before the new one is
+    // made (the panels let theirs go when the shell hands them the new skin).
     vue_.DefinirSkin(skinInstalle_);
     vue_.DefinirSkin(SkinZoome(skinInstalle_, FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre,
                                                           ZoneDisponible().size())));

@@ -12,6 +12,9 @@
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace joyfall {
 
@@ -220,6 +223,12 @@ void DessinerAgrandie(QPainter& p, QPoint coin, const QImage& image, int facteur
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(coin, image.size() * facteur), image, image.rect());
     p.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
+}
+
+void RendreMemoireLiberee() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QCursor AgrandirCurseur(const QCursor& curseur, int facteur) {

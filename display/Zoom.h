@@ -89,6 +89,11 @@ void DefinirPoliceZoomee(QWidget* controle, const QFont& police, int facteur);
 // Draws `image` at `coin` with each pixel as a square of `facteur` × `facteur`, never blended.
 void DessinerAgrandie(QPainter& p, QPoint coin, const QImage& image, int facteur);
 
+// Gives the memory freed since (a previous factor's pictures) back to the system. The C library
+// keeps freed blocks below its mapping threshold, a threshold that rises with each large block
+// freed: without this, the pictures of the largest factor shown would stay resident for good.
+void RendreMemoireLiberee();
+
 // A picture cursor enlarged, its hot spot with it; other cursors as they are.
 QCursor AgrandirCurseur(const QCursor& curseur, int facteur);
 

@@ -245,7 +245,9 @@ protected:
     }
 
     // The key as typed: QTest presses each modifier first, on its own, as a keyboard does.
-    void touche(int cle, Qt::KeyboardModifiers mods) { QTest::keyClick(fenetre.get(), cle, mods); }
+    void touche(int cle, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(fenetre.get(), static_cast<Qt::Key>(cle), mods);
+    }
 
     ::testing::AssertionResult attendrePosition(QPoint attendue) const {
         if (QTest::qWaitFor([&] { return fenetre->pos() == attendue; }, 5000))

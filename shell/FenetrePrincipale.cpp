@@ -237,7 +237,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
-    traductionsQt_.appliquer(langue);
+    traductions_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     fenetre_->vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
     fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);

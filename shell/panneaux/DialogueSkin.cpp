@@ -3,6 +3,7 @@
 
 #include "shell/panneaux/DialogueNouveauJeu.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,7 +17,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
     dialogue.setObjectName(QStringLiteral("OpenPictureDialogSkin"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    //: The file type the skin chooser lists (skin: the game's look). Keep "(*.bmp)".
+    dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Bitmaps (*.bmp)"));
     dialogue.setSizeGripEnabled(true);
 
     // A preview of the selected picture beside the file list. Qt's own dialog is used, since

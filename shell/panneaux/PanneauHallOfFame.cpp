@@ -3,6 +3,7 @@
 
 #include "display/Zoom.h"
 #include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/Langues.h"
 #include "shell/textes/TextesProfil.h"
 
 #include <QFontMetrics>
@@ -131,7 +132,7 @@ void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
 }
 
 void PanneauHallOfFame::AppliquerLangue(int langue) {
-    langue_ = langue >= 1 && langue <= 7 ? langue : 1;
+    langue_ = langueValide(langue) ? langue : PremiereLangue;
     const TextesProfil& t = textesProfil(langue_);
     titre_->setText(t.titreHallOfFame);
     AjusterTitre();

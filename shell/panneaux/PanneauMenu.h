@@ -3,6 +3,7 @@
 
 #include "rules/Hote.h"
 #include "shell/panneaux/Etiquettes.h"
+#include "shell/textes/Langues.h"
 #include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
 
@@ -152,8 +153,8 @@ private:
     Lien* lienSmilies_ = nullptr;
     Espaceur* label4_ = nullptr;
     QWidget* panelLangue_ = nullptr;
-    std::array<Drapeau*, 7> drapeaux_{};
-    std::array<Drapeau*, 7> drapeauxGris_{};
+    std::array<Drapeau*, NombreLangues> drapeaux_{};
+    std::array<Drapeau*, NombreLangues> drapeauxGris_{};
     QWidget* langueShape_ = nullptr;
     Etiquette* labelAide1_ = nullptr;
     Etiquette* labelAide2_ = nullptr;

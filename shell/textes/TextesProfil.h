@@ -1,4 +1,4 @@
-// The texts of the keys dialog and of the hall-of-fame panel in the seven languages.
+// The texts of the keys dialog and of the hall-of-fame panel in each language.
 #pragma once
 
 #include <array>
@@ -26,7 +26,8 @@ struct TextesProfil {
     QString lienFermer;
 };
 
-// Texts of a language 1..7; any other value gets the French ones.
+// Texts of a language 1..N, read from its catalogue once; any other value gets the first
+// language's (French).
 const TextesProfil& textesProfil(int langue);
 
 } // namespace joyfall

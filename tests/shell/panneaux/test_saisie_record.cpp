@@ -2,6 +2,7 @@
 #include "rules/Sauvegarde.h"
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
+#include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixturePanneaux.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,9 @@ TEST_F(SaisieRecordTest, OpensWithTheHolderOrThePrompt) {
         QString holder;
         QString attendu;
     };
-    for (const Cas& c : {Cas{1, "", "Votre nom"}, Cas{2, "", "Your name"},
-                         Cas{3, QString::fromUtf8("Zoé Dupré"), QString::fromUtf8("Zoé Dupré")}}) {
+    for (const Cas& c :
+         {Cas{1, "", textesLangue(1).texteVotreNom}, Cas{2, "", textesLangue(2).texteVotreNom},
+          Cas{3, QString::fromUtf8("Zoé Dupré"), QString::fromUtf8("Zoé Dupré")}}) {
         SCOPED_TRACE(c.langue);
         record->hide();
         menu->show();
@@ -157,8 +159,8 @@ TEST_F(SaisieRecordTest, SendHandsTheExactMailAddressAndStaysOpen) {
         "%20%0D%0AMon%20site%20web%20%3A%20%0D%0ACommentaire%20%3A%20";
     const QByteArray anglais =
         debut +
-        "Hello.%20%0D%0A%0D%0AI%20carried%20out%20my%20new%20personal%20record%20on%20Joyfall2."
-        "%20%0D%0AThank%20you%20to%20register%20me%20in%20the%20hall%20of%20fame%20on%20"
+        "Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20record%20in%20Joyfall2."
+        "%20%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20on%20"
         "joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20" +
         nom + "%20%0D%0AMy%20score%20%28encrypted%29%20%3A%20" + code +
         "%20%0D%0AMy%20Web%20site%20%3A%20%0D%0AComment%20%3A%20";

@@ -73,8 +73,8 @@ const CasMail CasMails[] = {
      "%20%0D%0AMon%20site%20web%20%3A%20%0D%0ACommentaire%20%3A%20"},
     {3, u"René & Co #1 ?50%",
      "mailto:records@joyfall2.example.org?subject=Joyfall2&body="
-     "Hello.%20%0D%0A%0D%0AI%20carried%20out%20my%20new%20personal%20record%20on%20Joyfall2.%20"
-     "%0D%0AThank%20you%20to%20register%20me%20in%20the%20hall%20of%20fame%20on%20"
+     "Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20record%20in%20Joyfall2.%20"
+     "%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20on%20"
      "joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20"
      "Ren%C3%A9%20%26%20Co%20%231%20%3F50%25"
      "%20%0D%0AMy%20score%20%28encrypted%29%20%3A%20"
@@ -137,9 +137,9 @@ TEST(MailRecord, WithoutAnAddressTheRecipientIsLeftEmpty) {
     // Nor a hall-of-fame page: the body does not name one.
     const QUrl url = UrlMailRecord(2, u"Ana"_s, u"k3z9q1a0"_s, false, AdressesLiens{});
     EXPECT_TRUE(url.toEncoded().startsWith(
-        "mailto:?subject=Joyfall2&body=Hello.%20%0D%0A%0D%0AI%20carried%20out%20my%20new%20"
-        "personal%20record%20on%20Joyfall2.%20%0D%0AThank%20you%20to%20register%20me%20in%20the%20"
-        "hall%20of%20fame%20%0D%0A%0D%0AMy%20name%20%3A%20Ana%20"));
+        "mailto:?subject=Joyfall2&body=Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20"
+        "record%20in%20Joyfall2.%20%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20"
+        "%0D%0A%0D%0AMy%20name%20%3A%20Ana%20"));
 }
 
 } // namespace

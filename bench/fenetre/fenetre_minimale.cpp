@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the process benchmarks: a bare Qt Widgets window of the game's size (or of
 // JOYFALL2_MINIMALE_TAILLE=WxH), which Ctrl+Plus and Ctrl+Minus resize by whole factors as the
 // game's zoom does.

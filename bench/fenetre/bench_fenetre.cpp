@@ -11,6 +11,7 @@
 #include <cstring>
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace joyfall;
@@ -29,6 +30,13 @@ protected:
     }
 };
 
+// The offscreen screen of 2160 lines (JOYFALL_ECRANS_OFFSCREEN), where x4 fits.
+QScreen* ecran2160() {
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->name() == QLatin1String("2160")) return e;
+    return nullptr;
+}
+
 // A shown window with the built-in skin and a level on its board, at a zoom factor; its timers
 // are stopped so nothing but the measured work paints.
 struct Banc {
@@ -39,6 +47,7 @@ struct Banc {
     explicit Banc(int zoom = 1) {
         QFile f(QString::fromLatin1(ressources::SkinDefaut));
         f.open(QIODevice::ReadOnly);
+        if (QScreen* e = ecran2160()) fenetre.setScreen(e);
         fenetre.DefinirChoixZoom(zoom);
         fenetre.AppliquerSkin(InstallerSkin({}, dossier.path(), f.readAll()).skin);
         fenetre.jeu().InitJeu(false, 5, 0);
@@ -50,8 +59,16 @@ struct Banc {
 };
 
 // One cell stored and drawn, and the window repainting that cell.
+// A factor the screen does not hold would be measured at x1: refused.
+bool zoomTenu(benchmark::State& etat, const Banc& banc, int zoom) {
+    if (banc.fenetre.Zoom() == zoom) return true;
+    etat.SkipWithError("the offscreen screen does not hold this factor");
+    return false;
+}
+
 void InitImgAvecRepeint(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     constexpr std::array<CodeCase, 6> codes{11, CaseVide, -23, 34, 65, -17};
     long n = 0;
     for (auto _ : etat) {
@@ -68,6 +85,7 @@ BENCHMARK(InitImgAvecRepeint)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::
 // The same without the window's repaint: the cost of storing and composing one cell.
 void InitImgSeul(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     long n = 0;
     for (auto _ : etat) {
         banc.fenetre.jeu().InitImg(static_cast<int>(1 + n % 8), static_cast<int>(1 + (n / 8) % 18),
@@ -80,6 +98,7 @@ BENCHMARK(InitImgSeul)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMicros
 // FormPaint: skin, 146 cells, five displays, icons; then the whole window repainted.
 void RepeintComplet(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     long n = 0;
     for (auto _ : etat) {
         banc.fenetre.FormPaint();
@@ -108,10 +127,11 @@ BENCHMARK(CopieImageFenetre)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::k
 
 // Changing the factor: the skin enlarged, the window resized and drawn again.
 void ChangementZoom(benchmark::State& etat) {
-    Banc banc;
+    Banc banc(4);
+    if (!zoomTenu(etat, banc, 4)) return;
     long n = 0;
     for (auto _ : etat) {
-        banc.fenetre.DefinirChoixZoom(n % 2 ? 1 : 4);
+        banc.fenetre.DefinirChoixZoom(n % 2 ? 4 : 1);
         QApplication::processEvents();
         ++n;
     }
@@ -135,7 +155,8 @@ BENCHMARK(TickAnimation)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests' offscreen screens: x4 fits on the one of 2160 lines.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" JOYFALL_ECRANS_OFFSCREEN);
     QApplication app(argc, argv);
     initialiserRessources();
     benchmark::Initialize(&argc, argv);

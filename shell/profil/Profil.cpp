@@ -63,8 +63,9 @@ Profil GestionProfil::Lire(const MagasinReglages& m) {
             p.hallOfFame.Inserer(*e);
 
     p.nomRecord = m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom);
-    // Not a number, or out of range: the game chooses for the screen.
-    p.zoom = ChoixZoomValide(m.lireEntier(SectionAffichage, CleZoom, ZoomAutomatique));
+    // Anything but one digit 0..4 (a sign, a zero in front, a number out of range): the game
+    // chooses for the screen.
+    p.zoom = ChoixZoomDepuisTexte(m.lireTexte(SectionAffichage, CleZoom));
     return p;
 }
 

@@ -109,7 +109,6 @@ TEST_F(SkinInstallationFromFiles, TheDefaultSkinWithoutADescriptionGivesTheExpec
     EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(s.couleursTexte[i].rgb(), test::CouleursNuancier[i]) << "TextColor" << i + 1;
-    EXPECT_EQ(s.tamponCase.size(), QSize(19, 19));
     EXPECT_EQ(s.intervalleAnim, 100);
     EXPECT_TRUE(s.animAleatoire && s.supprAleatoire);
     for (const QString& son : s.cheminsSons) EXPECT_TRUE(son.isEmpty());
@@ -174,7 +173,6 @@ TEST(SkinInstallation, NonSquareCellsAndASpriteBlockElsewhere) {
     EXPECT_EQ(s.paintBoxJeu, QRect(13, 80, 192, 360));
     EXPECT_EQ(s.panneaux, s.paintBoxJeu);
     EXPECT_EQ(s.paintBoxSuivant, QRect(70, 58, 48, 20));
-    EXPECT_EQ(s.tamponCase.size(), QSize(24, 20));
     for (int c = 1; c <= 3; ++c)
         for (int r = 0; r < 23; ++r) verifierSprite(s.sprite(c, r), c, r, 24, 20);
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 using namespace joyfall;
 
@@ -37,7 +36,16 @@ constexpr std::int64_t DureeRejouee = 60 * 1000;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view octets(reinterpret_cast<const char*>(data), size);
+    // A file's checksum stops almost every change of its bytes at the door: an input that starts
+    // like a replay file and does not read as it is gets its checksum appended, so that the
+    // reader's deeper checks meet the fuzzer's bytes too.
+    std::string octets(reinterpret_cast<const char*>(data), size);
+    if (octets.starts_with(EnteteRejeu.substr(0, EnteteRejeu.size() - 1)) &&
+        !LireEnregistrement(octets)) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : octets) h = (h ^ c) * 1099511628211ull;
+        for (int i = 0; i < 8; ++i, h >>= 8) octets += static_cast<char>(h & 0xFF);
+    }
     std::string erreur;
     const auto e = LireEnregistrement(octets, &erreur);
     if (!e) {

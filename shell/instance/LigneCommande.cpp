@@ -17,8 +17,10 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
     QCommandLineParser options;
     const QCommandLineOption aide(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption verifier(QStringLiteral("verify"), {}, QStringLiteral("FILE"));
     options.addOption(aide);
     options.addOption(version);
+    options.addOption(verifier);
     options.addPositionalArgument(QStringLiteral("profile"), {});
     if (!options.parse(arguments)) {
         ligne.action = Action::Erreur;
@@ -29,6 +31,10 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
         ligne.action = Action::Aide;
     else if (options.isSet(version))
         ligne.action = Action::Version;
+    else if (options.isSet(verifier)) {
+        ligne.action = Action::Verifier;
+        ligne.fichierRejeu = options.value(verifier);
+    }
     // Only the first argument counts, as it always did: later ones are ignored.
     const QStringList restants = options.positionalArguments();
     ligne.profil = restants.isEmpty() ? QString() : restants.first();
@@ -63,6 +69,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
                      erreur.toLocal8Bit().constData());
         return 1;
     case Action::Jouer:
+    case Action::Verifier:
         break;
     }
     return 0;
@@ -71,6 +78,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
 QString LigneCommande::texteAide(const QString& dossierReglages, const QString& dossierSkin) {
     return QStringLiteral(
                "Usage: joyfall2 [PROFILE]\n"
+               "       joyfall2 --verify FILE\n"
                "       joyfall2 --help | --version\n"
                "\n"
                "Joyfall2, a falling-capsule puzzle game: line up four or more cells of one\n"
@@ -78,6 +86,10 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "\n"
                "  PROFILE    play with a separate set of settings, record and saved game\n"
                "             (a name that starts with \"--\" goes after \"--\")\n"
+               "  --verify FILE\n"
+               "             replay a recorded game (a hall-of-fame replay) without a display,\n"
+               "             print its score, level and time and whether they are those the\n"
+               "             file claims (exit status 0 when they are, 1 otherwise)\n"
                "  --help     print this help and exit\n"
                "  --version  print the version and exit\n"
                "\n"

@@ -58,17 +58,8 @@ std::uint64_t Empreinte(const EtatComplet& r) {
         }
     h(e.Grille(1, LigneApercu));
     h(e.Grille(2, LigneApercu));
-    for (std::int64_t v :
-         {std::int64_t{e.Niveau}, std::int64_t{e.Score}, std::int64_t{e.MeilleurScore},
-          std::int64_t{e.SmileysRestants}, std::int64_t{e.Chrono}, std::int64_t{e.PieceX},
-          std::int64_t{e.PieceY}, std::int64_t{e.PieceSens}, std::int64_t{e.PieceCase1},
-          std::int64_t{e.PieceCase2}, std::int64_t{e.SuivanteCase1}, std::int64_t{e.SuivanteCase2},
-          std::int64_t{e.PairesSmileysPermises}, std::int64_t{e.PairesSmileysSorties},
-          std::int64_t{e.IntervalleChute}, std::int64_t{e.EtapeEffacement},
-          std::int64_t{e.SmileysEffaces}})
-        h(v);
-    h(e.EnPause | e.PartiePerdue << 1 | e.NiveauDemarre << 2 | e.PartieRestauree << 3 |
-      e.NiveauEnPreparation << 4);
+    for (const ChampEtat& c : ChampsEtatJeu) h(e.*c.champ);
+    h(Drapeaux(e));
     h(static_cast<int>(e.EtatMessage));
     h(static_cast<std::int64_t>(r.alea));
     for (Minuterie m : MinuteriesDeJeu) {

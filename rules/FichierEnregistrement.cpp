@@ -131,30 +131,28 @@ bool CodePossible(CodeCase c) {
     return c == 0 || EstCodeLegal(c); // 0: a cell never set, as in a game that never started
 }
 
-// The fields of EtatJeu, in the order of the file.
-struct Champ {
-    std::int32_t EtatJeu::*champ;
+// What each field of EtatJeu (in the order of ChampsEtatJeu) may hold.
+struct Bornes {
     std::int64_t min, max;
-    const char* nom;
 };
-constexpr std::array<Champ, 17> ChampsEtat = {{
-    {&EtatJeu::Niveau, 0, NiveauMax, "level"},
-    {&EtatJeu::Score, 0, PointsMax, "score"},
-    {&EtatJeu::MeilleurScore, 0, PointsMax, "best score"},
-    {&EtatJeu::SmileysRestants, 0, LargeurGrille* HauteurGrille, "smileys left"},
-    {&EtatJeu::Chrono, 0, PointsMax, "clock"},
-    {&EtatJeu::PieceX, 0, LargeurGrille + 1, "piece column"},
-    {&EtatJeu::PieceY, 0, HauteurGrille + 1, "piece row"},
-    {&EtatJeu::PieceSens, SensVertical, SensHorizontal, "piece direction"},
-    {&EtatJeu::PieceCase1, -39, 99, "piece code"},
-    {&EtatJeu::PieceCase2, -39, 99, "piece code"},
-    {&EtatJeu::SuivanteCase1, -39, 99, "next piece code"},
-    {&EtatJeu::SuivanteCase2, -39, 99, "next piece code"},
-    {&EtatJeu::PairesSmileysPermises, 0, PairesMax, "smiley pairs"},
-    {&EtatJeu::PairesSmileysSorties, 0, PairesMax, "smiley pairs"},
-    {&EtatJeu::IntervalleChute, 1, IntervalleDepart, "fall interval"},
-    {&EtatJeu::EtapeEffacement, 0, 15, "clearing step"},
-    {&EtatJeu::SmileysEffaces, 0, LargeurGrille* HauteurGrille, "smileys cleared"},
+constexpr std::array<Bornes, ChampsEtatJeu.size()> BornesEtat = {{
+    {0, NiveauMax},                    // Niveau
+    {0, PointsMax},                    // Score
+    {0, PointsMax},                    // MeilleurScore
+    {0, LargeurGrille* HauteurGrille}, // SmileysRestants
+    {0, PointsMax},                    // Chrono
+    {0, LargeurGrille + 1},            // PieceX
+    {0, HauteurGrille + 1},            // PieceY
+    {SensVertical, SensHorizontal},    // PieceSens
+    {-39, 99},                         // PieceCase1
+    {-39, 99},                         // PieceCase2
+    {-39, 99},                         // SuivanteCase1
+    {-39, 99},                         // SuivanteCase2
+    {0, PairesMax},                    // PairesSmileysPermises
+    {0, PairesMax},                    // PairesSmileysSorties
+    {1, IntervalleDepart},             // IntervalleChute
+    {0, 15},                           // EtapeEffacement
+    {0, LargeurGrille* HauteurGrille}, // SmileysEffaces
 }};
 
 void EcrireEtat(Ecrivain& w, const EtatComplet& d) {
@@ -165,9 +163,8 @@ void EcrireEtat(Ecrivain& w, const EtatComplet& d) {
             w.Octet(static_cast<std::uint8_t>(e.Grille(x, y) + DecalageCase));
     for (int x = 1; x <= 2; ++x)
         w.Octet(static_cast<std::uint8_t>(e.Grille(x, LigneApercu) + DecalageCase));
-    for (const Champ& c : ChampsEtat) w.S(e.*c.champ);
-    w.U(static_cast<std::uint64_t>(e.EnPause | e.PartiePerdue << 1 | e.NiveauDemarre << 2 |
-                                   e.PartieRestauree << 3 | e.NiveauEnPreparation << 4));
+    for (const ChampEtat& c : ChampsEtatJeu) w.S(e.*c.champ);
+    w.U(static_cast<std::uint64_t>(Drapeaux(e)));
     w.U(static_cast<std::uint64_t>(e.EtatMessage));
     for (const Ordonnanceur::Releve& m : d.minuteries) {
         w.U(m.actif);
@@ -189,16 +186,12 @@ void LireEtat(Lecteur& l, EtatComplet& d) {
     for (int x = 0; x < Grille::Colonnes; ++x)
         for (int y = 0; y < Grille::Lignes; ++y) cellule(x, y, e.Grille);
     for (int x = 1; x <= 2; ++x) cellule(x, LigneApercu, e.Grille);
-    for (const Champ& c : ChampsEtat)
-        e.*c.champ = static_cast<std::int32_t>(l.S(c.min, c.max, c.nom));
+    for (std::size_t i = 0; i < ChampsEtatJeu.size(); ++i)
+        e.*ChampsEtatJeu[i].champ = static_cast<std::int32_t>(
+            l.S(BornesEtat[i].min, BornesEtat[i].max, ChampsEtatJeu[i].nom));
     for (CodeCase c : {e.PieceCase1, e.PieceCase2, e.SuivanteCase1, e.SuivanteCase2})
         if (!CodePossible(c)) l.Echec("a piece holds no code of the game");
-    const std::int64_t drapeaux = l.U(0, 31, "flags");
-    e.EnPause = drapeaux & 1;
-    e.PartiePerdue = drapeaux & 2;
-    e.NiveauDemarre = drapeaux & 4;
-    e.PartieRestauree = drapeaux & 8;
-    e.NiveauEnPreparation = drapeaux & 16;
+    DefinirDrapeaux(e, static_cast<int>(l.U(0, 31, "flags")));
     e.EtatMessage = static_cast<EtatMessage>(l.U(0, 2, "message"));
     for (Ordonnanceur::Releve& m : d.minuteries) {
         m.actif = l.U(0, 1, "timer") != 0;

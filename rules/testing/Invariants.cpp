@@ -104,28 +104,8 @@ std::string DifferencesEtats(const EtatComplet& ca, const EtatComplet& cb) {
                     << b.Grille(x, y) << "\n";
     for (int x = 1; x <= 2; ++x)
         champ("preview", a.Grille(x, LigneApercu), b.Grille(x, LigneApercu));
-    champ("Niveau", a.Niveau, b.Niveau);
-    champ("Score", a.Score, b.Score);
-    champ("MeilleurScore", a.MeilleurScore, b.MeilleurScore);
-    champ("SmileysRestants", a.SmileysRestants, b.SmileysRestants);
-    champ("Chrono", a.Chrono, b.Chrono);
-    champ("PieceX", a.PieceX, b.PieceX);
-    champ("PieceY", a.PieceY, b.PieceY);
-    champ("PieceSens", a.PieceSens, b.PieceSens);
-    champ("PieceCase1", a.PieceCase1, b.PieceCase1);
-    champ("PieceCase2", a.PieceCase2, b.PieceCase2);
-    champ("SuivanteCase1", a.SuivanteCase1, b.SuivanteCase1);
-    champ("SuivanteCase2", a.SuivanteCase2, b.SuivanteCase2);
-    champ("PairesSmileysPermises", a.PairesSmileysPermises, b.PairesSmileysPermises);
-    champ("PairesSmileysSorties", a.PairesSmileysSorties, b.PairesSmileysSorties);
-    champ("IntervalleChute", a.IntervalleChute, b.IntervalleChute);
-    champ("EtapeEffacement", a.EtapeEffacement, b.EtapeEffacement);
-    champ("SmileysEffaces", a.SmileysEffaces, b.SmileysEffaces);
-    champ("EnPause", a.EnPause, b.EnPause);
-    champ("PartiePerdue", a.PartiePerdue, b.PartiePerdue);
-    champ("NiveauDemarre", a.NiveauDemarre, b.NiveauDemarre);
-    champ("PartieRestauree", a.PartieRestauree, b.PartieRestauree);
-    champ("NiveauEnPreparation", a.NiveauEnPreparation, b.NiveauEnPreparation);
+    for (const ChampEtat& c : ChampsEtatJeu) champ(c.nom, a.*c.champ, b.*c.champ);
+    champ("flags", Drapeaux(a), Drapeaux(b));
     champ("EtatMessage", static_cast<int>(a.EtatMessage), static_cast<int>(b.EtatMessage));
     if (ca.alea != cb.alea) err << "random source differs\n";
     for (Minuterie m : MinuteriesDeJeu) {

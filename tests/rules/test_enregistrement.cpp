@@ -344,7 +344,7 @@ TEST(FichierEnregistrement, RefusesWhatNoGameWrites) {
         {"a cell no game holds", [](FichierMain& f) { f.cases[17] = static_cast<char>(64 + 45); },
          "cell"},
         {"a level of 5000", [](FichierMain& f) { f.champs = S(5000) + f.champs.substr(1); },
-         "level"},
+         "Niveau"},
         {"a timer due in ten days",
          [](FichierMain& f) {
              f.minuteries = U(1) + S(650) + S(864000000) + f.minuteries.substr(3);

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Joyfall2: the developer's entry points. `make run` plays, `make test` runs every test.
 BUILD ?= build
 GENERATOR ?= Ninja
@@ -8,7 +10,7 @@ WERROR_FLAG = -DJOYFALL_WERROR=$(if $(filter 1 ON on yes,$(WERROR)),ON,OFF)
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak \
-	regenerate-assets package
+	regenerate-assets package translations
 
 all: build
 
@@ -27,6 +29,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The catalogues (shell/textes/traductions/) brought up to date with the code's texts by lupdate:
+# a new text appears unfinished in each, a text gone from the code leaves them.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 # The Debian package of the build, made by CPack and copied here:
 # `sudo apt install ./joyfall2_*.deb`.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the headless rules: simulated play per wall-clock second, one matching pass, the
 // recording of games and the check of a replay.
 #include "rules/FichierEnregistrement.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around the game window: start-up and shut-down, languages, store and commands.
 #include "shell/FenetrePrincipale.h"
 
@@ -238,7 +240,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {
-    traductionsQt_.appliquer(langue);
+    traductions_.appliquer(langue);
     const TextesLangue& t = textesLangue(langue);
     fenetre_->vue().DefinirLegendes(t.labelNiveau, t.labelSmileys);
     fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program around the game window: its menu, record panel, languages and store.
 #pragma once
 
@@ -6,7 +8,7 @@
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/profil/Profil.h"
 #include "shell/profil/ReglagesJoueur.h"
-#include "shell/textes/TraductionsQt.h"
+#include "shell/textes/Traductions.h"
 
 #include <functional>
 #include <memory>
@@ -143,7 +145,7 @@ private:
     GestionProfil profil_;
     GestionReglages reglages_;
     RappelsSaisieRecord rappelsSaisieRecord_;
-    TraductionsQt traductionsQt_; // the file dialog speaks the game's language
+    Traductions traductions_; // the application speaks the game's language (Qt's dialogs, tr())
     bool arrete_ = false;
     bool ecrit_ = false; // the shut-down's writes are done: nothing more to keep
     bool enregistrement_ = false;

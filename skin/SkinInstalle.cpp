@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the installed skin from a bitmap and a description: geometry, cut images, colours.
 #include "skin/SkinInstalle.h"
 
@@ -25,13 +27,15 @@ std::optional<PlaceSprite> placeSpritePourCode(int code, bool apercu) {
 
 DispositionDrapeaux calculerDrapeaux(int largeurPanneau, int largeurDrapeau) {
     DispositionDrapeaux d;
-    const int reste = largeurPanneau - 7 * largeurDrapeau;
-    d.ecart = std::min(reste / 8, 8); // C++ division truncates toward zero
-    d.marge = (reste - 8 * d.ecart) / 2;
-    for (int k = 1; k <= 7; ++k)
+    // For the seven flags: gaps of (P - 7 fw) / 8, at most 8, around and between them.
+    constexpr int n = NombreDrapeaux;
+    const int reste = largeurPanneau - n * largeurDrapeau;
+    d.ecart = std::min(reste / (n + 1), 8); // C++ division truncates toward zero
+    d.marge = (reste - (n + 1) * d.ecart) / 2;
+    for (int k = 1; k <= n; ++k)
         d.gauches[k - 1] = k * d.ecart + (k - 1) * largeurDrapeau + d.marge;
     d.aideGauche = d.gauches[0];
-    d.aideLargeur = 7 * largeurDrapeau + 6 * d.ecart;
+    d.aideLargeur = n * largeurDrapeau + (n - 1) * d.ecart;
     return d;
 }
 

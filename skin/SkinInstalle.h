@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed skin: a plain value holding everything the window applies from a skin.
 #pragma once
 
@@ -30,13 +32,16 @@ struct PlaceSprite {
 // clearing frames and smiley faces 5..9).
 std::optional<PlaceSprite> placeSpritePourCode(int code, bool apercu = false);
 
-// Where the seven language flags and the help text stand in the language panel.
+// The flags of the language panel: one per language of the game (shell/textes/Langues.h).
+inline constexpr int NombreDrapeaux = 7;
+
+// Where the language flags and the help text stand in the language panel.
 struct DispositionDrapeaux {
-    int ecart = 0;                // EcartDrapeaux
-    int marge = 0;                // MargeDrapeaux
-    std::array<int, 7> gauches{}; // left of Langue1..7 and of their grey twins
-    int aideGauche = 0;           // LabelAide1 left
-    int aideLargeur = 0;          // LabelAide1 width
+    int ecart = 0;                             // EcartDrapeaux
+    int marge = 0;                             // MargeDrapeaux
+    std::array<int, NombreDrapeaux> gauches{}; // left of Langue1..7 and of their grey twins
+    int aideGauche = 0;                        // LabelAide1 left
+    int aideLargeur = 0;                       // LabelAide1 width
     bool operator==(const DispositionDrapeaux&) const = default;
 };
 

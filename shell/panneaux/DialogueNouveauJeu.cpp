@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game questions on the platform's message box: buttons, picture, title and placing.
 #include "shell/panneaux/DialogueNouveauJeu.h"
 
@@ -118,8 +120,7 @@ DialogueNouveauJeu::Confirmation(const ContexteNouveauJeu& contexte) {
     std::unique_ptr<DialogueNouveauJeu> d(
         new DialogueNouveauJeu(contexte, textesLangue(contexte.langue).texteAbandon));
     d->ok_ = d->ajouterBouton(QStringLiteral("OK"), 0);
-    d->annuler_ = d->ajouterBouton(
-        contexte.langue == 1 ? QStringLiteral("Annuler") : QStringLiteral("Cancel"), 0);
+    d->annuler_ = d->ajouterBouton(textesLangue(contexte.langue).annuler, 0);
     d->setDefaultButton(d->ok_);
     d->setEscapeButton(d->annuler_);
     setTabOrder(d->ok_, d->annuler_);
@@ -135,9 +136,7 @@ DialogueNouveauJeu::QuestionNiveau(const ContexteNouveauJeu& contexte) {
             d->ajouterBouton(QString::fromLatin1(NiveauxDepart[k].libelle), LargeurBoutonNiveau);
         d->niveaux_[k]->setEnabled(contexte.meilleurScore >= NiveauxDepart[k].meilleurScoreMin);
     }
-    d->annuler_ = d->ajouterBouton(contexte.langue == 1 ? QStringLiteral("Annuler")
-                                                        : QStringLiteral("Cancel"),
-                                   LargeurBoutonAnnuler);
+    d->annuler_ = d->ajouterBouton(textesLangue(contexte.langue).annuler, LargeurBoutonAnnuler);
     // The first level has the focus, so Enter starts at level 1.
     d->setDefaultButton(d->niveaux_[0]);
     d->setEscapeButton(d->annuler_);

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open-picture dialog of the skin command.
 #include "shell/panneaux/DialogueSkin.h"
 
 #include "shell/panneaux/DialogueNouveauJeu.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,7 +19,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
     dialogue.setObjectName(QStringLiteral("OpenPictureDialogSkin"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    //: The file type the skin chooser lists (skin: the game's look). Keep "(*.bmp)".
+    dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Bitmaps (*.bmp)"));
     dialogue.setSizeGripEnabled(true);
 
     // A preview of the selected picture beside the file list. Qt's own dialog is used, since

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall-of-fame panel: layout, colours, language and its two links.
 #include "shell/panneaux/PanneauHallOfFame.h"
 
 #include "display/Zoom.h"
 #include "shell/panneaux/PanneauMenu.h"
+#include "shell/textes/Langues.h"
 #include "shell/textes/TextesProfil.h"
 
 #include <QFontMetrics>
@@ -131,7 +134,7 @@ void PanneauHallOfFame::AppliquerSkin(const SkinInstalle& skin) {
 }
 
 void PanneauHallOfFame::AppliquerLangue(int langue) {
-    langue_ = langue >= 1 && langue <= 7 ? langue : 1;
+    langue_ = langueValide(langue) ? langue : PremiereLangue;
     const TextesProfil& t = textesProfil(langue_);
     titre_->setText(t.titreHallOfFame);
     AjusterTitre();

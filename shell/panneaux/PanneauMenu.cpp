@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu panel: its controls, layout, hover frame, language switch, sound switch and blinking.
 #include "shell/panneaux/PanneauMenu.h"
 
+#include "assets/Ressources.h"
 #include "display/Zoom.h"
 #include "shell/textes/Adresses.h"
 #include "shell/textes/Textes.h"
@@ -28,6 +31,12 @@ constexpr int HauteurCommande = 13;
 constexpr int HauteurRecord = 13;
 
 constexpr int HautDrapeaux = 1;
+// A flag for each language, and a place for each in the row the skin lays out.
+static_assert(ressources::Drapeaux.size() == NombreLangues &&
+                  ressources::DrapeauxGris.size() == NombreLangues,
+              "each language of Langues.h needs its flag pictures in assets/Ressources.h");
+static_assert(NombreDrapeaux == NombreLangues,
+              "the flag row of skin/SkinInstalle.h lays out one flag per language");
 constexpr int HautAide1 = 16;
 constexpr int HauteurAide1 = 52;
 
@@ -111,7 +120,7 @@ void PanneauMenu::Construire() {
     labelAide1_ = creerEtiquette("LabelAide1", 11, false, panelLangue_);
     labelAide1_->setWordWrap(true);
     // Grey twins first, so each coloured flag lies above its twin.
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = PremiereLangue; n <= DerniereLangue; ++n) {
         drapeauxGris_[n - 1] = new Drapeau(n, true, curseurLien_, panelLangue_);
         drapeaux_[n - 1] = new Drapeau(n, false, curseurLien_, panelLangue_);
     }
@@ -243,7 +252,7 @@ void PanneauMenu::MontrerSkin(const SkinInstalle& skin) {
     static_cast<CadreLangue*>(langueShape_)->epaisseur = zoom_;
 
     const DispositionDrapeaux& d = skin.drapeaux;
-    for (int k = 0; k < 7; ++k) {
+    for (std::size_t k = 0; k < drapeaux_.size(); ++k) {
         drapeaux_[k]->move(d.gauches[k], HautDrapeaux * zoom_);
         drapeauxGris_[k]->move(d.gauches[k], HautDrapeaux * zoom_);
     }

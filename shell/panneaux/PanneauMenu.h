@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu panel over the board: title, credits, language flags, commands and the record.
 #pragma once
 
 #include "rules/Hote.h"
 #include "shell/panneaux/Etiquettes.h"
+#include "shell/textes/Langues.h"
 #include "skin/BitmapSkin.h"
 #include "skin/SkinInstalle.h"
 
@@ -152,8 +155,8 @@ private:
     Lien* lienSmilies_ = nullptr;
     Espaceur* label4_ = nullptr;
     QWidget* panelLangue_ = nullptr;
-    std::array<Drapeau*, 7> drapeaux_{};
-    std::array<Drapeau*, 7> drapeauxGris_{};
+    std::array<Drapeau*, NombreLangues> drapeaux_{};
+    std::array<Drapeau*, NombreLangues> drapeauxGris_{};
     QWidget* langueShape_ = nullptr;
     Etiquette* labelAide1_ = nullptr;
     Etiquette* labelAide2_ = nullptr;

@@ -1,156 +1,29 @@
-// Tables of the translated texts and the lookups over them.
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of each language as read from its catalogue, and the record e-mail's texts.
 #include "shell/textes/Textes.h"
 
 #include "rules/Grille.h"
 #include "shell/textes/Adresses.h"
+#include "shell/textes/Traductions.h"
 
 #include <array>
+#include <memory>
 #include <QStringView>
 
 namespace joyfall {
 
 namespace {
 
-// One text per language, in language order: French, English, German, Dutch, Spanish,
-// Portuguese, Italian.
-using Rangee = std::array<const char16_t*, 7>;
-
-constexpr Rangee LabelAide1Debut = {
-    u"Supprimez tous les smileys en formant des rangées de ",
-    u"Remove all the smilies by forming identical lines of ",
-    u"Schaffen Sie alle smileys ab, indem man Reihen von ",
-    u"Schaft alle smileys af door rijen van ",
-    u"¡Suprima los todos smileys formando hileras de ",
-    u"Suprimam todos os smileys formando alinhamentos de ",
-    u"Eliminate tutti i smileys formando file di ",
-};
-constexpr Rangee LabelAide1Fin = {
-    u" couleurs identiques !",
-    u" colors !",
-    u" identischen Farben bildend !",
-    u" identieke kleuren te vormen!",
-    u" colores idénticos!",
-    u" cores idênticas!",
-    u" colori identici !",
-};
-constexpr Rangee LabelNiveau = {u"NIVEAU", u"LEVEL", u"NIVEAU", u"NIVEAU",
-                                u"NIVEL",  u"NIVEL", u"LIVELLO"};
-constexpr Rangee LabelSmileys = {u"SMILEYS", u"SMILIES", u"SMILIES", u"SMILIES",
-                                 u"SMILIES", u"SMILIES", u"SMILIES"};
-constexpr Rangee LabelRecord = {u"Record", u"Record",  u"Rekord", u"Record",
-                                u"Marca",  u"Recorde", u"Record"};
-constexpr Rangee LienNouveauJeu = {
-    u"Nouvelle partie • F2", u"New game • F2",  u"Neues spiel • F2", u"Nieuw spel • F2",
-    u"Nuevo juego • F2",     u"Novo jogo • F2", u"Nuovo gioco • F2",
-};
-constexpr Rangee LienSonOn = {
-    u"Son|On • F3",    u"Sound|On • F3", u"Ton|On • F3",   u"Geluid|On • F3",
-    u"Sonido|On • F3", u"Som|On • F3",   u"Suono|On • F3",
-};
-constexpr Rangee LienSonOff = {
-    u"Son|Off • F3",    u"Sound|Off • F3", u"Ton|Off • F3",   u"Geluid|Off • F3",
-    u"Sonido|Off • F3", u"Som|Off • F3",   u"Suono|Off • F3",
-};
-constexpr Rangee LienSkin = {u"Skin • F4", u"Skin • F4", u"Haut • F4", u"Huid • F4",
-                             u"Piel • F4", u"Pele • F4", u"Pelle • F4"};
-constexpr Rangee LienHallOfFame = {
-    u"Records • F5", u"Hall of Fame • F5", u"Rekorde • F5", u"Records • F5",
-    u"Marcas • F5",  u"Recordes • F5",     u"Record • F5",
-};
-constexpr Rangee LienPause = {
-    u"Pause|On • Entrée", u"Paused|On • Enter", u"Pause|On • Enter", u"Pause|On • Enter",
-    u"Pausa|On • Enter",  u"Pausa|On • Enter",  u"Pausa|On • Enter",
-};
-constexpr Rangee LienPanic = {
-    u"Panic • Echap",    u"Panic • Esc",  u"Panik • Esc",  u"Paniek • Esc",
-    u"Se atierra • Esc", u"Pânico • Esc", u"Panico • Esc",
-};
-constexpr Rangee MenuPopupPanicRestaurer = {
-    u"Retour au jeu",   u"Back to game",     u"Zurück zu spiel",  u"Terug naar spel",
-    u"Vuelta al juego", u"Regresso ao jogo", u"Ritorno al gioco",
-};
-constexpr Rangee MenuPopupQuitter = {u"Quitter", u"Exit",   u"Ende",    u"Uitgang",
-                                     u"Salida",  u"Deixar", u"Lasciare"};
-constexpr Rangee LabelSaisieRecord1 = {
-    u"Félicitations !", u"Congratulations !", u"Glückwünsche !",    u"Gelukwensen !",
-    u"¡Enhorabuena!",   u"Felitações !",      u"Congratulazioni !",
-};
-constexpr Rangee LabelSaisieRecord2 = {
-    u"Vous venez de battre le précédent record !",
-    u"You have just beaten the preceding record !",
-    u"Sie haben soeben den vorhergehenden rekord geschlagen !",
-    u"U komt om het vorige record slaan!",
-    u"¡Acaban de pegar la anterior marca!",
-    u"Acaba de bater o precedente recorde !",
-    u"Avete appena battuto il record precedente !",
-};
-constexpr Rangee LienSaisieRecordEnvoyer = {
-    u":: Envoyer score ::",     u":: Send score ::",       u":: Stand senden ::",
-    u":: Stand verzenden ::",   u":: Enviar resultado ::", u":: Enviar contabilizar ::",
-    u":: Inviare punteggio ::",
-};
-constexpr Rangee LienSaisieRecordEnvoyerTxt = {
-    LienSaisieRecordEnvoyerTxtFrancais,
-    u"(sending by mail to appear in the hall of fame)",
-    u"(Sendung durch allee, um in der tabelle der rekorde zu erscheinen)",
-    u"(zending per mail om in de tabel van de records voor te komen)",
-    u"(envío por correo electrónico para aparecer en el cuadro de las marcas)",
-    u"(envio por mail para aparecer no quadro dos recordes)",
-    u"(spedizione per mail per apparire nella tabella dei record)",
-};
-constexpr Rangee TexteVotreNom = {u"Votre nom", u"Your name", u"Ihr name",      u"Uw naam",
-                                  u"Su nombre", u"Seu nome",  u"Il vostro nome"};
-constexpr Rangee TexteAbandon = {
-    u"Voulez-vous abandonner la partie en cours ?",
-    u"Do you want to stop the play in progress ?",
-    u"Möchten sie das in bewegungspiel stoppen ?",
-    u"Wilt u het spel in uitvoering vooruitgang tegenhouden ?",
-    u"¿ Usted desea parar el juego en marcha ?",
-    u"Você quer parar o jogo em andamento ?",
-    u"Desiderate arrestare il gioco in progresso ?",
-};
-constexpr Rangee TexteNiveauDepart = {
-    u"A quel niveau souhaitez-vous démarrer ?",   u"On which level do you want to start ?",
-    u"Auf welchem niveau möchten sie beginnen ?", u"Op welk niveau wilt u beginnen ?",
-    u"¿ En qué nivel usted desea comenzar ?",     u"Em que nível você quer começar ?",
-    u"A quale livello desiderate cominciare ?",
-};
-constexpr Rangee MessagePauseTexte = {u"Pause", u"Paused", u"Pause", u"Pause",
-                                      u"Pausa", u"Pausa",  u"Pausa"};
-constexpr Rangee MessagePerduTexte = {
-    u"Perdu!",        u"Game over!",  u"Spiel rüber!", u"Spel over!",
-    u"Juego encima!", u"Jogo sobre!", u"Gioco sopra!",
-};
-
-// A damaged saved game: what happened, in words a player can act on.
-constexpr Rangee TexteErreurRegistre = {
-    u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.",
-    u"The saved game could not be read and has been reset.",
-    u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.",
-    u"Het opgeslagen spel kon niet worden gelezen en is opnieuw ingesteld.",
-    u"La partida guardada no se pudo leer y se ha restablecido.",
-    u"O jogo guardado não pôde ser lido e foi reiniciado.",
-    u"Non è stato possibile leggere la partita salvata, che è stata azzerata.",
-};
-// A skin chosen from the menu that is not a usable bitmap.
-constexpr Rangee TexteErreurSkin = {
-    u"Ce skin n'a pas pu être chargé : le skin par défaut le remplace.",
-    u"This skin could not be loaded: the default skin replaces it.",
-    u"Dieser Skin konnte nicht geladen werden: der Standard-Skin ersetzt ihn.",
-    u"Deze skin kon niet worden geladen: de standaardskin vervangt hem.",
-    u"No se pudo cargar este skin: el skin predeterminado lo sustituye.",
-    u"Não foi possível carregar este skin: o skin predefinido substitui-o.",
-    u"Impossibile caricare questo skin: lo skin predefinito lo sostituisce.",
-};
-
-// Only French has its own e-mail texts; the other languages share the English ones.
+// The record e-mail (see TextesMail): French for French, English for every other language. The
+// hall of fame reads the lines of the name and the score: those stay as they were first sent.
 constexpr const char16_t* MailIntroFrancaisDebut =
     u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci "
     u"de m'inscrire dans le tableau des records sur ";
 constexpr const char16_t* MailIntroFrancaisFin = u" %0D%0A%0D%0AMon nom : ";
 constexpr const char16_t* MailIntroAutresDebut =
-    u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to "
-    u"register me in the hall of fame on ";
+    u"Hello. %0D%0A%0D%0AI have set a new personal record in Joyfall2. %0D%0APlease add me to "
+    u"the hall of fame on ";
 constexpr const char16_t* MailIntroAutresFin = u" %0D%0A%0D%0AMy name : ";
 constexpr const char16_t* MailScoreFrancais = u" %0D%0AMon score (crypté) : ";
 constexpr const char16_t* MailScoreAutres = u" %0D%0AMy score (encrypted) : ";
@@ -168,66 +41,77 @@ QString adresseSansSchema(const QString& adresse) {
 }
 
 TextesLangue construire(int langue) {
-    const std::size_t i = static_cast<std::size_t>(langue - 1);
-    const bool francais = langue == 1;
-
-    TextesLangue t;
-    t.labelAide1 =
-        texte(LabelAide1Debut[i]) + QString::number(LongueurAlignement) + texte(LabelAide1Fin[i]);
-    t.labelNiveau = texte(LabelNiveau[i]);
-    t.labelSmileys = texte(LabelSmileys[i]);
-    t.labelRecord = texte(LabelRecord[i]);
-    t.lienNouveauJeu = texte(LienNouveauJeu[i]);
-    t.lienSonOn = texte(LienSonOn[i]);
-    t.lienSonOff = texte(LienSonOff[i]);
-    t.lienSkin = texte(LienSkin[i]);
-    t.lienHallOfFame = texte(LienHallOfFame[i]);
-    t.lienPause = texte(LienPause[i]);
-    t.lienPanic = texte(LienPanic[i]);
-    t.menuPopupPanicRestaurer = texte(MenuPopupPanicRestaurer[i]);
-    t.menuPopupQuitter = texte(MenuPopupQuitter[i]);
-    t.labelSaisieRecord1 = texte(LabelSaisieRecord1[i]);
-    t.labelSaisieRecord2 = texte(LabelSaisieRecord2[i]);
-    t.lienSaisieRecordEnvoyer = texte(LienSaisieRecordEnvoyer[i]);
-    t.lienSaisieRecordEnvoyerTxt = texte(LienSaisieRecordEnvoyerTxt[i]);
-    t.lienSaisieRecordEnvoyerTxt.replace(QChar(u'\r'), QChar(u'\n'));
-
-    t.texteVotreNom = texte(TexteVotreNom[i]);
-    t.texteErreurRegistre = texte(TexteErreurRegistre[i]);
-    t.texteErreurSkin = texte(TexteErreurSkin[i]);
-    t.texteMailScore = texte(francais ? MailScoreFrancais : MailScoreAutres);
-    t.texteMailFin = texte(francais ? MailFinFrancais : MailFinAutres);
-    t.texteAbandon = texte(TexteAbandon[i]);
-    t.texteNiveauDepart = texte(TexteNiveauDepart[i]);
-
-    t.messagePause = texte(MessagePauseTexte[i]);
-    t.messagePerdu = texte(MessagePerduTexte[i]);
-    return t;
-}
-
-bool langueValide(int langue) {
-    return langue >= PremiereLangue && langue <= DerniereLangue;
+    const Traducteur t(langue);
+    TextesLangue x;
+    //: The help sentence under the flags of the menu, in about four lines of a narrow box. %1 is
+    //: the number of cells of one color a line needs (4).
+    x.labelAide1 = t.translate("Menu", "Clear every smiley by lining up %1 of the same color!")
+                       .arg(LongueurAlignement);
+    //: Caption above the level counter, in capitals; a box of about 7 capital letters.
+    x.labelNiveau = t.translate("Compteurs", "LEVEL");
+    //: Caption above the count of smileys left on the board, in capitals; about 7 letters.
+    x.labelSmileys = t.translate("Compteurs", "SMILEYS");
+    //: Above the best score and its holder's name, at the bottom of the menu.
+    x.labelRecord = t.translate("Menu", "High score");
+    //: Menu link; keep " • F2", the key that does the same.
+    x.lienNouveauJeu = t.translate("Menu", "New game • F2");
+    //: Menu link switching the sound, while it is on: "Sound" and its state, split by "|" (the
+    //: menu's style). Keep " • F3".
+    x.lienSonOn = t.translate("Menu", "Sound|On • F3");
+    //: The same link while the sound is off.
+    x.lienSonOff = t.translate("Menu", "Sound|Off • F3");
+    //: Menu link choosing the game's skin: its look (a bitmap file), not a person's skin. Keep
+    //: " • F4".
+    x.lienSkin = t.translate("Menu", "Skin • F4");
+    //: Menu link showing the table of the best games. Keep " • F5".
+    x.lienHallOfFame = t.translate("Menu", "Hall of Fame • F5");
+    //: Menu link that blinks while the game is paused: the pause is on; the key resumes the
+    //: game. Name the Enter key as the language's keyboards print it.
+    x.lienPause = t.translate("Menu", "Pause|On • Enter");
+    //: Menu link that hides the game at once behind an icon (a boss key). Name the Escape key as
+    //: the language's keyboards print it.
+    x.lienPanic = t.translate("Menu", "Panic • Esc");
+    //: The menu of the notification-area icon while the game hides: shows the game again.
+    x.menuPopupPanicRestaurer = t.translate("Panique", "Back to game");
+    //: The menu of the notification-area icon: ends the program.
+    x.menuPopupQuitter = t.translate("Panique", "Quit");
+    //: Title of the panel that opens when a game beats the record; one line, large font.
+    x.labelSaisieRecord1 = t.translate("SaisieRecord", "Congratulations!");
+    x.labelSaisieRecord2 = t.translate("SaisieRecord", "You just beat the previous record!");
+    //: Link that prepares an e-mail with the new record for the online hall of fame. Keep the
+    //: "::" around it.
+    x.lienSaisieRecordEnvoyer = t.translate("SaisieRecord", ":: Send score ::");
+    //: Under the send link, in at most three short lines (line breaks allowed).
+    x.lienSaisieRecordEnvoyerTxt =
+        t.translate("SaisieRecord", "(by e-mail, to appear in the hall of fame)");
+    //: Put into the name box when there is no record holder yet; stored as the name when the
+    //: player types nothing.
+    x.texteVotreNom = t.translate("SaisieRecord", "Your name");
+    //: Message box at start-up: the saved game was damaged and has been erased.
+    x.texteErreurRegistre =
+        t.translate("Erreurs", "The saved game could not be read and has been reset.");
+    //: Message box after choosing a skin file (the game's look) that is not a usable bitmap.
+    x.texteErreurSkin =
+        t.translate("Erreurs", "This skin could not be loaded; the default skin is used instead.");
+    //: Question before a new game replaces the game being played (buttons OK and Cancel).
+    x.texteAbandon = t.translate("NouveauJeu", "Do you want to abandon the game in progress?");
+    //: Question above the buttons 1, 5, 10, 15 and 20: the level the new game starts at.
+    x.texteNiveauDepart = t.translate("NouveauJeu", "Which level do you want to start at?");
+    //: Button of the game's dialogs (new game, keys).
+    x.annuler = t.translate("Dialogues", "Cancel");
+    //: The word in the small box over the board while the game is paused; about 8 letters.
+    x.messagePause = t.translate("Message", "Paused");
+    //: The words in the small box over the board when the game is lost; about 10 letters.
+    x.messagePerdu = t.translate("Message", "Game over!");
+    return x;
 }
 
 } // namespace
 
 int langueDuSysteme(const QLocale& locale) {
-    switch (locale.language()) {
-    case QLocale::French:
-        return 1;
-    case QLocale::German:
-        return 3;
-    case QLocale::Dutch:
-        return 4;
-    case QLocale::Spanish:
-        return 5;
-    case QLocale::Portuguese:
-        return 6;
-    case QLocale::Italian:
-        return 7;
-    default:
-        return 2;
-    }
+    for (int l = PremiereLangue; l <= DerniereLangue; ++l)
+        if (QLocale(QString::fromLatin1(codeLangue(l))).language() == locale.language()) return l;
+    return numeroLangue("en");
 }
 
 int langueDemarrage(std::optional<int> stockee, const QLocale& systeme) {
@@ -236,13 +120,14 @@ int langueDemarrage(std::optional<int> stockee, const QLocale& systeme) {
 }
 
 const TextesLangue& textesLangue(int langue) {
-    static const std::array<TextesLangue, 7> tables = [] {
-        std::array<TextesLangue, 7> a;
-        for (int l = PremiereLangue; l <= DerniereLangue; ++l) a[l - 1] = construire(l);
-        return a;
-    }();
+    // Each language is read from its catalogue the first time it is asked for: a start reads
+    // only the one it speaks.
+    static std::array<std::unique_ptr<const TextesLangue>, NombreLangues> tables;
     static const TextesLangue vide;
-    return langueValide(langue) ? tables[static_cast<std::size_t>(langue - 1)] : vide;
+    if (!langueValide(langue)) return vide;
+    auto& t = tables[static_cast<std::size_t>(langue - 1)];
+    if (!t) t = std::make_unique<const TextesLangue>(construire(langue));
+    return *t;
 }
 
 QString texteMessage(int etatMessage, int langue) {
@@ -267,7 +152,7 @@ QString retirerSautsLigneMail(QString texte) {
 
 QString texteMailIntro(int langue, const QString& adresseHallOfFame) {
     if (!langueValide(langue)) return {};
-    const bool francais = langue == 1;
+    const bool francais = codeLangue(langue) == "fr";
     QString debut = texte(francais ? MailIntroFrancaisDebut : MailIntroAutresDebut);
     // Without a page the sentence ends at the hall of fame, without "on" and an address.
     if (adresseHallOfFame.isEmpty()) debut.chop(francais ? 5 : 4); // " sur " / " on "
@@ -276,11 +161,14 @@ QString texteMailIntro(int langue, const QString& adresseHallOfFame) {
 }
 
 TextesMail textesMail(int langue, bool sansSautsLigne, const QString& adresseHallOfFame) {
-    const TextesLangue& t = textesLangue(langue);
-    const QString intro = texteMailIntro(langue, adresseHallOfFame);
-    if (!sansSautsLigne) return {intro, t.texteMailScore, t.texteMailFin};
-    return {retirerSautsLigneMail(intro), retirerSautsLigneMail(t.texteMailScore),
-            retirerSautsLigneMail(t.texteMailFin)};
+    if (!langueValide(langue)) return {};
+    const bool francais = codeLangue(langue) == "fr";
+    TextesMail t{texteMailIntro(langue, adresseHallOfFame),
+                 texte(francais ? MailScoreFrancais : MailScoreAutres),
+                 texte(francais ? MailFinFrancais : MailFinAutres)};
+    if (sansSautsLigne)
+        for (QString* s : {&t.intro, &t.score, &t.fin}) *s = retirerSautsLigneMail(*s);
+    return t;
 }
 
 } // namespace joyfall

@@ -1,5 +1,10 @@
-// The interface texts in the seven languages: captions, in-game messages and the text tables.
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface texts of each language, read from its catalogue: captions, in-game messages,
+// the dialogs' texts; and the record e-mail's texts.
 #pragma once
+
+#include "shell/textes/Langues.h"
 
 #include <optional>
 #include <QLocale>
@@ -8,11 +13,7 @@
 
 namespace joyfall {
 
-// Languages are numbered 1..7: French, English, German, Dutch, Spanish, Portuguese, Italian.
-inline constexpr int PremiereLangue = 1;
-inline constexpr int DerniereLangue = 7;
-
-// Every translated text of one language. Captions keep their leading and trailing blanks.
+// Every translated text of one language.
 struct TextesLangue {
     // Captions of the window, the menu, the tray menu and the record panel.
     QString labelAide1; // help sentence, the line length already filled in
@@ -33,16 +34,13 @@ struct TextesLangue {
     QString lienSaisieRecordEnvoyer;
     QString lienSaisieRecordEnvoyerTxt; // line breaks as "\n", ready for a QLabel
 
-    // Text tables for the dialogs, the record panel and the record e-mail.
+    // Text tables for the dialogs and the record panel.
     QString texteVotreNom;
     QString texteErreurRegistre; // a damaged saved game, erased
     QString texteErreurSkin;     // a chosen skin that could not be loaded
-    // E-mail texts hold "%0D%0A", already-escaped line breaks. The intro names the hall-of-fame
-    // page, a setting: texteMailIntro() builds it.
-    QString texteMailScore;
-    QString texteMailFin;
     QString texteAbandon;
     QString texteNiveauDepart;
+    QString annuler; // the Cancel button of the game's own dialogs
 
     // Words of the message box.
     QString messagePause;
@@ -51,28 +49,23 @@ struct TextesLangue {
     const QString& lienSon(bool sonActif) const { return sonActif ? lienSonOn : lienSonOff; }
 };
 
-// The language of a desktop locale among the seven (fr, en, de, nl, es, pt, it); English for
-// any other.
+// The language of a desktop locale among the game's; English for any other.
 int langueDuSysteme(const QLocale& locale);
 
-// The language start-up applies: the stored one when it is 1..7, French for any other stored
+// The language start-up applies: the stored one when it is 1..N, French for any other stored
 // value, and the desktop's language when nothing is stored yet (a first start).
 int langueDemarrage(std::optional<int> stockee, const QLocale& systeme);
 
-// Texts of a language 1..7; any other value gets a set of empty texts.
+// Texts of a language 1..N, read from its catalogue once; any other value gets a set of empty
+// texts.
 const TextesLangue& textesLangue(int langue);
-
-// The French text under the send link, as first written: three lines split by a carriage
-// return. Qt labels do not break at a lone CR, so TextesLangue holds it with "\n" instead.
-inline constexpr char16_t LienSaisieRecordEnvoyerTxtFrancais[] =
-    u"(envoi par mail\rpour apparaître dans le\rtableau des records)";
 
 // The message box's state, by number: none 0, Pause 1, Perdu 2.
 inline constexpr int MessageAucun = 0;
 inline constexpr int MessagePause = 1;
 inline constexpr int MessagePerdu = 2;
 
-// Word shown for a message state; empty for none, an unknown state or a language outside 1..7.
+// Word shown for a message state; empty for none, an unknown state or a language outside 1..N.
 QString texteMessage(int etatMessage, int langue);
 
 // Same for any enum with the numbering above (the rules' message state).
@@ -81,7 +74,9 @@ requires std::is_enum_v<Etat> QString texteMessage(Etat etatMessage, int langue)
     return texteMessage(static_cast<int>(etatMessage), langue);
 }
 
-// The e-mail texts of one language, as the record mail uses them.
+// The e-mail texts of one language, as the record mail uses them. They hold "%0D%0A", line
+// breaks already escaped. The mail goes to the hall of fame's keeper, so it is written in French
+// or in English (every other language), not from the catalogues.
 struct TextesMail {
     QString intro;
     QString score;

@@ -1,4 +1,6 @@
-// The texts of the keys dialog and of the hall-of-fame panel in the seven languages.
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of the keys dialog and of the hall-of-fame panel in each language.
 #pragma once
 
 #include <array>
@@ -26,7 +28,8 @@ struct TextesProfil {
     QString lienFermer;
 };
 
-// Texts of a language 1..7; any other value gets the French ones.
+// Texts of a language 1..N, read from its catalogue once; any other value gets the first
+// language's (French).
 const TextesProfil& textesProfil(int langue);
 
 } // namespace joyfall

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
 #include "assets/polices/Polices.h"
 #include "assets/Ressources.h"
@@ -10,6 +12,7 @@
 #include "shell/profil/Profil.h"
 #include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
+#include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +94,8 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
     ASSERT_TRUE(f->Demarrer());
     EXPECT_EQ(f->reglages().langue, 3);
     EXPECT_FALSE(f->reglages().son);
-    EXPECT_EQ(f->fenetre().vue().labelNiveau()->text(), "NIVEAU");
-    EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), QString::fromUtf8("Ton|Off • F3"));
+    EXPECT_EQ(f->fenetre().vue().labelNiveau()->text(), textesLangue(3).labelNiveau);
+    EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), textesLangue(3).lienSonOff);
 }
 
 TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWritten) {
@@ -140,9 +143,9 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     QLabel* son = f->panneauMenu()->lien("LienSon");
 
     QTest::keyClick(&f->fenetre(), Qt::Key_F3);
-    EXPECT_EQ(son->text(), QString::fromUtf8("Son|Off • F3"));
+    EXPECT_EQ(son->text(), textesLangue(1).lienSonOff);
     QTest::keyClick(&f->fenetre(), Qt::Key_F3);
-    EXPECT_EQ(son->text(), QString::fromUtf8("Son|On • F3"));
+    EXPECT_EQ(son->text(), textesLangue(1).lienSonOn);
     EXPECT_EQ(contenuMagasin().count("Sound"), 0); // written only at shut-down
 
     QTest::keyClick(&f->fenetre(), Qt::Key_F1);
@@ -246,7 +249,7 @@ TEST_F(FenetrePrincipaleTest, BeatenRecordIsStoredByOkOrByShutDownWithTheNameBox
         f->panneaux().OuvrirSaisieRecord();
         ASSERT_TRUE(f->panneaux().SaisieRecordVisible());
         QLineEdit* nom = f->panneauSaisieRecord()->EditRecordNom();
-        EXPECT_EQ(nom->text(), "Votre nom");
+        EXPECT_EQ(nom->text(), textesLangue(1).texteVotreNom);
         nom->setText(QString::fromUtf8("Zoé & Co"));
         if (parOk) {
             f->panneauSaisieRecord()->LienSaisieRecordOKClick();
@@ -559,7 +562,7 @@ TEST_F(FenetrePrincipaleTest, TheNewGameQuestionIsCentredOnTheZoomedWindow) {
     });
     QTest::keyClick(&f->fenetre(), Qt::Key_F2);
     ASSERT_FALSE(dialogue.isEmpty()) << "no question";
-    EXPECT_EQ(texte, QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
+    EXPECT_EQ(texte, textesLangue(1).texteAbandon);
     const QRect fenetre = f->fenetre().frameGeometry();
     ASSERT_EQ(fenetre.size(), QSize(356, 876));
     // The message box settles its width once shown: a pixel or two either way. At x1 the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys (F6), the local hall of fame (F5) and the links in the program's real window.
 #include "assets/Ressources.h"
 #include "rules/Grille.h"
@@ -8,6 +10,7 @@
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
+#include "shell/textes/TextesProfil.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <functional>
@@ -95,7 +98,7 @@ TEST_F(ProfilFenetreTest, F6RemapsAMoveTheOldKeyStopsAndTheArrowsStay) {
     auto f = enJeu();
     bool enPause = false;
     ASSERT_TRUE(DialogueTouchesF6(*f, [&](DialogueTouches& d) {
-        EXPECT_EQ(d.windowTitle(), u"Touches • F6");
+        EXPECT_EQ(d.windowTitle(), textesProfil(1).titreTouches);
         EXPECT_EQ(d.bouton(ActionTouche::Gauche)->text(), u"←");
         // The dialog takes the focus: the game pauses with its menu, as with the other dialogs.
         enPause = QTest::qWaitFor([&] { return f->fenetre().jeu().Etat().EnPause; }, 2500);
@@ -149,21 +152,22 @@ TEST_F(ProfilFenetreTest, F6RefusesReservedAndTakenKeysAndResetsToTheDefaults) {
     ecrire(u"Configuration", u"Language", u"2"_s);
     auto f = creer();
     ASSERT_TRUE(DialogueTouchesF6(*f, [&](DialogueTouches& d) {
-        EXPECT_EQ(d.windowTitle(), u"Keys • F6");
+        const TextesProfil& t = textesProfil(2);
+        EXPECT_EQ(d.windowTitle(), t.titreTouches);
         const QString attendue = d.bouton(ActionTouche::Droite)->text();
         QTest::mouseClick(d.bouton(ActionTouche::Droite), Qt::LeftButton);
-        EXPECT_EQ(d.bouton(ActionTouche::Droite)->text(), u"Press a key…");
+        EXPECT_EQ(d.bouton(ActionTouche::Droite)->text(), t.appuyezTouche);
         for (Qt::Key cle : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
                             Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_Shift}) {
             QTest::keyClick(d.bouton(ActionTouche::Droite), cle);
-            EXPECT_EQ(d.message()->text(), u"This key is kept by the game.") << cle;
+            EXPECT_EQ(d.message()->text(), t.toucheReservee) << cle;
             EXPECT_EQ(d.Attente(), static_cast<int>(ActionTouche::Droite)) << "still waiting";
             EXPECT_TRUE(d.isVisible()) << "Enter must not close the dialog while it waits";
         }
         QTest::keyClick(d.bouton(ActionTouche::Droite), Qt::Key_A);
-        EXPECT_EQ(d.message()->text(), u"This key is already used: Left.");
+        EXPECT_EQ(d.message()->text(), t.touchePrise.arg(t.actions[0]));
         QTest::keyClick(d.bouton(ActionTouche::Droite), Qt::Key_Up);
-        EXPECT_EQ(d.message()->text(), u"This key is already used: Rotate.");
+        EXPECT_EQ(d.message()->text(), t.touchePrise.arg(t.actions[2]));
         QTest::keyClick(d.bouton(ActionTouche::Droite), Qt::Key_Escape);
         EXPECT_EQ(d.Attente(), -1) << "Escape gives up waiting";
         EXPECT_TRUE(d.isVisible()) << "and does not close the dialog";
@@ -193,17 +197,11 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
     ecrire(u"HallOfFame", u"1", u"900|9|2026-03-01T12:00:00Z|Ana"_s);
     ecrire(u"HallOfFame", u"2", u"damaged line"_s);
     ecrire(u"HallOfFame", u"3", u"450|4|2026-03-02T12:00:00Z|Bob%20%26%20Co"_s);
-    struct Cas {
-        int langue;
-        const char16_t *titre, *details, *fermer;
-    } const cas[] = {
-        {1, u"Tableau des records", u"niveau 9 · 01/03/2026", u"Fermer • F5"},
-        {2, u"Hall of Fame", u"level 9 · 01/03/2026", u"Close • F5"},
-        {3, u"Ruhmeshalle", u"Niveau 9 · 01.03.2026", u"Schließen • F5"},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.langue);
-        ecrire(u"Configuration", u"Language", QString::number(c.langue));
+    const int cas[] = {1, 2, 3};
+    for (const int langue : cas) {
+        SCOPED_TRACE(langue);
+        const TextesProfil& t = textesProfil(langue);
+        ecrire(u"Configuration", u"Language", QString::number(langue));
         auto f = enJeu();
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         ASSERT_TRUE(f->HallOfFameVisible());
@@ -211,14 +209,15 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause);
         EXPECT_TRUE(f->panneaux().MenuVisible()) << "the menu waits beneath";
         EXPECT_EQ(p->geometry(), f->panneauMenu()->geometry());
-        EXPECT_EQ(p->titre()->text(), QStringView(c.titre));
+        EXPECT_EQ(p->titre()->text(), t.titreHallOfFame);
         EXPECT_EQ(p->nom(0)->text(), u"1. Ana");
         EXPECT_EQ(p->score(0)->text(), u"900");
-        EXPECT_EQ(p->details(0)->text(), QStringView(c.details));
+        EXPECT_EQ(p->details(0)->text(),
+                  t.niveauDate.arg(9).arg(QDate(2026, 3, 1).toString(t.formatDate)));
         EXPECT_EQ(p->nom(1)->text(), u"2. Bob & Co");
         EXPECT_TRUE(p->nom(2)->isHidden());
         EXPECT_TRUE(p->vide()->isHidden());
-        EXPECT_EQ(p->lienFermer()->text(), QStringView(c.fermer));
+        EXPECT_EQ(p->lienFermer()->text(), t.lienFermer);
         EXPECT_TRUE(p->lienWeb()->isHidden()) << "no page set";
         EXPECT_EQ(couleurTexte(p->titre()), f->fenetre().skin().couleursTexte[0]);
         EXPECT_LE(p->titre()->fontMetrics().horizontalAdvance(p->titre()->text()),
@@ -226,8 +225,9 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
             << "the title fits the board";
 
         // A language clicked meanwhile applies to the panel too.
-        f->panneauMenu()->LangueClick(c.langue == 1 ? 2 : 1);
-        EXPECT_EQ(p->titre()->text(), c.langue == 1 ? u"Hall of Fame" : u"Tableau des records");
+        const int autre = langue == 1 ? 2 : 1;
+        f->panneauMenu()->LangueClick(autre);
+        EXPECT_EQ(p->titre()->text(), textesProfil(autre).titreHallOfFame);
 
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         EXPECT_FALSE(f->HallOfFameVisible());

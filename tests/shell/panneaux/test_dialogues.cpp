@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs under a window manager: plain modal dialogs of the game window that never stay
-// minimised, and Qt's own texts in the game's language.
+// minimised, and Qt's own texts and the game's catalogue in the game's language.
 #include "shell/panneaux/DialogueNouveauJeu.h"
 #include "shell/panneaux/DialogueSkin.h"
 #include "shell/panneaux/PanneauMenu.h"
-#include "shell/textes/TraductionsQt.h"
+#include "shell/textes/Textes.h"
+#include "shell/textes/Traductions.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
@@ -53,21 +56,45 @@ TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
     }
 }
 
-TEST(TraductionsQt, QtsOwnTextsFollowTheGamesLanguage) {
+// A widget holding a text of its own, as the Qt way has it: tr() in changeEvent.
+class EtiquetteTraduite : public QWidget {
+public:
+    QString texte;
+    int changements = 0;
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::LanguageChange) {
+            ++changements;
+            texte = QCoreApplication::translate("Dialogues", "Cancel");
+        }
+        QWidget::changeEvent(e);
+    }
+};
+
+TEST(Traductions, QtsOwnTextsAndTheGamesCatalogueFollowTheGamesLanguage) {
     test::application();
     const struct {
         int langue;
-        const char* annuler;
+        const char* annulerQt;
     } cas[] = {{3, "Abbrechen"}, {1, "Annuler"}, {4, "Annuleren"}, {5, "Cancelar"},
                {6, "Cancelar"},  {7, "Annulla"}, {2, "Cancel"}};
-    TraductionsQt traductions;
+    EtiquetteTraduite etiquette;
+    Traductions traductions;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
+        etiquette.changements = 0;
         // No skipping: without Qt's translations (qt6-translations-l10n) this fails.
         ASSERT_TRUE(traductions.appliquer(c.langue))
-            << "no Qt translation in " << TraductionsQt::dossier().toStdString();
+            << "no Qt translation in " << Traductions::dossier().toStdString();
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
-                  QString::fromUtf8(c.annuler));
+                  QString::fromUtf8(c.annulerQt));
+        // The game's catalogue speaks the same language, for tr() anywhere in the program...
+        EXPECT_EQ(QCoreApplication::translate("Dialogues", "Cancel"),
+                  textesLangue(c.langue).annuler);
+        // ... and a widget holding such a text hears of the change.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return etiquette.changements > 0; }, 2000));
+        EXPECT_EQ(etiquette.texte, textesLangue(c.langue).annuler);
     }
 }
 

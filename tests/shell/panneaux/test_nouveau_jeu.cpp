@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game questions: which appear, their buttons, answers, cancelling and placing.
 #include "shell/panneaux/DialogueNouveauJeu.h"
 #include "shell/panneaux/DialogueSkin.h"
+#include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixturePanneaux.h"
 
 #include <algorithm>
@@ -184,15 +187,14 @@ TEST_F(NouveauJeuTest, QuestionsAndAnswersByBestScoreAndGameState) {
             EXPECT_EQ(v.boutons, c.boutons[i]);
             EXPECT_EQ(v.titre, QString::fromUtf8("Nouvelle partie • F2"));
             if (v.boutons.size() == 6) {
-                EXPECT_EQ(v.texte, QString::fromUtf8("A quel niveau souhaitez-vous démarrer ?"));
+                EXPECT_EQ(v.texte, textesLangue(1).texteNiveauDepart);
                 EXPECT_EQ(v.actifs, (std::vector<bool>{c.niveauxActifs[0], c.niveauxActifs[1],
                                                        c.niveauxActifs[2], c.niveauxActifs[3],
                                                        c.niveauxActifs[4], true}));
                 EXPECT_EQ(v.largeurs, (std::vector<int>{40, 40, 40, 40, 40, 80}));
                 EXPECT_EQ(v.ordreTab, BoutonsNiveau);
             } else {
-                EXPECT_EQ(v.texte,
-                          QString::fromUtf8("Voulez-vous abandonner la partie en cours ?"));
+                EXPECT_EQ(v.texte, textesLangue(1).texteAbandon);
                 EXPECT_EQ(v.ordreTab, (QStringList{"OK", "Annuler"}));
             }
         }
@@ -207,7 +209,7 @@ TEST_F(NouveauJeuTest, DialogLooksAndCancelCaptionFollowTheLanguage) {
     ASSERT_EQ(repondeur.vues.size(), 1u);
     const VueDialogue& v = repondeur.vues[0];
     EXPECT_EQ(v.boutons, (QStringList{"OK", "Cancel"}));
-    EXPECT_EQ(v.texte, "Do you want to stop the play in progress ?");
+    EXPECT_EQ(v.texte, textesLangue(2).texteAbandon);
     EXPECT_EQ(v.titre, "New game • F2");
     EXPECT_TRUE(v.drapeaux & Qt::CustomizeWindowHint);
     EXPECT_TRUE(v.drapeaux & Qt::WindowTitleHint);
@@ -218,6 +220,19 @@ TEST_F(NouveauJeuTest, DialogLooksAndCancelCaptionFollowTheLanguage) {
     const QRect f = fenetre.frameGeometry();
     EXPECT_EQ(v.place, QPoint(f.left() + (f.width() - v.taille.width()) / 2,
                               f.top() + (f.height() - v.taille.height()) / 2));
+}
+
+// Every language names its own Cancel, on both questions.
+TEST_F(NouveauJeuTest, EveryLanguageNamesItsOwnCancel) {
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        SCOPED_TRACE(langue);
+        const QString annuler = textesLangue(langue).annuler;
+        Repondeur deux({"OK", annuler});
+        EXPECT_EQ(DialogueNouveauJeu::Demander(contexte(false, 5000, langue)), std::nullopt);
+        ASSERT_EQ(deux.vues.size(), 2u);
+        EXPECT_EQ(deux.vues[0].boutons, (QStringList{"OK", annuler}));
+        EXPECT_EQ(deux.vues[1].boutons.back(), annuler);
+    }
 }
 
 // Left edges of the buttons as drawn: along a row just under the buttons' top, the columns where

@@ -1,4 +1,7 @@
-// Tests of the translated texts: every caption and table entry per language, messages, mail texts.
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the translated texts: every caption and table entry per language as the catalogues
+// give it, messages, mail texts.
 #include "shell/textes/Textes.h"
 #include "shell/textes/TextesProfil.h"
 #include "tests/shell/textes/ImpressionQString.h"
@@ -15,42 +18,44 @@ namespace {
 struct Controle {
     const char* nom;
     QString TextesLangue::*champ;
-    std::array<const char16_t*, 7> attendu; // French, English, German, Dutch, Spanish,
-                                            // Portuguese, Italian
+    std::array<const char16_t*, NombreLangues> attendu; // in the order of Langues.h
 };
 
+// What the catalogues give each control, as a reviewer fluent in the language reads it. French
+// puts a narrow no-break space (U+202F) before "!" and "?", a no-break space (U+00A0) before ":".
 // clang-format off
 const Controle Controles[] = {
-    {"labelAide1", &TextesLangue::labelAide1, {u"Supprimez tous les smileys en formant des rangées de 4 couleurs identiques !", u"Remove all the smilies by forming identical lines of 4 colors !", u"Schaffen Sie alle smileys ab, indem man Reihen von 4 identischen Farben bildend !", u"Schaft alle smileys af door rijen van 4 identieke kleuren te vormen!", u"¡Suprima los todos smileys formando hileras de 4 colores idénticos!", u"Suprimam todos os smileys formando alinhamentos de 4 cores idênticas!", u"Eliminate tutti i smileys formando file di 4 colori identici !"}},
-    {"labelNiveau", &TextesLangue::labelNiveau, {u"NIVEAU", u"LEVEL", u"NIVEAU", u"NIVEAU", u"NIVEL", u"NIVEL", u"LIVELLO"}},
-    {"labelSmileys", &TextesLangue::labelSmileys, {u"SMILEYS", u"SMILIES", u"SMILIES", u"SMILIES", u"SMILIES", u"SMILIES", u"SMILIES"}},
-    {"labelRecord", &TextesLangue::labelRecord, {u"Record", u"Record", u"Rekord", u"Record", u"Marca", u"Recorde", u"Record"}},
-    {"lienNouveauJeu", &TextesLangue::lienNouveauJeu, {u"Nouvelle partie • F2", u"New game • F2", u"Neues spiel • F2", u"Nieuw spel • F2", u"Nuevo juego • F2", u"Novo jogo • F2", u"Nuovo gioco • F2"}},
-    {"lienSonOn", &TextesLangue::lienSonOn, {u"Son|On • F3", u"Sound|On • F3", u"Ton|On • F3", u"Geluid|On • F3", u"Sonido|On • F3", u"Som|On • F3", u"Suono|On • F3"}},
-    {"lienSonOff", &TextesLangue::lienSonOff, {u"Son|Off • F3", u"Sound|Off • F3", u"Ton|Off • F3", u"Geluid|Off • F3", u"Sonido|Off • F3", u"Som|Off • F3", u"Suono|Off • F3"}},
-    {"lienSkin", &TextesLangue::lienSkin, {u"Skin • F4", u"Skin • F4", u"Haut • F4", u"Huid • F4", u"Piel • F4", u"Pele • F4", u"Pelle • F4"}},
-    {"lienHallOfFame", &TextesLangue::lienHallOfFame, {u"Records • F5", u"Hall of Fame • F5", u"Rekorde • F5", u"Records • F5", u"Marcas • F5", u"Recordes • F5", u"Record • F5"}},
-    {"lienPause", &TextesLangue::lienPause, {u"Pause|On • Entrée", u"Paused|On • Enter", u"Pause|On • Enter", u"Pause|On • Enter", u"Pausa|On • Enter", u"Pausa|On • Enter", u"Pausa|On • Enter"}},
-    {"lienPanic", &TextesLangue::lienPanic, {u"Panic • Echap", u"Panic • Esc", u"Panik • Esc", u"Paniek • Esc", u"Se atierra • Esc", u"Pânico • Esc", u"Panico • Esc"}},
-    {"menuPopupPanicRestaurer", &TextesLangue::menuPopupPanicRestaurer, {u"Retour au jeu", u"Back to game", u"Zurück zu spiel", u"Terug naar spel", u"Vuelta al juego", u"Regresso ao jogo", u"Ritorno al gioco"}},
-    {"menuPopupQuitter", &TextesLangue::menuPopupQuitter, {u"Quitter", u"Exit", u"Ende", u"Uitgang", u"Salida", u"Deixar", u"Lasciare"}},
-    {"labelSaisieRecord1", &TextesLangue::labelSaisieRecord1, {u"Félicitations !", u"Congratulations !", u"Glückwünsche !", u"Gelukwensen !", u"¡Enhorabuena!", u"Felitações !", u"Congratulazioni !"}},
-    {"labelSaisieRecord2", &TextesLangue::labelSaisieRecord2, {u"Vous venez de battre le précédent record !", u"You have just beaten the preceding record !", u"Sie haben soeben den vorhergehenden rekord geschlagen !", u"U komt om het vorige record slaan!", u"¡Acaban de pegar la anterior marca!", u"Acaba de bater o precedente recorde !", u"Avete appena battuto il record precedente !"}},
-    {"lienSaisieRecordEnvoyer", &TextesLangue::lienSaisieRecordEnvoyer, {u":: Envoyer score ::", u":: Send score ::", u":: Stand senden ::", u":: Stand verzenden ::", u":: Enviar resultado ::", u":: Enviar contabilizar ::", u":: Inviare punteggio ::"}},
-    {"lienSaisieRecordEnvoyerTxt", &TextesLangue::lienSaisieRecordEnvoyerTxt, {u"(envoi par mail\npour apparaître dans le\ntableau des records)", u"(sending by mail to appear in the hall of fame)", u"(Sendung durch allee, um in der tabelle der rekorde zu erscheinen)", u"(zending per mail om in de tabel van de records voor te komen)", u"(envío por correo electrónico para aparecer en el cuadro de las marcas)", u"(envio por mail para aparecer no quadro dos recordes)", u"(spedizione per mail per apparire nella tabella dei record)"}},
-    {"texteVotreNom", &TextesLangue::texteVotreNom, {u"Votre nom", u"Your name", u"Ihr name", u"Uw naam", u"Su nombre", u"Seu nome", u"Il vostro nome"}},
-    {"texteAbandon", &TextesLangue::texteAbandon, {u"Voulez-vous abandonner la partie en cours ?", u"Do you want to stop the play in progress ?", u"Möchten sie das in bewegungspiel stoppen ?", u"Wilt u het spel in uitvoering vooruitgang tegenhouden ?", u"¿ Usted desea parar el juego en marcha ?", u"Você quer parar o jogo em andamento ?", u"Desiderate arrestare il gioco in progresso ?"}},
-    {"texteNiveauDepart", &TextesLangue::texteNiveauDepart, {u"A quel niveau souhaitez-vous démarrer ?", u"On which level do you want to start ?", u"Auf welchem niveau möchten sie beginnen ?", u"Op welk niveau wilt u beginnen ?", u"¿ En qué nivel usted desea comenzar ?", u"Em que nível você quer começar ?", u"A quale livello desiderate cominciare ?"}},
-    {"texteErreurRegistre", &TextesLangue::texteErreurRegistre, {u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.", u"The saved game could not be read and has been reset.", u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.", u"Het opgeslagen spel kon niet worden gelezen en is opnieuw ingesteld.", u"La partida guardada no se pudo leer y se ha restablecido.", u"O jogo guardado não pôde ser lido e foi reiniciado.", u"Non è stato possibile leggere la partita salvata, che è stata azzerata."}},
-    {"texteErreurSkin", &TextesLangue::texteErreurSkin, {u"Ce skin n'a pas pu être chargé : le skin par défaut le remplace.", u"This skin could not be loaded: the default skin replaces it.", u"Dieser Skin konnte nicht geladen werden: der Standard-Skin ersetzt ihn.", u"Deze skin kon niet worden geladen: de standaardskin vervangt hem.", u"No se pudo cargar este skin: el skin predeterminado lo sustituye.", u"Não foi possível carregar este skin: o skin predefinido substitui-o.", u"Impossibile caricare questo skin: lo skin predefinito lo sostituisce."}},
-    {"texteMailScore", &TextesLangue::texteMailScore, {u" %0D%0AMon score (crypté) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : ", u" %0D%0AMy score (encrypted) : "}},
-    {"texteMailFin", &TextesLangue::texteMailFin, {u" %0D%0AMon site web : %0D%0ACommentaire : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : ", u" %0D%0AMy Web site : %0D%0AComment : "}},
+    {"labelAide1", &TextesLangue::labelAide1, {u"Supprimez tous les smileys en formant des rangées de 4 couleurs identiques\u202f!", u"Clear every smiley by lining up 4 of the same color!", u"Entfernen Sie alle Smileys, indem Sie Reihen aus 4 gleichen Farben bilden!", u"Verwijder alle smileys door 4 gelijke kleuren op een rij te zetten!", u"¡Elimina todos los smileys formando líneas de 4 colores iguales!", u"Elimine todos os smileys com linhas de 4 cores iguais!", u"Elimina tutti gli smiley formando file di 4 colori uguali!"}},
+    {"labelNiveau", &TextesLangue::labelNiveau, {u"NIVEAU", u"LEVEL", u"LEVEL", u"NIVEAU", u"NIVEL", u"NÍVEL", u"LIVELLO"}},
+    {"labelSmileys", &TextesLangue::labelSmileys, {u"SMILEYS", u"SMILEYS", u"SMILEYS", u"SMILEYS", u"SMILEYS", u"SMILEYS", u"SMILEY"}},
+    {"labelRecord", &TextesLangue::labelRecord, {u"Record", u"High score", u"Rekord", u"Record", u"Récord", u"Recorde", u"Record"}},
+    {"lienNouveauJeu", &TextesLangue::lienNouveauJeu, {u"Nouvelle partie • F2", u"New game • F2", u"Neues Spiel • F2", u"Nieuw spel • F2", u"Nueva partida • F2", u"Novo jogo • F2", u"Nuova partita • F2"}},
+    {"lienSonOn", &TextesLangue::lienSonOn, {u"Son|On • F3", u"Sound|On • F3", u"Ton|An • F3", u"Geluid|Aan • F3", u"Sonido|Sí • F3", u"Som|Ligado • F3", u"Audio|Sì • F3"}},
+    {"lienSonOff", &TextesLangue::lienSonOff, {u"Son|Off • F3", u"Sound|Off • F3", u"Ton|Aus • F3", u"Geluid|Uit • F3", u"Sonido|No • F3", u"Som|Desligado • F3", u"Audio|No • F3"}},
+    {"lienSkin", &TextesLangue::lienSkin, {u"Skin • F4", u"Skin • F4", u"Skin • F4", u"Skin • F4", u"Skin • F4", u"Skin • F4", u"Skin • F4"}},
+    {"lienHallOfFame", &TextesLangue::lienHallOfFame, {u"Records • F5", u"Hall of Fame • F5", u"Bestenliste • F5", u"Topscores • F5", u"Récords • F5", u"Recordes • F5", u"Record • F5"}},
+    {"lienPause", &TextesLangue::lienPause, {u"Pause|On • Entrée", u"Pause|On • Enter", u"Pause|An • Enter", u"Pauze|Aan • Enter", u"Pausa|Sí • Intro", u"Pausa|Ativa • Enter", u"Pausa|Sì • Invio"}},
+    {"lienPanic", &TextesLangue::lienPanic, {u"Panique • Échap", u"Panic • Esc", u"Panik • Esc", u"Paniek • Esc", u"Pánico • Esc", u"Pânico • Esc", u"Panico • Esc"}},
+    {"menuPopupPanicRestaurer", &TextesLangue::menuPopupPanicRestaurer, {u"Retour au jeu", u"Back to game", u"Zurück zum Spiel", u"Terug naar het spel", u"Volver al juego", u"Voltar ao jogo", u"Torna al gioco"}},
+    {"menuPopupQuitter", &TextesLangue::menuPopupQuitter, {u"Quitter", u"Quit", u"Beenden", u"Afsluiten", u"Salir", u"Sair", u"Esci"}},
+    {"labelSaisieRecord1", &TextesLangue::labelSaisieRecord1, {u"Félicitations\u202f!", u"Congratulations!", u"Glückwunsch!", u"Gefeliciteerd!", u"¡Enhorabuena!", u"Parabéns!", u"Complimenti!"}},
+    {"labelSaisieRecord2", &TextesLangue::labelSaisieRecord2, {u"Vous venez de battre le précédent record\u202f!", u"You just beat the previous record!", u"Sie haben den bisherigen Rekord gebrochen!", u"Je hebt het vorige record verbroken!", u"¡Acabas de batir el récord anterior!", u"Acabou de bater o recorde anterior!", u"Hai appena battuto il record precedente!"}},
+    {"lienSaisieRecordEnvoyer", &TextesLangue::lienSaisieRecordEnvoyer, {u":: Envoyer score ::", u":: Send score ::", u":: Punktzahl senden ::", u":: Score versturen ::", u":: Enviar puntuación ::", u":: Enviar pontuação ::", u":: Invia punteggio ::"}},
+    {"lienSaisieRecordEnvoyerTxt", &TextesLangue::lienSaisieRecordEnvoyerTxt, {u"(envoi par mail\npour apparaître dans le\ntableau des records)", u"(by e-mail, to appear in the hall of fame)", u"(per E-Mail, um in die Bestenliste zu kommen)", u"(per e-mail, om in de topscores te komen)", u"(por correo, para aparecer en la tabla de récords)", u"(por e-mail, para entrar no quadro de honra)", u"(via e-mail, per entrare nell'albo d'oro)"}},
+    {"texteVotreNom", &TextesLangue::texteVotreNom, {u"Votre nom", u"Your name", u"Ihr Name", u"Je naam", u"Tu nombre", u"O seu nome", u"Il tuo nome"}},
+    {"texteAbandon", &TextesLangue::texteAbandon, {u"Voulez-vous abandonner la partie en cours\u202f?", u"Do you want to abandon the game in progress?", u"Möchten Sie das laufende Spiel abbrechen?", u"Wil je het huidige spel opgeven?", u"¿Quieres abandonar la partida en curso?", u"Deseja abandonar o jogo em curso?", u"Vuoi abbandonare la partita in corso?"}},
+    {"texteNiveauDepart", &TextesLangue::texteNiveauDepart, {u"À quel niveau souhaitez-vous démarrer\u202f?", u"Which level do you want to start at?", u"Auf welchem Level möchten Sie beginnen?", u"Op welk niveau wil je beginnen?", u"¿En qué nivel quieres empezar?", u"Em que nível deseja começar?", u"Da quale livello vuoi iniziare?"}},
+    {"texteErreurRegistre", &TextesLangue::texteErreurRegistre, {u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.", u"The saved game could not be read and has been reset.", u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.", u"Het opgeslagen spel kon niet worden gelezen en is gewist.", u"No se pudo leer la partida guardada y se ha borrado.", u"Não foi possível ler o jogo guardado, que foi apagado.", u"Non è stato possibile leggere la partita salvata, che è stata azzerata."}},
+    {"texteErreurSkin", &TextesLangue::texteErreurSkin, {u"Ce skin n'a pas pu être chargé\u00a0: le skin par défaut le remplace.", u"This skin could not be loaded; the default skin is used instead.", u"Dieser Skin konnte nicht geladen werden; stattdessen wird der Standard-Skin verwendet.", u"Deze skin kon niet worden geladen; in plaats daarvan wordt de standaardskin gebruikt.", u"No se pudo cargar esta skin; se usa la predeterminada en su lugar.", u"Não foi possível carregar esta skin; é usada a predefinida.", u"Impossibile caricare questa skin: al suo posto viene usata quella predefinita."}},
+    {"annuler", &TextesLangue::annuler, {u"Annuler", u"Cancel", u"Abbrechen", u"Annuleren", u"Cancelar", u"Cancelar", u"Annulla"}},
+    {"messagePause", &TextesLangue::messagePause, {u"Pause", u"Paused", u"Pause", u"Pauze", u"Pausa", u"Pausa", u"Pausa"}},
+    {"messagePerdu", &TextesLangue::messagePerdu, {u"Perdu\u202f!", u"Game over!", u"Verloren!", u"Verloren!", u"¡Has perdido!", u"Perdeu!", u"Hai perso!"}},
 };
 // clang-format on
 
 TEST(Textes, EveryControlInEveryLanguage) {
     for (const Controle& c : Controles) {
-        for (int langue = 1; langue <= 7; ++langue) {
+        for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
             const QString attendu = QStringView(c.attendu[langue - 1]).toString();
             EXPECT_EQ(textesLangue(langue).*c.champ, attendu) << c.nom << ", language " << langue;
         }
@@ -66,20 +71,12 @@ TEST(Textes, NonAsciiCharactersAreTheRightCodePoints) {
 TEST(Textes, LienSonFollowsTheSoundSwitch) {
     EXPECT_EQ(textesLangue(1).lienSon(true), u"Son|On • F3");
     EXPECT_EQ(textesLangue(1).lienSon(false), u"Son|Off • F3");
-    EXPECT_EQ(textesLangue(3).lienSon(true), u"Ton|On • F3");
-    EXPECT_EQ(textesLangue(3).lienSon(false), u"Ton|Off • F3");
-}
-
-TEST(Textes, TheFrenchSendTextKeepsItsThreeLines) {
-    const QString origine = QStringView(LienSaisieRecordEnvoyerTxtFrancais).toString();
-    EXPECT_EQ(origine.split(QChar(u'\r')),
-              QStringList(
-                  {u"(envoi par mail"_s, u"pour apparaître dans le"_s, u"tableau des records)"_s}));
-    EXPECT_EQ(textesLangue(1).lienSaisieRecordEnvoyerTxt, QString(origine).replace(u'\r', u'\n'));
+    EXPECT_EQ(textesLangue(3).lienSon(true), u"Ton|An • F3");
+    EXPECT_EQ(textesLangue(3).lienSon(false), u"Ton|Aus • F3");
 }
 
 TEST(Textes, ALanguageOutOfRangeGivesEmptyTexts) {
-    for (int langue : {0, 8, -1}) {
+    for (int langue : {0, DerniereLangue + 1, -1}) {
         const TextesLangue& t = textesLangue(langue);
         EXPECT_TRUE(t.lienNouveauJeu.isEmpty()) << langue;
         EXPECT_TRUE(texteMailIntro(langue, u"https://a.example.net/"_s).isEmpty()) << langue;
@@ -90,25 +87,14 @@ TEST(Textes, ALanguageOutOfRangeGivesEmptyTexts) {
 enum class EtatEssai { Aucun, Pause, Perdu };
 
 TEST(Textes, MessagesByStateAndLanguage) {
-    struct Cas {
-        int etat, langue;
-        const char16_t* attendu;
-    };
-    const Cas cas[] = {
-        {MessagePause, 1, u"Pause"},  {MessagePerdu, 1, u"Perdu!"},
-        {MessagePause, 2, u"Paused"}, {MessagePerdu, 2, u"Game over!"},
-        {MessagePause, 3, u"Pause"},  {MessagePerdu, 3, u"Spiel rüber!"},
-        {MessagePause, 4, u"Pause"},  {MessagePerdu, 4, u"Spel over!"},
-        {MessagePause, 5, u"Pausa"},  {MessagePerdu, 5, u"Juego encima!"},
-        {MessagePause, 6, u"Pausa"},  {MessagePerdu, 6, u"Jogo sobre!"},
-        {MessagePause, 7, u"Pausa"},  {MessagePerdu, 7, u"Gioco sopra!"},
-        {MessageAucun, 1, u""},       {3, 1, u""},
-        {MessagePause, 0, u""},       {MessagePerdu, 8, u""},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(texteMessage(c.etat, c.langue), QStringView(c.attendu).toString())
-            << "state " << c.etat << ", language " << c.langue;
-
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        EXPECT_EQ(texteMessage(MessagePause, langue), textesLangue(langue).messagePause) << langue;
+        EXPECT_EQ(texteMessage(MessagePerdu, langue), textesLangue(langue).messagePerdu) << langue;
+        EXPECT_EQ(texteMessage(MessageAucun, langue), u"") << langue;
+        EXPECT_EQ(texteMessage(3, langue), u"") << langue;
+    }
+    EXPECT_EQ(texteMessage(MessagePause, 0), u"");
+    EXPECT_EQ(texteMessage(MessagePerdu, DerniereLangue + 1), u"");
     EXPECT_EQ(texteMessage(EtatEssai::Perdu, 2), u"Game over!");
     EXPECT_EQ(texteMessage(EtatEssai::Aucun, 2), u"");
 }
@@ -131,45 +117,58 @@ TEST(Textes, MailIntroNamesTheHallOfFamePageWhenThereIsOne) {
     EXPECT_EQ(
         texteMailIntro(1, {}),
         u"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Joyfall2. %0D%0AMerci de m'inscrire dans le tableau des records %0D%0A%0D%0AMon nom : "_s);
-    for (int langue = 2; langue <= 7; ++langue) {
+    for (int langue = 2; langue <= DerniereLangue; ++langue) {
         EXPECT_EQ(
             texteMailIntro(langue, page),
-            u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame on scores.example.net/joyfall2 %0D%0A%0D%0AMy name : "_s)
+            u"Hello. %0D%0A%0D%0AI have set a new personal record in Joyfall2. %0D%0APlease add me to the hall of fame on scores.example.net/joyfall2 %0D%0A%0D%0AMy name : "_s)
             << langue;
         EXPECT_EQ(
             texteMailIntro(langue, {}),
-            u"Hello. %0D%0A%0D%0AI carried out my new personal record on Joyfall2. %0D%0AThank you to register me in the hall of fame %0D%0A%0D%0AMy name : "_s)
+            u"Hello. %0D%0A%0D%0AI have set a new personal record in Joyfall2. %0D%0APlease add me to the hall of fame %0D%0A%0D%0AMy name : "_s)
             << langue;
     }
     EXPECT_EQ(
         textesMail(2, true, {}).intro,
-        u"Hello. I carried out my new personal record on Joyfall2. Thank you to register me in the hall of fame My name : "_s);
+        u"Hello. I have set a new personal record in Joyfall2. Please add me to the hall of fame My name : "_s);
 }
 
-// Every text of the keys dialog and the hall-of-fame panel exists in every language, and each
-// language has its own words (a language left in French or English shows).
+struct ControleProfil {
+    const char* nom;
+    QString (*champ)(const TextesProfil&);
+    std::array<const char16_t*, NombreLangues> attendu;
+};
+
+// The keys dialog's and the hall-of-fame panel's texts, as the catalogues give them.
+// clang-format off
+const ControleProfil ControlesProfil[] = {
+    {"titreTouches", [](const TextesProfil& t) { return t.titreTouches; }, {u"Touches • F6", u"Keys • F6", u"Tasten • F6", u"Toetsen • F6", u"Teclas • F6", u"Teclas • F6", u"Tasti • F6"}},
+    {"actions[0]", [](const TextesProfil& t) { return t.actions[0]; }, {u"Gauche", u"Left", u"Links", u"Links", u"Izquierda", u"Esquerda", u"Sinistra"}},
+    {"actions[1]", [](const TextesProfil& t) { return t.actions[1]; }, {u"Droite", u"Right", u"Rechts", u"Rechts", u"Derecha", u"Direita", u"Destra"}},
+    {"actions[2]", [](const TextesProfil& t) { return t.actions[2]; }, {u"Rotation", u"Rotate", u"Drehen", u"Draaien", u"Girar", u"Rodar", u"Rotazione"}},
+    {"actions[3]", [](const TextesProfil& t) { return t.actions[3]; }, {u"Descente", u"Down", u"Nach unten", u"Omlaag", u"Bajar", u"Descer", u"Giù"}},
+    {"appuyezTouche", [](const TextesProfil& t) { return t.appuyezTouche; }, {u"Appuyez sur une touche…", u"Press a key…", u"Taste drücken…", u"Druk op een toets…", u"Pulsa una tecla…", u"Prima uma tecla…", u"Premi un tasto…"}},
+    {"toucheReservee", [](const TextesProfil& t) { return t.toucheReservee; }, {u"Cette touche est réservée au jeu.", u"This key is reserved by the game.", u"Diese Taste ist für das Spiel reserviert.", u"Deze toets is gereserveerd voor het spel.", u"Esta tecla está reservada para el juego.", u"Esta tecla está reservada ao jogo.", u"Questo tasto è riservato al gioco."}},
+    {"touchePrise", [](const TextesProfil& t) { return t.touchePrise; }, {u"Cette touche est déjà utilisée\u00a0: %1.", u"This key is already used: %1.", u"Diese Taste ist bereits belegt: %1.", u"Deze toets is al in gebruik: %1.", u"Esta tecla ya está en uso: %1.", u"Esta tecla já está em uso: %1.", u"Questo tasto è già in uso: %1."}},
+    {"flechesToujours", [](const TextesProfil& t) { return t.flechesToujours; }, {u"Les flèches et le pavé numérique fonctionnent toujours.", u"The arrow keys and the numeric keypad always work.", u"Pfeiltasten und Ziffernblock funktionieren immer.", u"De pijltjestoetsen en het numerieke toetsenblok werken altijd.", u"Las teclas de flecha y el teclado numérico siempre funcionan.", u"As teclas de seta e o teclado numérico funcionam sempre.", u"I tasti freccia e il tastierino numerico funzionano sempre."}},
+    {"parDefaut", [](const TextesProfil& t) { return t.parDefaut; }, {u"Par défaut", u"Defaults", u"Standard", u"Standaard", u"Predeterminadas", u"Predefinições", u"Predefiniti"}},
+    {"annuler", [](const TextesProfil& t) { return t.annuler; }, {u"Annuler", u"Cancel", u"Abbrechen", u"Annuleren", u"Cancelar", u"Cancelar", u"Annulla"}},
+    {"titreHallOfFame", [](const TextesProfil& t) { return t.titreHallOfFame; }, {u"Tableau des records", u"Hall of Fame", u"Bestenliste", u"Topscores", u"Tabla de récords", u"Quadro de honra", u"Albo d'oro"}},
+    {"niveauDate", [](const TextesProfil& t) { return t.niveauDate; }, {u"niveau %1 · %2", u"level %1 · %2", u"Level %1 · %2", u"niveau %1 · %2", u"nivel %1 · %2", u"nível %1 · %2", u"livello %1 · %2"}},
+    {"formatDate", [](const TextesProfil& t) { return t.formatDate; }, {u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd.MM.yyyy", u"dd-MM-yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy"}},
+    {"aucunePartie", [](const TextesProfil& t) { return t.aucunePartie; }, {u"Aucune partie pour l'instant", u"No games yet", u"Noch keine Spiele", u"Nog geen spellen", u"Aún no hay partidas", u"Ainda não há jogos", u"Nessuna partita per ora"}},
+    {"lienHallOfFameWeb", [](const TextesProfil& t) { return t.lienHallOfFameWeb; }, {u"Records en ligne", u"Online hall of fame", u"Bestenliste online", u"Topscores online", u"Récords en línea", u"Recordes online", u"Record online"}},
+    {"lienFermer", [](const TextesProfil& t) { return t.lienFermer; }, {u"Fermer • F5", u"Close • F5", u"Schließen • F5", u"Sluiten • F5", u"Cerrar • F5", u"Fechar • F5", u"Chiudi • F5"}},
+};
+// clang-format on
+
 TEST(Textes, KeysAndHallOfFameTextsInEveryLanguage) {
-    const auto champs = [](const TextesProfil& t) {
-        return QStringList{t.titreTouches,      t.actions[0],  t.actions[1],
-                           t.actions[2],        t.actions[3],  t.appuyezTouche,
-                           t.toucheReservee,    t.touchePrise, t.flechesToujours,
-                           t.parDefaut,         t.annuler,     t.titreHallOfFame,
-                           t.niveauDate,        t.formatDate,  t.aucunePartie,
-                           t.lienHallOfFameWeb, t.lienFermer};
-    };
-    QStringList vus;
-    for (int langue = 1; langue <= 7; ++langue) {
-        const TextesProfil& t = textesProfil(langue);
-        for (const QString& c : champs(t)) EXPECT_FALSE(c.isEmpty()) << langue;
-        EXPECT_TRUE(t.touchePrise.contains(u"%1"_s)) << langue;
-        EXPECT_TRUE(t.niveauDate.contains(u"%1"_s) && t.niveauDate.contains(u"%2"_s)) << langue;
-        EXPECT_TRUE(t.titreTouches.endsWith(u" • F6"_s)) << langue;
-        EXPECT_TRUE(t.lienFermer.endsWith(u" • F5"_s)) << langue;
-        EXPECT_FALSE(vus.contains(t.toucheReservee)) << langue;
-        EXPECT_FALSE(vus.contains(t.aucunePartie)) << langue;
-        vus << t.toucheReservee << t.aucunePartie;
-    }
+    for (const ControleProfil& c : ControlesProfil)
+        for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue)
+            EXPECT_EQ(c.champ(textesProfil(langue)), QStringView(c.attendu[langue - 1]).toString())
+                << c.nom << ", language " << langue;
+    // Any other number gets the first language's texts.
     EXPECT_EQ(textesProfil(0).titreTouches, textesProfil(1).titreTouches);
+    EXPECT_EQ(textesProfil(DerniereLangue + 1).lienFermer, textesProfil(1).lienFermer);
 }
 
 } // namespace

@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Compteurs</name>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Caption above the level counter, in capitals; a box of about 7 capital letters.</extracomment>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>SMILEYS</source>
+        <extracomment>Caption above the count of smileys left on the board, in capitals; about 7 letters.</extracomment>
+        <translation>SMILEYS</translation>
+    </message>
+</context>
+<context>
+    <name>DialogueSkin</name>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <extracomment>The file type the skin chooser lists (skin: the game&apos;s look). Keep &quot;(*.bmp)&quot;.</extracomment>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogues</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the game&apos;s dialogs (new game, keys).</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Erreurs</name>
+    <message>
+        <source>The saved game could not be read and has been reset.</source>
+        <extracomment>Message box at start-up: the saved game was damaged and has been erased.</extracomment>
+        <translation>Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>This skin could not be loaded; the default skin is used instead.</source>
+        <extracomment>Message box after choosing a skin file (the game&apos;s look) that is not a usable bitmap.</extracomment>
+        <translation>Dieser Skin konnte nicht geladen werden; stattdessen wird der Standard-Skin verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>HallOfFame</name>
+    <message>
+        <source>Hall of Fame</source>
+        <extracomment>Title of the panel listing the best games played on this computer; one line, large font.</extracomment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>level %1 · %2</source>
+        <extracomment>Under each name of the table: %1 the level reached, %2 the date of the game.</extracomment>
+        <translation>Level %1 · %2</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <extracomment>The date&apos;s format in the line above, as Qt&apos;s QDate::toString reads it (dd day, MM month, yyyy year), in the order the language writes dates.</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Shown instead of the table while no game has been played.</extracomment>
+        <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>Online hall of fame</source>
+        <extracomment>Link to the web page of the players&apos; hall of fame.</extracomment>
+        <translation>Bestenliste online</translation>
+    </message>
+    <message>
+        <source>Close • F5</source>
+        <extracomment>Link closing the panel. Keep &quot; • F5&quot;, the key that opens and closes it.</extracomment>
+        <translation>Schließen • F5</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Clear every smiley by lining up %1 of the same color!</source>
+        <extracomment>The help sentence under the flags of the menu, in about four lines of a narrow box. %1 is the number of cells of one color a line needs (4).</extracomment>
+        <translation>Entfernen Sie alle Smileys, indem Sie Reihen aus %1 gleichen Farben bilden!</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <extracomment>Above the best score and its holder&apos;s name, at the bottom of the menu.</extracomment>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>New game • F2</source>
+        <extracomment>Menu link; keep &quot; • F2&quot;, the key that does the same.</extracomment>
+        <translation>Neues Spiel • F2</translation>
+    </message>
+    <message>
+        <source>Sound|On • F3</source>
+        <extracomment>Menu link switching the sound, while it is on: &quot;Sound&quot; and its state, split by &quot;|&quot; (the menu&apos;s style). Keep &quot; • F3&quot;.</extracomment>
+        <translation>Ton|An • F3</translation>
+    </message>
+    <message>
+        <source>Sound|Off • F3</source>
+        <extracomment>The same link while the sound is off.</extracomment>
+        <translation>Ton|Aus • F3</translation>
+    </message>
+    <message>
+        <source>Skin • F4</source>
+        <extracomment>Menu link choosing the game&apos;s skin: its look (a bitmap file), not a person&apos;s skin. Keep &quot; • F4&quot;.</extracomment>
+        <translation>Skin • F4</translation>
+    </message>
+    <message>
+        <source>Hall of Fame • F5</source>
+        <extracomment>Menu link showing the table of the best games. Keep &quot; • F5&quot;.</extracomment>
+        <translation>Bestenliste • F5</translation>
+    </message>
+    <message>
+        <source>Pause|On • Enter</source>
+        <extracomment>Menu link that blinks while the game is paused: the pause is on; the key resumes the game. Name the Enter key as the language&apos;s keyboards print it.</extracomment>
+        <translation>Pause|An • Enter</translation>
+    </message>
+    <message>
+        <source>Panic • Esc</source>
+        <extracomment>Menu link that hides the game at once behind an icon (a boss key). Name the Escape key as the language&apos;s keyboards print it.</extracomment>
+        <translation>Panik • Esc</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Paused</source>
+        <extracomment>The word in the small box over the board while the game is paused; about 8 letters.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <extracomment>The words in the small box over the board when the game is lost; about 10 letters.</extracomment>
+        <translation>Verloren!</translation>
+    </message>
+</context>
+<context>
+    <name>NouveauJeu</name>
+    <message>
+        <source>Do you want to abandon the game in progress?</source>
+        <extracomment>Question before a new game replaces the game being played (buttons OK and Cancel).</extracomment>
+        <translation>Möchten Sie das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>Which level do you want to start at?</source>
+        <extracomment>Question above the buttons 1, 5, 10, 15 and 20: the level the new game starts at.</extracomment>
+        <translation>Auf welchem Level möchten Sie beginnen?</translation>
+    </message>
+</context>
+<context>
+    <name>Panique</name>
+    <message>
+        <source>Back to game</source>
+        <extracomment>The menu of the notification-area icon while the game hides: shows the game again.</extracomment>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The menu of the notification-area icon: ends the program.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SaisieRecord</name>
+    <message>
+        <source>Congratulations!</source>
+        <extracomment>Title of the panel that opens when a game beats the record; one line, large font.</extracomment>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You just beat the previous record!</source>
+        <translation>Sie haben den bisherigen Rekord gebrochen!</translation>
+    </message>
+    <message>
+        <source>:: Send score ::</source>
+        <extracomment>Link that prepares an e-mail with the new record for the online hall of fame. Keep the &quot;::&quot; around it.</extracomment>
+        <translation>:: Punktzahl senden ::</translation>
+    </message>
+    <message>
+        <source>(by e-mail, to appear in the hall of fame)</source>
+        <extracomment>Under the send link, in at most three short lines (line breaks allowed).</extracomment>
+        <translation>(per E-Mail, um in die Bestenliste zu kommen)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Put into the name box when there is no record holder yet; stored as the name when the player types nothing.</extracomment>
+        <translation>Ihr Name</translation>
+    </message>
+</context>
+<context>
+    <name>Touches</name>
+    <message>
+        <source>Keys • F6</source>
+        <extracomment>Title of the dialog where the player chooses the keys of the moves. Keep &quot; • F6&quot;.</extracomment>
+        <translation>Tasten • F6</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>A move of the falling piece, beside the key that does it; also ends &quot;This key is already used: %1.&quot;.</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A move of the falling piece (see &quot;Left&quot;).</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>A move of the falling piece: turning it (see &quot;Left&quot;).</extracomment>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>A move of the falling piece: dropping it faster (see &quot;Left&quot;).</extracomment>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <extracomment>On a move&apos;s button while it waits for the new key.</extracomment>
+        <translation>Taste drücken…</translation>
+    </message>
+    <message>
+        <source>This key is reserved by the game.</source>
+        <extracomment>A key the game keeps for its commands (F1 to F6, Escape, Enter…).</extracomment>
+        <translation>Diese Taste ist für das Spiel reserviert.</translation>
+    </message>
+    <message>
+        <source>This key is already used: %1.</source>
+        <extracomment>%1: the move that already has that key (&quot;Left&quot;, &quot;Rotate&quot;…).</extracomment>
+        <translation>Diese Taste ist bereits belegt: %1.</translation>
+    </message>
+    <message>
+        <source>The arrow keys and the numeric keypad always work.</source>
+        <translation>Pfeiltasten und Ziffernblock funktionieren immer.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <extracomment>Button that gives every move its original key back.</extracomment>
+        <translation>Standard</translation>
+    </message>
+</context>
+</TS>

@@ -131,6 +131,7 @@ protected:
     void Delay(int ms) override;
     bool FenetreVisible() const override;
     bool FenetreActive() const override;
+    void AvantEntree() override { session_.Rattraper(); }
     bool SupprRandom() const override { return vue_.skin().supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override;

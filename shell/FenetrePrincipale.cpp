@@ -49,6 +49,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
     CreerPanneauMenu();
+    profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };

@@ -12,6 +12,7 @@
 #include "shell/instance/NotificationDemarrage.h"
 #include "shell/instance/OuvertureAffichage.h"
 #include "shell/instance/SignauxArret.h"
+#include "shell/rejeux/VerificationRejeu.h"
 #include "shell/store/MagasinReglages.h"
 
 #include <chrono>
@@ -42,6 +43,7 @@ EmplacementsProgramme emplacementsProgramme(const QString& profil, const QString
     emplacements.dossierSkinDefaut = dossierSkinDefaut;
     emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
     emplacements.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
+    emplacements.dossierRejeux = dossierRejeux(dossierSkinDefaut, emplacements.nomConfiguration);
     return emplacements;
 }
 
@@ -103,8 +105,11 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
 
-    // "--help" and "--version" need neither the lock nor a display, and write no file.
+    // "--help", "--version" and "--verify" need neither the lock nor a display, and write no
+    // file.
     const LigneCommande ligne = LigneCommande::analyser(argc, argv);
+    if (ligne.action == LigneCommande::Action::Verifier)
+        return verifierRejeuEnLigne(ligne.fichierRejeu);
     const QString dossierReglages = MagasinReglages::dossierParDefaut();
     const QString dossierSkinDefaut =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

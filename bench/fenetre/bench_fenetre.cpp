@@ -11,6 +11,7 @@
 #include <cstring>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -137,6 +138,31 @@ void ChangementZoom(benchmark::State& etat) {
     }
 }
 BENCHMARK(ChangementZoom)->Unit(benchmark::kMillisecond);
+
+// A key of play as the window takes it: the key event through the window's filter, the rules'
+// move with its clock brought up to now, the piece's cells composed and repainted. Left and
+// right in turn keep the piece where it is; its fall is frozen so that nothing else runs. The
+// game is recorded as every game of the window is; with the argument 0 the recorder is taken
+// off, the yardstick of what recording costs a key.
+void ToucheFenetre(benchmark::State& etat) {
+    Banc banc;
+    Jeu& jeu = banc.fenetre.jeu();
+    if (etat.range(0) == 0) jeu.DefinirEnregistreur(nullptr);
+    jeu.PauseDesactiver();
+    Ordonnanceur& o = jeu.Minuteries();
+    o.AvancerUn(o.Echeance(Minuterie::Jeu)); // the first piece enters
+    o.Geler(Minuterie::Jeu);
+    QApplication::processEvents();
+    long n = 0;
+    for (auto _ : etat) {
+        QKeyEvent touche(QEvent::KeyPress, ++n % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&banc.fenetre, &touche);
+        QApplication::processEvents();
+    }
+    etat.counters["images_par_tour"] = double(banc.compteur.images) / double(n);
+    etat.counters["colonne"] = jeu.Etat().PieceX;
+}
+BENCHMARK(ToucheFenetre)->ArgName("enregistree")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One random animation tick with a full board of smileys: six cells redrawn and repainted.
 void TickAnimation(benchmark::State& etat) {

@@ -24,8 +24,10 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
     QCommandLineParser options;
     const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption verifier(QStringLiteral("verify"), {}, QStringLiteral("FILE"));
     options.addOption(aide);
     options.addOption(version);
+    options.addOption(verifier);
     options.addPositionalArgument(QStringLiteral("profile"), {});
     if (!options.parse(arguments)) {
         ligne.action = Action::Erreur;
@@ -36,6 +38,10 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
         ligne.action = Action::Aide;
     else if (options.isSet(version))
         ligne.action = Action::Version;
+    else if (options.isSet(verifier)) {
+        ligne.action = Action::Verifier;
+        ligne.fichierRejeu = options.value(verifier);
+    }
     // Only the first argument counts, as it always did: later ones are ignored.
     const QStringList restants = options.positionalArguments();
     ligne.profil = restants.isEmpty() ? QString() : restants.first();
@@ -78,6 +84,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
                      erreur.toLocal8Bit().constData());
         return 1;
     case Action::Jouer:
+    case Action::Verifier:
         break;
     }
     return 0;
@@ -86,6 +93,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
 QString LigneCommande::texteAide(const QString& dossierReglages, const QString& dossierSkin) {
     return QStringLiteral(
                "Usage: joyfall2 [PROFILE]\n"
+               "       joyfall2 --verify FILE\n"
                "       joyfall2 -h | --help | -v | --version\n"
                "\n"
                "Joyfall2, a falling-capsule puzzle game: line up four or more cells of one\n"
@@ -93,6 +101,9 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "\n"
                "  PROFILE        play with a separate set of settings, record and saved game\n"
                "                 (a name that starts with \"-\" goes after \"--\")\n"
+               "  --verify FILE  replay a recorded game (a hall-of-fame replay) without a\n"
+               "                 display, print its score, level and time and whether they are\n"
+               "                 those the file claims (exit status 0 when they are, 1 otherwise)\n"
                "  -h, --help     print this help and exit\n"
                "  -v, --version  print the version and exit\n"
                "\n"

@@ -42,6 +42,8 @@ TEST(LigneCommande, OptionsAndProfil) {
          QStringLiteral("a")},
         {{QStringLiteral("--aide")}, Action::Erreur, std::nullopt},
         {{QStringLiteral("--help"), QStringLiteral("--bogus")}, Action::Erreur, std::nullopt},
+        {{QStringLiteral("--verify"), QStringLiteral("r.jf2r")}, Action::Verifier, QString()},
+        {{QStringLiteral("--verify")}, Action::Erreur, std::nullopt},
     };
     for (const auto& c : cas) {
         const LigneCommande l =
@@ -53,6 +55,9 @@ TEST(LigneCommande, OptionsAndProfil) {
             continue;
         }
         EXPECT_EQ(l.profil, c.profil) << nom;
+        if (c.action == Action::Verifier) {
+            EXPECT_EQ(l.fichierRejeu, QStringLiteral("r.jf2r"));
+        }
     }
 }
 
@@ -92,7 +97,8 @@ TEST(LigneCommande, HelpAndVersion) {
     const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :
-         {"Usage: joyfall2 [PROFILE]", "-h, --help", "-v, --version", "Esc", "F2 new game",
+         {"Usage: joyfall2 [PROFILE]", "--verify FILE", "-h, --help", "-v, --version", "Esc",
+          "F2 new game",
           "F6 keys", "The flags in the menu change\nthe language",
           "/home/p/.config/Joyfall2/Joyfall2.ini", "/home/p/.local/share/Joyfall2/"})
         EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;

@@ -15,10 +15,9 @@ namespace joyfall {
 
 namespace {
 
-// Every file the game writes goes through the one writer that never follows a link it did not
-// make (a temporary file beside the target, synced, renamed into place).
+// A replay is a file the game makes: a link or anything else found at its name is left alone.
 bool ecrireFichierRejeu(const QString& chemin, const QByteArray& octets, QString* erreur) {
-    return ecrireFichierRegulier(chemin, octets, erreur);
+    return ecrireFichierAtomique(chemin, octets, Liens::Refuses, erreur) == Ecriture::Ecrite;
 }
 
 const QRegularExpression& formeNom() {

@@ -49,6 +49,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
     CreerPanneauMenu();
+    profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
@@ -100,8 +101,8 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = fenetre_->sons()) s->definirSonActif(lus.son);
     menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
-    EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
-                              emplacements_.bitmapSkinAccessible);
+    EcrireSkinIntegre(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
+                      emplacements_.bitmapSkinAccessible, Reecriture::SiAbsent);
     InstallerSkin(lus.fichierSkin);
 
     // A first start speaks the desktop's language.

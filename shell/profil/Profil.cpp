@@ -63,8 +63,9 @@ Profil GestionProfil::Lire(const MagasinReglages& m) {
             p.hallOfFame.Inserer(*e);
 
     p.nomRecord = m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom);
-    // Not a number, or out of range: the game chooses for the screen.
-    p.zoom = ChoixZoomValide(m.lireEntier(SectionAffichage, CleZoom, ZoomAutomatique));
+    // Anything but one digit 0..4 (a sign, a zero in front, a number out of range): the game
+    // chooses for the screen.
+    p.zoom = ChoixZoomDepuisTexte(m.lireTexte(SectionAffichage, CleZoom));
     return p;
 }
 
@@ -98,7 +99,8 @@ void GestionProfil::DefinirZoom(int choix) {
     m.fermer();
 }
 
-bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu) {
+bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu,
+                                   const QByteArray& rejeu) {
     if (!profil_.hallOfFame.Entre(score)) return false;
     QDateTime fin = horloge_().toUTC();
     // The store keeps whole seconds; the game must compare equal to what it reads back.
@@ -106,27 +108,35 @@ bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu) {
     EntreeHallOfFame e{profil_.nomRecord, score, niveau, fin};
     if (recordBattu) {
         enAttente_ = e;
+        rejeuEnAttente_ = rejeu;
         return false;
     }
-    return Ecrire(e);
+    return Ecrire(e, rejeu);
 }
 
 bool GestionProfil::NomRecordSaisi(const QString& nom, bool confirme) {
     if (confirme) profil_.nomRecord = nom;
     if (!enAttente_) return false;
     enAttente_->nom = nom;
-    const bool change = Ecrire(*enAttente_);
-    if (confirme) enAttente_.reset();
+    const bool change = Ecrire(*enAttente_, rejeuEnAttente_);
+    if (confirme) {
+        enAttente_.reset();
+        rejeuEnAttente_.clear();
+    }
     return change;
 }
 
-bool GestionProfil::Ecrire(const EntreeHallOfFame& entree) {
+bool GestionProfil::Ecrire(const EntreeHallOfFame& entree, const QByteArray& rejeu) {
     TableHallOfFame table = profil_.hallOfFame;
     if (table.InsererOuRenommer(entree) == 0 || table == profil_.hallOfFame) return false;
+    // The replay first, so that the table never names a game whose replay is still to come;
+    // then the table; then the replays of the entries it no longer holds go.
+    rejeux_.Ecrire(entree, rejeu);
     profil_.hallOfFame = table;
     MagasinReglages m = ouvrir_();
     EcrireHallOfFame(m, table);
     m.fermer();
+    rejeux_.Ranger(table);
     return true;
 }
 

@@ -13,33 +13,21 @@ namespace {
 
 FonctionsSdl chargerFonctions(void* sdl) {
     FonctionsSdl f;
-    f.sousSystemes = LierSdl(sdl, "SDL_SetHint", f.SetHint) &&
-                     LierSdl(sdl, "SDL_InitSubSystem", f.InitSubSystem) &&
-                     LierSdl(sdl, "SDL_QuitSubSystem", f.QuitSubSystem) &&
-                     LierSdl(sdl, "SDL_WasInit", f.WasInit) && LierSdl(sdl, "SDL_Quit", f.Quit);
-    f.son = LierSdl(sdl, "SDL_RWFromConstMem", f.RWFromConstMem) &&
-            LierSdl(sdl, "SDL_LoadWAV_RW", f.LoadWAV_RW) &&
-            LierSdl(sdl, "SDL_FreeWAV", f.FreeWAV) &&
-            LierSdl(sdl, "SDL_NewAudioStream", f.NewAudioStream) &&
-            LierSdl(sdl, "SDL_AudioStreamPut", f.AudioStreamPut) &&
-            LierSdl(sdl, "SDL_AudioStreamGet", f.AudioStreamGet) &&
-            LierSdl(sdl, "SDL_AudioStreamFlush", f.AudioStreamFlush) &&
-            LierSdl(sdl, "SDL_FreeAudioStream", f.FreeAudioStream) &&
-            LierSdl(sdl, "SDL_OpenAudioDevice", f.OpenAudioDevice) &&
-            LierSdl(sdl, "SDL_PauseAudioDevice", f.PauseAudioDevice) &&
-            LierSdl(sdl, "SDL_QueueAudio", f.QueueAudio) &&
-            LierSdl(sdl, "SDL_GetQueuedAudioSize", f.GetQueuedAudioSize) &&
-            LierSdl(sdl, "SDL_ClearQueuedAudio", f.ClearQueuedAudio) &&
-            LierSdl(sdl, "SDL_CloseAudioDevice", f.CloseAudioDevice);
-    f.manettes = LierSdl(sdl, "SDL_PollEvent", f.PollEvent) &&
-                 LierSdl(sdl, "SDL_AddEventWatch", f.AddEventWatch) &&
-                 LierSdl(sdl, "SDL_DelEventWatch", f.DelEventWatch) &&
-                 LierSdl(sdl, "SDL_IsGameController", f.IsGameController) &&
-                 LierSdl(sdl, "SDL_JoystickGetDeviceInstanceID", f.JoystickGetDeviceInstanceID) &&
-                 LierSdl(sdl, "SDL_GameControllerOpen", f.GameControllerOpen) &&
-                 LierSdl(sdl, "SDL_GameControllerClose", f.GameControllerClose);
-    LierSdl(sdl, "SDL_GameControllerPath", f.GameControllerPath);
-    LierSdl(sdl, "SDL_TLSCleanup", f.TLSCleanup);
+// Each field of the table is named after its function, less the prefix.
+#define LIER(nom) LierSdl(sdl, "SDL_" #nom, f.nom)
+    f.sousSystemes =
+        LIER(SetHint) && LIER(InitSubSystem) && LIER(QuitSubSystem) && LIER(WasInit) && LIER(Quit);
+    f.son = LIER(RWFromConstMem) && LIER(LoadWAV_RW) && LIER(FreeWAV) && LIER(NewAudioStream) &&
+            LIER(AudioStreamPut) && LIER(AudioStreamGet) && LIER(AudioStreamFlush) &&
+            LIER(FreeAudioStream) && LIER(OpenAudioDevice) && LIER(PauseAudioDevice) &&
+            LIER(QueueAudio) && LIER(GetQueuedAudioSize) && LIER(ClearQueuedAudio) &&
+            LIER(CloseAudioDevice);
+    f.manettes = LIER(PollEvent) && LIER(AddEventWatch) && LIER(DelEventWatch) &&
+                 LIER(IsGameController) && LIER(JoystickGetDeviceInstanceID) &&
+                 LIER(GameControllerOpen) && LIER(GameControllerClose);
+    LIER(GameControllerPath);
+    LIER(TLSCleanup);
+#undef LIER
     return f;
 }
 

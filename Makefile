@@ -9,7 +9,7 @@ WERROR ?= 0
 WERROR_FLAG = -DJOYFALL_WERROR=$(if $(filter 1 ON on yes,$(WERROR)),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench rules-only format clean test-asan fuzz soak \
+.PHONY: all deps configure build run test bench rules-only format lint clean test-asan fuzz soak \
 	regenerate-assets package translations
 
 all: build
@@ -98,6 +98,11 @@ regenerate-assets: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Formatting of every C++ file (clang-format, .clang-format), then clang-tidy on the game's own
+# sources with the checks of .clang-tidy; CI runs it first. See scripts/lint.
+lint: build
+	@scripts/lint $(BUILD)
 
 clean:
 	rm -rf build build-bench build-rules build-asan build-fuzz

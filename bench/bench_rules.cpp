@@ -54,7 +54,11 @@ void BM_PartieAleatoire(benchmark::State& state) {
     state.counters["niveaux"] = hote.affichagesNiveau;
     state.counters["passages"] = static_cast<double>(jeu.NombrePassages());
 }
-BENCHMARK(BM_PartieAleatoire)->ArgName("enregistree")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartieAleatoire)
+    ->ArgName("enregistree")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One key of play through the rules' entry: filters, the move, its four cells drawn. Left and
 // right in turn keep the piece where it is; no time passes, so nothing else runs. With the
@@ -66,7 +70,7 @@ void BM_ToucheEnJeu(benchmark::State& state) {
     Enregistreur enregistreur;
     if (state.range(0)) jeu.DefinirEnregistreur(&enregistreur);
     jeu.InitJeu(false, 0, 0);
-    partie.hote.Appuyer(VK_RIGHT); // starts the level
+    partie.hote.Appuyer(VK_RIGHT);               // starts the level
     partie.hote.CourirPendant(IntervalleDepart); // the first piece enters
     std::uint32_t n = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <QHashFunctions>
 #include <QStringDecoder>
 
 namespace joyfall {
@@ -173,24 +174,31 @@ Analyse analyserTexte(QStringView texte) {
     return a;
 }
 
-// Consistent with case-insensitive comparison: the hash of the case-folded code points.
-quint32 hacherNom(QStringView nom) {
-    quint32 h = 2166136261u;
+// The hash of a name: Qt's seeded hash (its seed is drawn at random for each run) of the name's
+// case-folded code points, so that names that compare equal case-insensitively hash alike. With
+// a hash known in advance, a file could be made of a hundred thousand names that all share one
+// hash in a few seconds of search, and reading it would take hours.
+quint32 hacherPlie(const std::vector<char16_t>& plie) {
+    const auto h =
+        quint32(qHashBits(plie.data(), plie.size() * sizeof(char16_t), QHashSeed::globalSeed()));
+    return h == 0 ? 1 : h; // 0 marks a free slot
+}
+
+quint32 hacherNom(QStringView nom, std::vector<char16_t>& plie) {
+    plie.clear();
     for (qsizetype i = 0; i < nom.size(); ++i) {
         char32_t c = nom[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < nom.size() && nom[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), nom[++i].unicode());
         c = QChar::toCaseFolded(c);
-        for (int k = 0; k < 4; ++k) {
-            h ^= (c >> (8 * k)) & 0xFF;
-            h *= 16777619u;
+        if (QChar::requiresSurrogates(c)) {
+            plie.push_back(QChar::highSurrogate(c));
+            plie.push_back(QChar::lowSurrogate(c));
+        } else {
+            plie.push_back(char16_t(c));
         }
     }
-    // Spread the bits: the slot is taken from the high ones.
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    return h == 0 ? 1 : h;
+    return hacherPlie(plie);
 }
 
 constexpr size_t TailleLot = 32;
@@ -248,17 +256,11 @@ char minusculeAscii(char c) {
 }
 
 // hacherNom of an ASCII name, straight from its bytes.
-quint32 hacherAscii(QByteArrayView nom) {
-    quint32 h = 2166136261u;
-    for (char c : nom) {
-        h ^= static_cast<unsigned char>(minusculeAscii(c));
-        h *= 16777619u;
-        for (int k = 1; k < 4; ++k) h *= 16777619u; // the code point's three zero bytes
-    }
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    return h == 0 ? 1 : h;
+quint32 hacherAscii(QByteArrayView nom, std::vector<char16_t>& plie) {
+    plie.resize(size_t(nom.size()));
+    std::transform(nom.begin(), nom.end(), plie.begin(),
+                   [](char c) { return char16_t(minusculeAscii(c)); });
+    return hacherPlie(plie);
 }
 
 bool memeNomAscii(QByteArrayView a, QStringView b) {
@@ -324,6 +326,7 @@ class FichierIni::Tampons {
 public:
     std::vector<QChar> ligne;
     std::vector<QChar> autre;
+    std::vector<char16_t> plie; // the name being hashed
 };
 
 qsizetype FichierIni::finLigne(qsizetype debut) const {
@@ -353,8 +356,8 @@ bool FichierIni::nomDeLigneEst(qsizetype debut, QStringView nom, Tampons& t) con
 }
 
 quint32 FichierIni::hacherLigne(qsizetype debut, QByteArrayView nom, bool ascii, Tampons& t) const {
-    if (ascii) return hacherAscii(nom);
-    return hacherNom(analyserTexte(decoder(contenuOriginal(debut), t.ligne)).nom);
+    if (ascii) return hacherAscii(nom, t.plie);
+    return hacherNom(analyserTexte(decoder(contenuOriginal(debut), t.ligne)).nom, t.plie);
 }
 
 bool FichierIni::chercherDans(const TableNoms& table, QStringView nom, quint32 h, qsizetype* trouve,
@@ -472,7 +475,7 @@ FichierIni::Lieu FichierIni::chercherSection(QStringView section) const {
     // Original headers all come before the ones written here, which are added at the end.
     Tampons t;
     if (!estEffacee(section) &&
-        chercherDans(sections_, section, hacherNom(section), &lieu.original, t))
+        chercherDans(sections_, section, hacherNom(section, t.plie), &lieu.original, t))
         return lieu;
     for (const Morceau& m : morceaux_) {
         if (m.ligne < 0) continue;
@@ -526,7 +529,7 @@ FichierIni::Lieu FichierIni::chercherCle(QStringView section, QStringView cle) c
     if (entete.original >= 0) {
         const IndexSection& s = indexer(entete.original);
         Tampons t;
-        if (chercherDans(s.cles, cle, hacherNom(cle), &lieu.original, t)) {
+        if (chercherDans(s.cles, cle, hacherNom(cle, t.plie), &lieu.original, t)) {
             const auto reecrite = reecrites_.constFind(lieu.original);
             if (reecrite != reecrites_.cend()) lieu = Lieu{-1, *reecrite};
             return lieu;

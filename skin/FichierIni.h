@@ -33,8 +33,9 @@ namespace joyfall {
 // Cost: any file within TailleMax is read in time and memory linear in its size, whatever its
 // shape. The lines stay in the file's bytes; blank lines, comments and junk cost nothing beyond
 // those bytes. Sections are found through a hash table built while loading; the keys of a
-// section get their table the first time that section is read. Written lines are kept apart
-// (a few per write) and spliced in when the document is saved.
+// section get their table the first time that section is read. Names are hashed with a seed
+// drawn for each run, so that no file can be made whose names all fall on one slot. Written
+// lines are kept apart (a few per write) and spliced in when the document is saved.
 class FichierIni {
 public:
     // Longest value lireTexte returns, like the fixed buffer of the private-profile reader.
@@ -112,6 +113,9 @@ private:
         int ligne = -1; // index in propres_
     };
     // Open addressing from a folded name to the offset of the first original line of that name.
+    // Our own rather than a standard container: on the 15 MiB files of millions of names,
+    // std::unordered_multimap took 4.5 to 8.5 times as long and 2.3 to 2.5 times the memory
+    // (docs/RELIABILITY.md, bench_fichiers); this one fetches the slots of a batch at once.
     struct TableNoms {
         std::vector<quint64> cases; // hash << 32 | (offset + 1); 0 is a free slot
         qsizetype nombre = 0;

@@ -6,6 +6,7 @@
 
 #include "display/manette/CommandesManette.h"
 #include "display/son/ChargeurSdl.h"
+#include "display/son/FonctionsSdl.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -26,31 +27,6 @@ namespace {
 
 // Where the kernel makes the nodes of input devices: a new one may be a controller.
 constexpr const char* DossierPeripheriques = "/dev/input";
-
-// SDL2's game controller functions, from the copy the sound loads.
-struct FonctionsSdl {
-    int (*PollEvent)(SDL_Event*) = nullptr;
-    void (*AddEventWatch)(SDL_EventFilter, void*) = nullptr;
-    void (*DelEventWatch)(SDL_EventFilter, void*) = nullptr;
-    SDL_bool (*IsGameController)(int) = nullptr;
-    SDL_JoystickID (*JoystickGetDeviceInstanceID)(int) = nullptr;
-    SDL_GameController* (*GameControllerOpen)(int) = nullptr;
-    void (*GameControllerClose)(SDL_GameController*) = nullptr;
-    // SDL 2.24 and later: where the device is, so its node can be watched.
-    const char* (*GameControllerPath)(SDL_GameController*) = nullptr;
-
-    bool charger() {
-        void* sdl = ModuleSdl();
-        return sdl && LierSdl(sdl, "SDL_PollEvent", PollEvent) &&
-               LierSdl(sdl, "SDL_AddEventWatch", AddEventWatch) &&
-               LierSdl(sdl, "SDL_DelEventWatch", DelEventWatch) &&
-               LierSdl(sdl, "SDL_IsGameController", IsGameController) &&
-               LierSdl(sdl, "SDL_JoystickGetDeviceInstanceID", JoystickGetDeviceInstanceID) &&
-               LierSdl(sdl, "SDL_GameControllerOpen", GameControllerOpen) &&
-               LierSdl(sdl, "SDL_GameControllerClose", GameControllerClose) &&
-               (LierSdl(sdl, "SDL_GameControllerPath", GameControllerPath), true);
-    }
-};
 
 // What one pad holds.
 struct EtatPad {
@@ -111,7 +87,7 @@ struct Manette::Partage {
     int reveil = -1; // eventfd: the end of the thread, a controller SDL announced
     int inotify = -1;
 
-    FonctionsSdl sdl;
+    const FonctionsSdl* sdl = nullptr; // the copy of SDL2 the sound loads
     std::map<SDL_JoystickID, EtatPad> pads;
     RepetitionManette repetition;
     std::chrono::steady_clock::time_point finAttenteBranchement{};
@@ -134,12 +110,13 @@ struct Manette::Partage {
     }
 
     bool initialiser() {
-        if (reveil < 0 || !sdl.charger()) return false;
+        sdl = Sdl();
+        if (reveil < 0 || !sdl || !sdl->manettes) return false;
         // The game has no SDL window: every controller event counts.
         if (!DemarrerSousSystemeSdl(SDL_INIT_GAMECONTROLLER,
                                     {{SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"}}))
             return false;
-        sdl.AddEventWatch(&SurveillerBranchement, &reveil);
+        sdl->AddEventWatch(&SurveillerBranchement, &reveil);
         // Without the folder (a container) only controllers SDL announces itself are seen.
         inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (inotify >= 0 &&
@@ -152,25 +129,25 @@ struct Manette::Partage {
 
     void terminer() {
         for (auto& [id, pad] : pads) {
-            sdl.GameControllerClose(pad.controleur);
+            sdl->GameControllerClose(pad.controleur);
             if (pad.noeud >= 0) close(pad.noeud);
         }
         pads.clear();
         ouvertes = 0;
-        sdl.DelEventWatch(&SurveillerBranchement, &reveil);
+        sdl->DelEventWatch(&SurveillerBranchement, &reveil);
         // SDL itself ends only when the sound no longer uses it either.
         ArreterSousSystemeSdl(SDL_INIT_GAMECONTROLLER);
     }
 
     void ouvrir(int indice) {
-        if (!sdl.IsGameController(indice)) return;
-        const SDL_JoystickID id = sdl.JoystickGetDeviceInstanceID(indice);
+        if (!sdl->IsGameController(indice)) return;
+        const SDL_JoystickID id = sdl->JoystickGetDeviceInstanceID(indice);
         if (id < 0 || pads.count(id)) return;
-        SDL_GameController* c = sdl.GameControllerOpen(indice);
+        SDL_GameController* c = sdl->GameControllerOpen(indice);
         if (!c) return;
         EtatPad& pad = pads[id];
         pad.controleur = c;
-        const char* chemin = sdl.GameControllerPath ? sdl.GameControllerPath(c) : nullptr;
+        const char* chemin = sdl->GameControllerPath ? sdl->GameControllerPath(c) : nullptr;
         if (chemin && *chemin == '/') pad.noeud = open(chemin, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ouvertes = int(pads.size());
     }
@@ -178,7 +155,7 @@ struct Manette::Partage {
     void fermer(SDL_JoystickID id) {
         const auto it = pads.find(id);
         if (it == pads.end()) return;
-        sdl.GameControllerClose(it->second.controleur);
+        sdl->GameControllerClose(it->second.controleur);
         if (it->second.noeud >= 0) close(it->second.noeud);
         pads.erase(it);
         ouvertes = int(pads.size());
@@ -224,7 +201,7 @@ struct Manette::Partage {
     void lire(Manette& manette) {
         std::vector<int> presses, repetitions;
         SDL_Event e;
-        while (sdl.PollEvent(&e)) {
+        while (sdl->PollEvent(&e)) {
             if (!traiter(e)) continue;
             derniereActivite = std::chrono::steady_clock::now();
             // Each event on its own, so a press and release between two reads still counts.

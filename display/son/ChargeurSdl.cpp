@@ -3,37 +3,40 @@
 // Loading SDL2 once for the sound cues and the gamepads, and starting their subsystems.
 #include "display/son/ChargeurSdl.h"
 
+#include "display/son/FonctionsSdl.h"
+
 #include <mutex>
-#include <SDL.h>
 
 namespace joyfall {
 
 namespace {
 
-// What starting and stopping a subsystem needs of SDL.
-struct CycleSdl {
-    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
-    int (*InitSubSystem)(Uint32) = nullptr;
-    void (*QuitSubSystem)(Uint32) = nullptr;
-    Uint32 (*WasInit)(Uint32) = nullptr;
-    void (*Quit)() = nullptr;
-
-    bool charger() {
-        void* sdl = ModuleSdl();
-        return sdl && LierSdl(sdl, "SDL_SetHint", SetHint) &&
-               LierSdl(sdl, "SDL_InitSubSystem", InitSubSystem) &&
-               LierSdl(sdl, "SDL_QuitSubSystem", QuitSubSystem) &&
-               LierSdl(sdl, "SDL_WasInit", WasInit) && LierSdl(sdl, "SDL_Quit", Quit);
-    }
-};
+FonctionsSdl chargerFonctions(void* sdl) {
+    FonctionsSdl f;
+// Each field of the table is named after its function, less the prefix.
+#define LIER(nom) LierSdl(sdl, "SDL_" #nom, f.nom)
+    f.sousSystemes =
+        LIER(SetHint) && LIER(InitSubSystem) && LIER(QuitSubSystem) && LIER(WasInit) && LIER(Quit);
+    f.son = LIER(RWFromConstMem) && LIER(LoadWAV_RW) && LIER(FreeWAV) && LIER(NewAudioStream) &&
+            LIER(AudioStreamPut) && LIER(AudioStreamGet) && LIER(AudioStreamFlush) &&
+            LIER(FreeAudioStream) && LIER(OpenAudioDevice) && LIER(PauseAudioDevice) &&
+            LIER(QueueAudio) && LIER(GetQueuedAudioSize) && LIER(ClearQueuedAudio) &&
+            LIER(CloseAudioDevice);
+    f.manettes = LIER(PollEvent) && LIER(AddEventWatch) && LIER(DelEventWatch) &&
+                 LIER(IsGameController) && LIER(JoystickGetDeviceInstanceID) &&
+                 LIER(GameControllerOpen) && LIER(GameControllerClose);
+    LIER(GameControllerPath);
+    LIER(TLSCleanup);
+#undef LIER
+    return f;
+}
 
 std::mutex verrouSousSystemes;
 
-// Null when SDL is missing or incomplete. Called with the lock held.
-CycleSdl* cycleSdl() {
-    static CycleSdl cycle;
-    static const bool pret = cycle.charger();
-    return pret ? &cycle : nullptr;
+// Null when SDL is missing or cannot start a subsystem.
+const FonctionsSdl* sousSystemes() {
+    const FonctionsSdl* sdl = Sdl();
+    return sdl && sdl->sousSystemes ? sdl : nullptr;
 }
 
 } // namespace
@@ -44,11 +47,16 @@ void* ModuleSdl() {
     return module;
 }
 
+const FonctionsSdl* Sdl() {
+    static const FonctionsSdl table = ModuleSdl() ? chargerFonctions(ModuleSdl()) : FonctionsSdl{};
+    return ModuleSdl() ? &table : nullptr;
+}
+
 bool DemarrerSousSystemeSdl(
     std::uint32_t sousSysteme,
     std::initializer_list<std::pair<const char*, const char*>> indications) {
     std::lock_guard garde(verrouSousSystemes); // the hints too
-    CycleSdl* sdl = cycleSdl();
+    const FonctionsSdl* sdl = sousSystemes();
     if (!sdl) return false;
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     for (const auto& [nom, valeur] : indications) sdl->SetHint(nom, valeur);
@@ -59,16 +67,15 @@ bool DemarrerSousSystemeSdl(
 
 void ArreterSousSystemeSdl(std::uint32_t sousSysteme) {
     std::lock_guard garde(verrouSousSystemes);
-    CycleSdl* sdl = cycleSdl();
+    const FonctionsSdl* sdl = sousSystemes();
     if (!sdl) return;
     sdl->QuitSubSystem(sousSysteme);
     if (sdl->WasInit(0) == 0) sdl->Quit();
 }
 
 void TerminerFilSdl() {
-    void* sdl = ModuleSdl();
-    void (*liberer)() = nullptr;
-    if (sdl && LierSdl(sdl, "SDL_TLSCleanup", liberer)) liberer();
+    const FonctionsSdl* sdl = Sdl();
+    if (sdl && sdl->TLSCleanup) sdl->TLSCleanup();
 }
 
 } // namespace joyfall

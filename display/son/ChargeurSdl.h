@@ -14,7 +14,8 @@ namespace joyfall {
 inline constexpr const char* BibliothequeSdl = "libSDL2-2.0.so.0";
 
 // Opens SDL2 once for the whole process, from whichever thread asks first; null when it is
-// missing. Never closed: SDL keeps threads and handlers of its own until the process ends.
+// missing. Never closed: SDL keeps threads and handlers of its own until the process ends. The
+// functions the game calls are in one table, Sdl() (FonctionsSdl.h, which needs SDL's headers).
 void* ModuleSdl();
 
 // Starts one subsystem of SDL (SDL_INIT_AUDIO, SDL_INIT_GAMECONTROLLER) after setting these
@@ -33,7 +34,7 @@ void ArreterSousSystemeSdl(std::uint32_t sousSysteme);
 // for the threads it made. Nothing when SDL is missing or older than 2.0.16.
 void TerminerFilSdl();
 
-// Looks a function of the library up by name; false when it is not there.
+// Looks a function of a library opened with dlopen up by name; false when it is not there.
 template <typename F> bool LierSdl(void* module, const char* nom, F& fonction) {
     fonction = reinterpret_cast<F>(dlsym(module, nom));
     return fonction != nullptr;

@@ -4,6 +4,7 @@
 // run time, the device is open only around cues, and each cue is converted as it is queued.
 #include "display/son/LecteurSons.h"
 
+#include "display/son/FonctionsSdl.h"
 #include "skin/ValidationWav.h"
 
 #include <algorithm>
@@ -118,23 +119,7 @@ std::vector<Uint8> silenceSource(SDL_AudioFormat format, std::size_t taille) {
 // SDL2, opened with dlopen: the program starts without it, and a machine without it runs
 // silent. Owned by the background thread.
 struct Bibliotheque {
-    SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
-    SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
-    void (*FreeWAV)(Uint8*) = nullptr;
-    SDL_AudioStream* (*NewAudioStream)(SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8,
-                                       int) = nullptr;
-    int (*AudioStreamPut)(SDL_AudioStream*, const void*, int) = nullptr;
-    int (*AudioStreamGet)(SDL_AudioStream*, void*, int) = nullptr;
-    int (*AudioStreamFlush)(SDL_AudioStream*) = nullptr;
-    void (*FreeAudioStream)(SDL_AudioStream*) = nullptr;
-    SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
-                                         int) = nullptr;
-    void (*PauseAudioDevice)(SDL_AudioDeviceID, int) = nullptr;
-    int (*QueueAudio)(SDL_AudioDeviceID, const void*, Uint32) = nullptr;
-    Uint32 (*GetQueuedAudioSize)(SDL_AudioDeviceID) = nullptr;
-    void (*ClearQueuedAudio)(SDL_AudioDeviceID) = nullptr;
-    void (*CloseAudioDevice)(SDL_AudioDeviceID) = nullptr;
-
+    const FonctionsSdl* sdl = nullptr;
     bool sousSysteme = false;
     bool alsaMuette = false;
     SDL_AudioDeviceID peripherique = 0;                  // 0: closed
@@ -148,21 +133,8 @@ struct Bibliotheque {
 
     // False when the library is missing or incomplete. The gamepads share the same copy.
     bool charger() {
-        void* sdl = ModuleSdl();
-        if (!sdl) return false;
-        return LierSdl(sdl, "SDL_RWFromConstMem", RWFromConstMem) &&
-               LierSdl(sdl, "SDL_LoadWAV_RW", LoadWAV_RW) && LierSdl(sdl, "SDL_FreeWAV", FreeWAV) &&
-               LierSdl(sdl, "SDL_NewAudioStream", NewAudioStream) &&
-               LierSdl(sdl, "SDL_AudioStreamPut", AudioStreamPut) &&
-               LierSdl(sdl, "SDL_AudioStreamGet", AudioStreamGet) &&
-               LierSdl(sdl, "SDL_AudioStreamFlush", AudioStreamFlush) &&
-               LierSdl(sdl, "SDL_FreeAudioStream", FreeAudioStream) &&
-               LierSdl(sdl, "SDL_OpenAudioDevice", OpenAudioDevice) &&
-               LierSdl(sdl, "SDL_PauseAudioDevice", PauseAudioDevice) &&
-               LierSdl(sdl, "SDL_QueueAudio", QueueAudio) &&
-               LierSdl(sdl, "SDL_GetQueuedAudioSize", GetQueuedAudioSize) &&
-               LierSdl(sdl, "SDL_ClearQueuedAudio", ClearQueuedAudio) &&
-               LierSdl(sdl, "SDL_CloseAudioDevice", CloseAudioDevice);
+        sdl = Sdl();
+        return sdl && sdl->son;
     }
 
     // libasound's error printer is replaced by a silent one in the instance SDL itself uses
@@ -184,14 +156,15 @@ struct Bibliotheque {
     // can read.
     bool mettreEnFile(const QByteArray& octets) const {
         if (octets.isEmpty()) return false;
-        SDL_RWops* flux = RWFromConstMem(octets.constData(), int(octets.size()));
+        SDL_RWops* flux = sdl->RWFromConstMem(octets.constData(), int(octets.size()));
         if (!flux) return false;
         SDL_AudioSpec source{};
         Uint8* echantillons = nullptr;
         Uint32 longueur = 0;
-        if (!LoadWAV_RW(flux, 1, &source, &echantillons, &longueur)) return false; // frees flux
+        if (!sdl->LoadWAV_RW(flux, 1, &source, &echantillons, &longueur))
+            return false; // frees flux
         const bool mis = convertirEnFile(source, echantillons, longueur);
-        FreeWAV(echantillons);
+        sdl->FreeWAV(echantillons);
         return mis;
     }
 
@@ -210,20 +183,20 @@ struct Bibliotheque {
         const std::size_t taille = std::size_t(trames) * std::size_t(trameSource);
         if (source.format == format.format && source.channels == format.channels &&
             source.freq == format.freq)
-            return QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
+            return sdl->QueueAudio(peripherique, echantillons, Uint32(taille)) == 0;
 
         // Exactly as many frames as converting the whole cue at once gives.
         const std::uint64_t attendues =
             std::uint64_t(trames) * std::uint64_t(format.freq) / std::uint64_t(source.freq);
         if (attendues == 0) return false;
-        SDL_AudioStream* flux = NewAudioStream(source.format, source.channels, source.freq,
-                                               format.format, format.channels, format.freq);
+        SDL_AudioStream* flux = sdl->NewAudioStream(source.format, source.channels, source.freq,
+                                                    format.format, format.channels, format.freq);
         if (!flux) return false;
         const Decoupage d = decouper(source.freq, format.freq, trameSource, trameSortie);
         const bool mis = convertirParMorceaux(flux, d, echantillons, taille,
                                               silenceSource(source.format, d.premier),
                                               attendues * std::uint64_t(trameSortie), trameSortie);
-        FreeAudioStream(flux);
+        sdl->FreeAudioStream(flux);
         return mis;
     }
 
@@ -239,16 +212,16 @@ struct Bibliotheque {
         const auto vider = [&] {
             while (restant > 0) {
                 const int lus =
-                    AudioStreamGet(flux, tampon.data(), int(std::min(demande, restant)));
+                    sdl->AudioStreamGet(flux, tampon.data(), int(std::min(demande, restant)));
                 if (lus < 0) return false;
                 if (lus == 0) return true;
-                if (QueueAudio(peripherique, tampon.data(), Uint32(lus)) != 0) return false;
+                if (sdl->QueueAudio(peripherique, tampon.data(), Uint32(lus)) != 0) return false;
                 restant -= std::uint64_t(lus);
             }
             return true;
         };
         const auto mettre = [&](const Uint8* octets, std::size_t longueur) {
-            return AudioStreamPut(flux, octets, int(longueur)) == 0 && vider();
+            return sdl->AudioStreamPut(flux, octets, int(longueur)) == 0 && vider();
         };
         std::size_t debut = 0;
         std::size_t piece = d.premier;
@@ -262,7 +235,7 @@ struct Bibliotheque {
         for (int i = 0; i < PiecesSilence && restant > 0; ++i)
             if (!mettre(silence.data(), d.suivants)) return false;
         // A converter that keeps back more than that gives it at its flush.
-        return restant == 0 || (AudioStreamFlush(flux) == 0 && vider());
+        return restant == 0 || (sdl->AudioStreamFlush(flux) == 0 && vider());
     }
 };
 
@@ -272,12 +245,14 @@ struct Bibliotheque {
 // behind by the destructor still finds everything it touches.
 struct LecteurSons::Partage {
     Partage(const DonneesSons& sons, std::chrono::milliseconds fermeture,
-            std::chrono::milliseconds nouvelEssai)
-        : integres(sons), delaiFermeture(fermeture), delaiNouvelEssai(nouvelEssai) {}
+            std::chrono::milliseconds nouvelEssai, Horloge h)
+        : integres(sons), delaiFermeture(fermeture), delaiNouvelEssai(nouvelEssai),
+          horloge(std::move(h)) {}
 
     const DonneesSons integres;
     const std::chrono::milliseconds delaiFermeture;
     const std::chrono::milliseconds delaiNouvelEssai;
+    const Horloge horloge;
     std::atomic<bool> sonActif{true};
     std::atomic<bool> relance{false}; // the switch was turned on: a failed device may be retried
     std::atomic<bool> annonce{false}; // the line on a missing device was printed
@@ -342,7 +317,7 @@ void LecteurSons::Partage::boucle() {
     for (;;) {
         const auto travail = [this] { return fin || cueDemandee || skinDemandee; };
         if (bib->peripherique)
-            demande.wait_until(v, bib->fermeture, travail);
+            demande.wait_for(v, bib->fermeture - horloge(), travail);
         else
             demande.wait(v, travail);
         if (fin) break;
@@ -371,26 +346,26 @@ void LecteurSons::Partage::traiter(std::optional<Son> cue, std::unique_ptr<Donne
         b.octetsSkin = std::move(*skin);
         b.skinRefusee.fill(false);
     }
-    const auto maintenant = std::chrono::steady_clock::now();
+    const auto maintenant = horloge();
     if (cue) {
         if (!ouvrir()) return; // no device: this cue is silent
         const std::size_t i = indice(*cue);
         // The device plays silence while the cue is converted and queued piece by piece, so a
         // thread held up between two pieces never leaves a gap inside the cue.
-        b.PauseAudioDevice(b.peripherique, 1);
-        b.ClearQueuedAudio(b.peripherique);
+        b.sdl->PauseAudioDevice(b.peripherique, 1);
+        b.sdl->ClearQueuedAudio(b.peripherique);
         bool joue = false;
         if (!b.skinRefusee[i] && !b.octetsSkin[i].isEmpty()) {
             joue = b.mettreEnFile(b.octetsSkin[i]);
             b.skinRefusee[i] = !joue;
-            if (!joue) b.ClearQueuedAudio(b.peripherique); // whatever part of it got through
+            if (!joue) b.sdl->ClearQueuedAudio(b.peripherique); // whatever part of it got through
         }
-        if (!joue && !b.mettreEnFile(integres[i])) b.ClearQueuedAudio(b.peripherique);
-        b.PauseAudioDevice(b.peripherique, 0);
+        if (!joue && !b.mettreEnFile(integres[i])) b.sdl->ClearQueuedAudio(b.peripherique);
+        b.sdl->PauseAudioDevice(b.peripherique, 0);
         b.fermeture = maintenant + delaiFermeture;
     } else if (b.peripherique && maintenant >= b.fermeture) {
         // Closed only once the last cue has ended and the delay has passed since it started.
-        if (b.GetQueuedAudioSize(b.peripherique) > 0)
+        if (b.sdl->GetQueuedAudioSize(b.peripherique) > 0)
             b.fermeture = maintenant + RelanceFermeture;
         else
             fermer();
@@ -403,9 +378,7 @@ bool LecteurSons::Partage::ouvrir() {
     // After a failure the device is left alone for a while: a machine without sound would
     // otherwise pay a failed open for every cue.
     const bool relancee = relance.exchange(false);
-    if (etat == Etat::SansPeripherique && !relancee &&
-        std::chrono::steady_clock::now() < b.prochainEssai)
-        return false;
+    if (etat == Etat::SansPeripherique && !relancee && horloge() < b.prochainEssai) return false;
 
     ++essais;
     b.taireAlsa();
@@ -414,14 +387,14 @@ bool LecteurSons::Partage::ouvrir() {
     voulu.format = AUDIO_S16SYS;
     voulu.channels = CanauxSortie;
     voulu.samples = TamponSortie;
-    b.peripherique = b.OpenAudioDevice(nullptr, 0, &voulu, &b.format, ChangementsPermis);
+    b.peripherique = b.sdl->OpenAudioDevice(nullptr, 0, &voulu, &b.format, ChangementsPermis);
     if (!b.peripherique) {
-        b.prochainEssai = std::chrono::steady_clock::now() + delaiNouvelEssai;
+        b.prochainEssai = horloge() + delaiNouvelEssai;
         etat = Etat::SansPeripherique;
         annoncer();
         return false;
     }
-    b.PauseAudioDevice(b.peripherique, 0); // plays the queue, silence when it is empty
+    b.sdl->PauseAudioDevice(b.peripherique, 0); // plays the queue, silence when it is empty
     ++ouvertures;
     etat = Etat::Ouvert;
     return true;
@@ -430,8 +403,8 @@ bool LecteurSons::Partage::ouvrir() {
 void LecteurSons::Partage::fermer() {
     Bibliotheque& b = *bib;
     if (!b.peripherique) return;
-    b.ClearQueuedAudio(b.peripherique);
-    b.CloseAudioDevice(b.peripherique);
+    b.sdl->ClearQueuedAudio(b.peripherique);
+    b.sdl->CloseAudioDevice(b.peripherique);
     b.peripherique = 0;
     etat = Etat::Pret;
 }
@@ -443,8 +416,9 @@ void LecteurSons::Partage::quitter() {
 }
 
 LecteurSons::LecteurSons(const DonneesSons& sonsIntegres, std::chrono::milliseconds delaiFermeture,
-                         std::chrono::milliseconds delaiNouvelEssai)
-    : partage_(std::make_shared<Partage>(sonsIntegres, delaiFermeture, delaiNouvelEssai)) {}
+                         std::chrono::milliseconds delaiNouvelEssai, Horloge horloge)
+    : partage_(std::make_shared<Partage>(sonsIntegres, delaiFermeture, delaiNouvelEssai,
+                                         std::move(horloge))) {}
 
 LecteurSons::~LecteurSons() {
     if (!fil_.joinable()) return;
@@ -533,7 +507,7 @@ void LecteurSons::attendreTraitement() {
 bool LecteurSons::cueEnCours() {
     Partage& p = *partage_;
     std::lock_guard garde(p.appel);
-    return p.bib && p.bib->peripherique && p.bib->GetQueuedAudioSize(p.bib->peripherique) > 0;
+    return p.bib && p.bib->peripherique && p.bib->sdl->GetQueuedAudioSize(p.bib->peripherique) > 0;
 }
 
 int LecteurSons::ouverturesSortie() const {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QString>
@@ -62,9 +63,13 @@ public:
         SansSortie,       // no library or no audio system: every cue is silent for the whole run
     };
 
+    // The thread's clock, for the delays above; tests move it on to pass a delay at once.
+    using Horloge = std::function<std::chrono::steady_clock::time_point()>;
+
     explicit LecteurSons(const DonneesSons& sonsIntegres,
                          std::chrono::milliseconds delaiFermeture = DelaiFermetureParDefaut,
-                         std::chrono::milliseconds delaiNouvelEssai = DelaiNouvelEssaiParDefaut);
+                         std::chrono::milliseconds delaiNouvelEssai = DelaiNouvelEssaiParDefaut,
+                         Horloge horloge = std::chrono::steady_clock::now);
     ~LecteurSons();
     LecteurSons(const LecteurSons&) = delete;
     LecteurSons& operator=(const LecteurSons&) = delete;

@@ -179,7 +179,8 @@ bool DialogueNouveauJeu::event(QEvent* event) {
     // question keeps its own width and wraps the text instead. (Letting the message box size
     // it first would undo the wrapping, and each would ask for another layout, endlessly.)
     if (rangeeBoutons_ && event->type() == QEvent::LayoutRequest) {
-        const bool traite = QDialog::event(event);
+        // Past the message box on purpose, as said above.
+        const bool traite = QDialog::event(event); // NOLINT(bugprone-parent-virtual-call)
         fixerDispositionNiveaux();
         return traite;
     }

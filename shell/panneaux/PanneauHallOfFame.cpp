@@ -15,10 +15,6 @@ namespace joyfall {
 
 namespace {
 
-const QColor FondPanneau(0x34, 0x35, 0x41);
-
-constexpr int HauteurMarge = 18;
-constexpr int HauteurTitre = 18;
 constexpr int HauteurEcart = 6;
 constexpr int HauteurNom = 13;
 constexpr int HauteurDetails = 11;

@@ -17,12 +17,10 @@ namespace joyfall {
 
 namespace {
 
-const QColor FondPanneau(0x34, 0x35, 0x41);
 const QColor GrisCadre(0x80, 0x80, 0x80);
 
-// Heights of the rows, top to bottom, then of the bottom group from the bottom edge up.
-constexpr int HauteurMarge = 18;
-constexpr int HauteurTitre = 18;
+// Heights of the rows, top to bottom (from HauteurMarge and HauteurTitre), then of the bottom
+// group from the bottom edge up.
 constexpr int HauteurPetit = 12;
 constexpr int HauteurEspaceur = 4;
 constexpr int HauteurPanelLangue = 68;

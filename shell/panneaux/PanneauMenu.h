@@ -13,11 +13,18 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <QColor>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
 
 namespace joyfall {
+
+// The background of the panels over the board (menu, record entry, hall of fame), and the
+// menu's top margin and title height, which the hall of fame keeps.
+inline const QColor FondPanneau(0x34, 0x35, 0x41);
+inline constexpr int HauteurMarge = 18;
+inline constexpr int HauteurTitre = 18;
 
 // Hands a web address to the user's browser without waiting; failures stay silent.
 void ouvrirAdresseSysteme(const QUrl& adresse);

@@ -16,8 +16,6 @@ namespace joyfall {
 
 namespace {
 
-const QColor FondPanneau(0x34, 0x35, 0x41);
-
 constexpr int LargeurEdit = 112;
 constexpr int HauteurEdit = 19;
 constexpr int HautEdit = 174;

@@ -12,7 +12,7 @@ namespace joyfall {
 
 namespace {
 
-TextesProfil construire(int langue) {
+TextesProfil construireProfil(int langue) {
     const Traducteur t(langue);
     TextesProfil x;
     //: Title of the dialog where the player chooses the keys of the moves. Keep " • F6".
@@ -61,7 +61,7 @@ const TextesProfil& textesProfil(int langue) {
     static std::array<std::unique_ptr<const TextesProfil>, NombreLangues> tables;
     if (!langueValide(langue)) langue = PremiereLangue;
     auto& t = tables[static_cast<std::size_t>(langue - 1)];
-    if (!t) t = std::make_unique<const TextesProfil>(construire(langue));
+    if (!t) t = std::make_unique<const TextesProfil>(construireProfil(langue));
     return *t;
 }
 

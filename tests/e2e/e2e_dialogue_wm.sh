@@ -26,9 +26,18 @@ read -r drapeaux fonctions <<<"$(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = \
 [ -n "$drapeaux" ] && [ $((drapeaux & 1)) = 1 ] && [ $((fonctions & 0x19)) = 0 ] ||
     echec "the dialog offers to be minimised or maximised (Motif hints $drapeaux $fonctions)"
 
-# Minimised anyway (openbox ignores the Motif functions): both come back.
+# Minimised anyway (openbox ignores the Motif functions): both come back. The game restores them
+# too fast for a look at the map state to see them minimised, so the window manager's changes to
+# the dialog's state are followed instead: the windows seen below are the ones brought back once
+# it has changed at least once.
+xprop -spy -id "$DIALOGUE" WM_STATE >"$RACINE/etat_dialogue.log" 2>&1 &
+ESPION=$!
+trap 'kill "$ESPION" "$OPENBOX" 2>/dev/null; nettoyer' EXIT
+attendre 5 test -s "$RACINE/etat_dialogue.log" || echec "the dialog's state cannot be followed"
 xdotool windowminimize "$DIALOGUE"
-sleep 0.5
+attendre 5 eval '[ "$(grep -c "window state" "$RACINE/etat_dialogue.log")" -ge 2 ]' ||
+    echec "the window manager did not minimise the dialog: $(cat "$RACINE/etat_dialogue.log")"
+kill "$ESPION" 2>/dev/null
 attendre 5 visible "$WIN" || echec "the game window stayed minimised"
 attendre 5 visible "$DIALOGUE" || echec "the dialog stayed minimised"
 kill -0 "$PID" 2>/dev/null || echec "the game ended"

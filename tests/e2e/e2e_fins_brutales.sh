@@ -26,7 +26,7 @@ export DISPLAY=:$(cat "$RACINE/affichage")
 lancer
 attendre_fenetre
 demarrer_niveau "X killed"
-sleep 0.5
+sleep 0.5 # an absence: half a second of play writes no settings
 grep -q '^Language=' "$INI" && echec "X killed: the settings were written before the end"
 kill -KILL "$XPID"
 wait "$XPID" 2>/dev/null

@@ -26,10 +26,12 @@ xdotool key space
 attendre 10 eval 'capturer "$RACINE/jeu.png" "$MESSAGE" && differentes "$RACINE/pause.png" "$RACINE/jeu.png"' ||
     echec "the level does not start"
 
+partie=$(sauvegarde)
 xdotool key Escape
 attendre 5 cache || echec "Escape does not hide the game behind an icon"
-# The hidden window is not the active one: the clock pauses the game within a second.
-sleep 1.5
+# The hidden window is not the active one: the clock pauses the game within a second, and the
+# pause saves it (nothing else saves a game under way).
+attendre 10 eval '[ "$(sauvegarde)" != "$partie" ]' || echec "the game was not paused while hidden"
 xdotool mousemove --window "$(icone)" 8 8 click 1
 attendre 5 montre || echec "a left click on the icon does not bring the game back"
 capturer "$RACINE/retour.png" "$MESSAGE"

@@ -28,7 +28,8 @@ attendre 5 eval 'capturer "$RACINE/haut2.png" "$HAUT" && differentes "$RACINE/ha
 xdotool key Down
 attendre 4 eval 'capturer "$RACINE/bas1.png" "$BAS" && differentes "$RACINE/bas0.png" "$RACINE/bas1.png"' ||
     echec "Down does not drop the piece"
-# Landed (and any clearing over) once the bottom rows stand still; the next piece is still high.
+# Landed (and any clearing over) once the bottom rows stand still, two pictures 0.2 s apart
+# alike (an absence of change, hence the fixed gap); the next piece is still high.
 stable() {
     capturer "$RACINE/bas1.png" "$BAS" && sleep 0.2 && capturer "$RACINE/bas1b.png" "$BAS" &&
         ! differentes "$RACINE/bas1.png" "$RACINE/bas1b.png"

@@ -46,7 +46,7 @@ sans_affichage "Wayland then X11, neither there" "QT_QPA_PLATFORM=wayland;xcb" \
 # Offscreen on purpose: the game runs, without any display, and ends normally.
 QT_QPA_PLATFORM=offscreen lancer
 attendre 30 test -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" || echec "offscreen: the game does not start"
-sleep 0.5
+# At once: from the moment it writes its files the game ends on a signal as on a click.
 kill -TERM "$PID"
 attendre_fin
 [ "$CODE" = 0 ] || echec "offscreen: exit status $CODE"

@@ -6,6 +6,7 @@
 #include "tests/hardening/Processus.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mount.h>
 
 namespace joyfall {
@@ -14,6 +15,38 @@ namespace {
 using namespace test;
 
 constexpr std::string_view MessageEchec = "Joyfall2: cannot save the settings";
+
+// Why the test could not have mounts of its own; empty when it can.
+std::string erreurEspaceDeNoms;
+
+bool ecrireProc(const char* fichier, const std::string& texte) {
+    const int fd = ::open(fichier, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ecrit = ::write(fd, texte.data(), texte.size()) == ssize_t(texte.size());
+    ::close(fd);
+    return ecrit;
+}
+
+// The small file systems below are mounted in a mount namespace of the test's own, so that the
+// test runs as any user and nothing it mounts outlives it or shows elsewhere. Root makes one
+// directly; any other user makes a user namespace first, in which it is root (unprivileged user
+// namespaces are on in Debian's kernels), the game's processes with it. Called before any thread
+// starts: a process with threads cannot change its user namespace.
+std::string entrerEspaceDeNoms() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(::getuid());
+        const std::string gid = std::to_string(::getgid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("no user namespace: ") + std::strerror(errno);
+        if (!ecrireProc("/proc/self/setgroups", "deny") ||
+            !ecrireProc("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !ecrireProc("/proc/self/gid_map", "0 " + gid + " 1"))
+            return std::string("cannot map the user: ") + std::strerror(errno);
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    return {};
+}
 
 // A small tmpfs mounted for the test and removed after it.
 class Montage {
@@ -71,8 +104,9 @@ void DemanderUneEcriture(const fs::path& magasin) {
 TEST(Disk, FullFileSystemKeepsTheOldStoreAndSaysSoOnce) {
     DossierTemporaire tmp;
     const Environnement env(tmp.racine());
+    ASSERT_EQ(erreurEspaceDeNoms, "");
     Montage montage(env.config, "64k");
-    if (!montage.monte()) GTEST_SKIP() << "cannot mount a tmpfs here: " << montage.erreur();
+    ASSERT_TRUE(montage.monte()) << "cannot mount a tmpfs: " << montage.erreur();
     const fs::path erreurs = tmp.racine() / "stderr";
 
     // A normal run makes the store; then the disk fills up.
@@ -102,8 +136,9 @@ TEST(Disk, FullFileSystemKeepsTheOldStoreAndSaysSoOnce) {
 TEST(Disk, ReadOnlyFoldersNeverStopTheGame) {
     DossierTemporaire tmp;
     const fs::path lectureSeule = tmp.racine() / "ro";
+    ASSERT_EQ(erreurEspaceDeNoms, "");
     Montage montage(lectureSeule, "2m"); // room for the default skin
-    if (!montage.monte()) GTEST_SKIP() << "cannot mount a tmpfs here: " << montage.erreur();
+    ASSERT_TRUE(montage.monte()) << "cannot mount a tmpfs: " << montage.erreur();
     const fs::path erreurs = tmp.racine() / "stderr";
 
     // One player whose store and skin were made before the folder became read-only, and one
@@ -132,3 +167,9 @@ TEST(Disk, ReadOnlyFoldersNeverStopTheGame) {
 
 } // namespace
 } // namespace joyfall
+
+int main(int argc, char** argv) {
+    joyfall::erreurEspaceDeNoms = joyfall::entrerEspaceDeNoms();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

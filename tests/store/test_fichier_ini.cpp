@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <unordered_map>
+#include <vector>
 
 using joyfall::FichierIni;
 using joyfall::test::FichierIniReference;
@@ -53,7 +55,10 @@ TEST(FichierIni, ReadsByThePrivateProfileRules) {
                                "[Broken\r\n"
                                "Broken=1\r\n"
                                "[\xC3\x89T\xC3\x89] ; trailing words\n"
-                               "Saison=1\n");
+                               "Saison=1\n"
+                               "\xE2\x84\xAA"
+                               "elvin=K\n" // the Kelvin sign folds to k
+                               "Kilo=1000\n");
     struct Cas {
         const char16_t* section;
         const char16_t* cle;
@@ -70,6 +75,7 @@ TEST(FichierIni, ReadsByThePrivateProfileRules) {
         {u"Game", u"", nullptr},          {u"Game", u"junk line without equals", nullptr},
         {u"Game", u"Empty", u""},         {u"", u"orphan", nullptr},
         {u"Form", u"orphan", nullptr},    {u"été", u"saison", u"1"},
+        {u"ÉTÉ", u"kelvin", u"K"},        {u"été", u"\u212Ailo", u"1000"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(QString::fromUtf16(c.section).toStdString() + "/" +
@@ -334,7 +340,10 @@ TEST_F(RandomDocuments, AWriteChangesOnlyItsKey) {
 }
 
 // Sequences of writes and erasures give, byte for byte and read for read, what the first
-// implementation (one object per line, every rule applied line by line) gave.
+// implementation (one object per line, every rule applied line by line) gave. That reader is a
+// differential oracle, not an independent one: it is the game's own earlier code, kept under
+// tests/store/, so this test finds where the two readers part, not a rule both get wrong; the
+// rules themselves are pinned by the hand-written cases above.
 TEST_F(RandomDocuments, EditSequencesMatchTheReferenceDocument) {
     const char16_t* const sections[] = {u"a", u"B", u"C c", u"new", u"\u00E9", u" A "};
     const char16_t* const cles[] = {u"k", u"K2", u"z", u"\u00C9"};
@@ -391,6 +400,45 @@ QByteArray clesDistinctes(qsizetype taille, int* nombre) {
     }
     *nombre = k;
     return octets;
+}
+
+// 2^etages names that all share one hash under FNV-1a over their lower-case code points (four
+// bytes each), the hash the reader once used: at each stage two blocks of five characters that
+// lead from the same state to the same state, found by a birthday search, so that any choice of
+// one block per stage gives the same hash. With an unseeded hash a few seconds of search give
+// such a file; every name of it then lands on the same slot.
+std::vector<QByteArray> nomsEnCollision(int etages) {
+    const auto avancer = [](quint32 h, const QByteArray& bloc) {
+        for (char c : bloc) {
+            h ^= quint8(c);
+            for (int k = 0; k < 4; ++k) h *= 16777619u;
+        }
+        return h;
+    };
+    const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937 gen(27);
+    std::vector<std::pair<QByteArray, QByteArray>> paires;
+    quint32 etat = 2166136261u;
+    while (int(paires.size()) < etages) {
+        std::unordered_map<quint32, QByteArray> vus;
+        for (;;) {
+            QByteArray bloc(5, 'a');
+            for (char& c : bloc) c = alphabet[gen() % 36];
+            const quint32 h = avancer(etat, bloc);
+            const auto [deja, nouveau] = vus.emplace(h, bloc);
+            if (nouveau || deja->second == bloc) continue;
+            paires.emplace_back(deja->second, bloc);
+            etat = h;
+            break;
+        }
+    }
+    std::vector<QByteArray> noms{QByteArray()};
+    for (const auto& [a, b] : paires) {
+        std::vector<QByteArray> suite;
+        for (const QByteArray& debut : noms) suite.insert(suite.end(), {debut + a, debut + b});
+        noms.swap(suite);
+    }
+    return noms;
 }
 
 } // namespace
@@ -457,6 +505,20 @@ TEST(HostileFichierIni, LargeFilesAreReadAndEditedWithinBounds) {
              return ini.contientSection(QStringLiteral("S%1").arg(k - 1)) &&
                     ini.contientSection(u"s0") &&
                     !ini.contientSection(QStringLiteral("s%1").arg(k));
+         }},
+        {"65,536 distinct keys crafted to share one hash",
+         [] {
+             const std::vector<QByteArray> noms = nomsEnCollision(16);
+             QByteArray octets("[S]\n");
+             for (std::size_t i = 0; i < noms.size(); ++i)
+                 octets += noms[i] + '=' + QByteArray::number(qulonglong(i)) + '\n';
+             const FichierIni ini = FichierIni::depuisOctets(octets);
+             const int dernier = int(noms.size()) - 1;
+             return ini.lireEntier(u"S", QString::fromLatin1(noms[0]), -1) == 0 &&
+                    ini.lireEntier(u"S", QString::fromLatin1(noms[777].toUpper()), -1) == 777 &&
+                    ini.lireEntier(u"S", QString::fromLatin1(noms[size_t(dernier)]), -1) ==
+                        dernier &&
+                    !ini.contientCle(u"S", QString::fromLatin1(noms[0] + 'x'));
          }},
         {"one value of 15 MiB",
          [] {

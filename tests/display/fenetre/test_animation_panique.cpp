@@ -142,7 +142,7 @@ TEST_F(Animation, TheSkinsIntervalPacesTheAnimation) {
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     const Grille avant = grille();
-    QTest::qWait(250);
+    QTest::qWait(250); // an absence: a quarter second of the event loop moves no smiley
     EXPECT_EQ(grille(), avant);
 
     appliquerMode(true, 20);
@@ -174,7 +174,9 @@ TEST_F(Animation, ATimerTurnPaintsItsCellsBeforeItEnds) {
         }
     } espion;
     fenetre->installEventFilter(&espion);
-    QThread::msleep(60); // the animation is due; no event is processed meanwhile
+    // The animation falls due on the session's clock, the real one; no event is processed
+    // meanwhile.
+    QThread::msleep(60);
     fenetre->session().PiloterMinuteries();
     fenetre->removeEventFilter(&espion);
     const int visage = -avant % 10 % 9 + 1;
@@ -268,7 +270,7 @@ TEST_F(Panique, HiddenOrMinimisedTheWindowWakesTheProgramNoMore) {
             const std::int64_t chronoCache = fenetre->jeu().Etat().Chrono;
             EXPECT_LE(chronoCache - chrono, 1);
             const int anim = fenetre->ticksAnimation, clgt = fenetre->ticksClignotement;
-            QTest::qWait(1100); // longer than any of the three intervals
+            QTest::qWait(1100); // an absence: longer than any of the three intervals
             EXPECT_EQ(fenetre->ticksAnimation, anim);
             EXPECT_EQ(fenetre->ticksClignotement, clgt);
             EXPECT_EQ(fenetre->jeu().Etat().Chrono, chronoCache);

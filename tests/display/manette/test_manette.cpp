@@ -4,6 +4,7 @@
 // virtual controllers playing in a real window through the keyboard's own key handler.
 #include "display/manette/CommandesManette.h"
 #include "display/manette/Manette.h"
+#include "rules/Ordonnanceur.h"
 #include "tests/display/fenetre/FixtureFenetre.h"
 
 #include <array>
@@ -233,7 +234,8 @@ protected:
         fenetre->jeu().EtatModifiable().IntervalleChute = 1000000;
         fenetre->jeu().Minuteries().DefinirIntervalle(Minuterie::Jeu, 1000000);
     }
-    // The thread's loop stays still for a while: it sleeps.
+    // The thread's loop stays still for a while: it sleeps. An absence, so a fixed time: a
+    // moment for the thread to settle, then half a second without a single turn.
     ::testing::AssertionResult endormie() {
         QTest::qWait(100);
         const std::uint64_t tours = manette->tours();
@@ -274,9 +276,15 @@ protected:
             coup(i);
             r.pieces.push_back({etat.PieceX, etat.PieceY, etat.PieceSens});
         }
-        // The fast drop lands the piece; the next one then waits above the well for good.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return etat.PieceY == 0; }, 10000));
-        QTest::qWait(500); // any clearing and falling run to their end
+        // The fast drop lands the piece; the next one then waits above the well for good, once
+        // any clearing and falling have run to their end.
+        const Ordonnanceur& ordo = fenetre->jeu().Minuteries();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return etat.PieceY == 0 && !ordo.Actif(Minuterie::Effacement) &&
+                       !ordo.Actif(Minuterie::Descente);
+            },
+            10000));
         for (int x = 0; x < Grille::Colonnes; ++x)
             for (int y = 0; y < Grille::Lignes; ++y) {
                 const CodeCase c = etat.Grille(x, y);
@@ -356,11 +364,13 @@ TEST_F(ManetteInPlay, AManettePluggedInMidGameWorksAtOnce) {
     EXPECT_EQ(etat.PieceX, x + 1);
     stick(-30000); // the left stick moves too
     EXPECT_EQ(etat.PieceX, x);
-    // Inside the dead zone: nothing.
+    // Inside the dead zone: nothing. The pad's keys arrive in order, so once the left button
+    // pressed after it has reached the window, a right key from the stick would have too.
     pad->axe(SDL_CONTROLLER_AXIS_LEFTX, 12000);
-    QTest::qWait(200);
+    taper(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     pad->axe(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    EXPECT_EQ(etat.PieceX, x);
+    EXPECT_EQ(etat.PieceX, x - 1) << "the stick inside the dead zone moved the piece";
+    x = etat.PieceX;
 
     // Unplugged: closed, and the thread sleeps again.
     pad->detacher();
@@ -376,7 +386,8 @@ TEST_F(ManetteInPlay, AManettePluggedInMidGameWorksAtOnce) {
 TEST_F(ManetteInPlay, AVirtualManetteAtRestIsReadLessOften) {
     brancher();
     // Untouched for longer than the active spell: read at the resting pace (a busy machine
-    // only makes the turns fewer).
+    // only makes the turns fewer). Fixed times on purpose: the spell is the thread's own clock,
+    // and a pace is counted over a second.
     QTest::qWait(Manette::DureeActiviteMs + 300);
     const std::uint64_t avant = manette->tours();
     QTest::qWait(1000);
@@ -415,7 +426,7 @@ TEST_F(RepeatInPlay, AHeldButtonRepeatsLikeAKey) {
     pad->bouton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return manette->tenues() == 0; }, 5000));
     const std::size_t aLaFin = nombre();
-    QTest::qWait(400);
+    QTest::qWait(400); // an absence: longer than the repeat's pace, nothing more may come
     EXPECT_EQ(nombre(), aLaFin) << "the key went on repeating once released";
 
     std::lock_guard garde(verrou);

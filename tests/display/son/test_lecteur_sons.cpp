@@ -4,6 +4,7 @@
 #include "display/son/LecteurSons.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -112,8 +114,26 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
     f.write(octets);
 }
 
-void attendre(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+// Waits until the condition holds, looking again every few milliseconds; false when it still
+// does not after `limite`.
+bool attendreQue(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limite = std::chrono::seconds(10)) {
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= fin) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// How many seconds of a stereo output at the device's rate hold the given level.
+double secondesAuNiveau(const QByteArray& brut, int niveau) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i + 1 < brut.size(); i += 2)
+        n +=
+            std::abs(int(std::int16_t(std::uint8_t(brut[i]) | (std::uint8_t(brut[i + 1]) << 8)))) ==
+            niveau;
+    return double(n) / 2 / Frequence;
 }
 
 // The successive sound levels heard in the output, silence left out.
@@ -163,7 +183,9 @@ protected:
             lecteur.attendreTraitement();
             EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Pret);
             scenario(lecteur);
-            attendre(250);
+            // The last cue sounds to its end: SDL's disk driver writes at a real device's pace.
+            lecteur.attendreTraitement();
+            EXPECT_TRUE(attendreQue([&] { return !lecteur.cueEnCours(); })) << "a cue never ended";
         }
         return lireSortie();
     }
@@ -176,30 +198,23 @@ protected:
     }
 
     // How long the last output held the given level.
-    double secondesAuNiveau(int niveau) const {
-        qsizetype n = 0;
-        for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
-            n += std::abs(int(std::int16_t(std::uint8_t(sortie[i]) |
-                                           (std::uint8_t(sortie[i + 1]) << 8)))) == niveau;
-        return double(n) / Canaux / Frequence;
-    }
+    double secondesAuNiveau(int niveau) const { return ::secondesAuNiveau(sortie, niveau); }
 
     QString fichier(const char* nom) const { return dossier.filePath(QLatin1String(nom)); }
 
-    // Waits until the device's output holds the given level: the cue is sounding. Scenarios
-    // that cut a cue wait for it this way rather than for a fixed time, which a loaded machine
-    // may spend before the cue even starts.
-    void attendreNiveau(int niveau) {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limite) {
+    // Waits until the device's output holds the given level, for at least `secondes`: the cue
+    // is sounding, and has sounded that long. Scenarios wait for what came out rather than for
+    // a fixed time, which a loaded machine may spend before the cue even starts.
+    void attendreNiveau(int niveau, double secondes = 0) {
+        EXPECT_TRUE(attendreQue([&] {
             QFile f(dossier.filePath("sortie.raw"));
-            if (f.open(QIODevice::ReadOnly)) {
-                const std::vector<int> entendus = niveauxEntendus(f.readAll());
-                if (std::find(entendus.begin(), entendus.end(), niveau) != entendus.end()) return;
-            }
-            attendre(5);
-        }
-        ADD_FAILURE() << "level " << niveau << " never came out";
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            const QByteArray brut = f.readAll();
+            const std::vector<int> entendus = niveauxEntendus(brut);
+            return std::find(entendus.begin(), entendus.end(), niveau) != entendus.end() &&
+                   ::secondesAuNiveau(brut, niveau) >= secondes;
+        })) << "level "
+            << niveau << " never came out for " << secondes << " s";
     }
 
     QTemporaryDir dossier;
@@ -219,7 +234,6 @@ TEST_F(DiskOutput, TheCuesSamplesComeOutIntact) {
         skin[std::size_t(Son::Pose)] = fichier("rampe.wav");
         l.definirFichiersSkin(skin);
         l.jouer(Son::Pose);
-        attendre(400);
     });
     std::vector<int> entendu;
     for (qsizetype i = 0; i + 1 < sortie.size(); i += 2)
@@ -249,7 +263,6 @@ TEST_F(DiskOutput, AConvertedCueKeepsItsLength) {
         skin[std::size_t(Son::OhNo)] = fichier("huit.wav");
         l.definirFichiersSkin(skin);
         l.jouer(Son::OhNo);
-        attendre(700);
     });
     qsizetype premier = -1, dernier = -1;
     for (qsizetype i = 0; i + 1 < sortie.size(); i += 2) {
@@ -297,9 +310,6 @@ TEST_F(DiskOutput, AConvertedCueComesOutWholeAndInTune) {
             skin[std::size_t(Son::Pose)] = fichier("ton.wav");
             l.definirFichiersSkin(skin);
             l.jouer(Son::Pose);
-            l.attendreTraitement(); // queued whole
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (l.cueEnCours() && std::chrono::steady_clock::now() < limite) attendre(10);
         });
 
         // The output's frames, left channel; both channels carry the same tone.
@@ -367,10 +377,8 @@ TEST_F(DiskOutput, ANewCueCutsThePreviousOne) {
 TEST_F(DiskOutput, ACutCueStopsWhereTheNextOneBegins) {
     entendre([this](LecteurSons& l) {
         l.jouer(Son::Pause);
-        attendreNiveau(niveauIntegre(Son::Pause));
-        attendre(200);
+        attendreNiveau(niveauIntegre(Son::Pause), 0.2);
         l.jouer(Son::OhNo);
-        attendre(1100);
     });
     // Cut: well short of its second, however late the cut came on a loaded machine.
     EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pause)), 0.0);
@@ -382,10 +390,8 @@ TEST_F(DiskOutput, TheSameCueStartsAgainFromTheBeginning) {
     // The mouse running over several links: each one restarts "pose" (one second here).
     EXPECT_EQ(entendre([this](LecteurSons& l) {
                   l.jouer(Son::Pose);
-                  attendreNiveau(niveauIntegre(Son::Pose));
-                  attendre(300);
+                  attendreNiveau(niveauIntegre(Son::Pose), 0.3);
                   l.jouer(Son::Pose);
-                  attendre(1100);
               }),
               std::vector<int>{niveauIntegre(Son::Pose)});
     EXPECT_GT(secondesAuNiveau(niveauIntegre(Son::Pose)), 1.15);
@@ -456,26 +462,27 @@ TEST_F(DiskOutput, ANextSkinWithoutSoundsBringsBackTheBuiltInCues) {
 // The device is open only around cues: it closes once the last cue has ended and the delay
 // has passed, never cutting a cue, and opens again for the next one.
 TEST_F(DiskOutput, TheDeviceClosesAfterTheCuesAndOpensAgain) {
-    LecteurSons lecteur(sonsIntegres(600), 200ms);
+    LecteurSons lecteur(sonsIntegres(1500), 200ms);
     lecteur.jouer(Son::Pose); // asked for before the start: kept until then
     EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente);
     lecteur.demarrer();
     lecteur.attendreTraitement();
     EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
-    attendre(400); // past the delay, but the cue still sounds
+    // Twice the delay of the cue has come out: past the delay, but the cue still sounds.
+    attendreNiveau(niveauIntegre(Son::Pose), 0.4);
     EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
     EXPECT_TRUE(lecteur.cueEnCours());
-    for (int i = 0; i < 100 && lecteur.etat() != LecteurSons::Etat::Pret; ++i) attendre(20);
-    ASSERT_EQ(lecteur.etat(), LecteurSons::Etat::Pret);
+    ASSERT_TRUE(attendreQue([&] { return lecteur.etat() == LecteurSons::Etat::Pret; }))
+        << "the device stayed open";
     EXPECT_FALSE(lecteur.cueEnCours());
     EXPECT_EQ(lireSortie(), std::vector<int>{niveauIntegre(Son::Pose)});
-    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pose)), 0.6, 0.05); // heard to its end
+    EXPECT_NEAR(secondesAuNiveau(niveauIntegre(Son::Pose)), 1.5, 0.05); // heard to its end
 
     lecteur.jouer(Son::OhNo);
     lecteur.attendreTraitement();
     EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Ouvert);
     EXPECT_EQ(lecteur.ouverturesSortie(), 2);
-    attendre(250);
+    attendreNiveau(niveauIntegre(Son::OhNo));
     const std::vector<int> ensuite = lireSortie();
     ASSERT_FALSE(ensuite.empty());
     EXPECT_EQ(ensuite.back(), niveauIntegre(Son::OhNo));
@@ -603,7 +610,13 @@ TEST(LecteurSonsSansPeripherique, OneLineAndSpacedOutRetries) {
             setenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration).constData(), 1);
         CaptureErreurs capture;
         {
-            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s);
+            // The player's clock, standing still unless the test moves it on: the delay passes
+            // at once, and a slow machine's own time cannot make it pass early.
+            std::atomic<std::chrono::milliseconds::rep> avance{0};
+            const auto debut = std::chrono::steady_clock::now();
+            LecteurSons lecteur(sonsIntegres(100), 1500ms, 2s, [&avance, debut] {
+                return debut + std::chrono::milliseconds(avance);
+            });
             lecteur.demarrer();
             for (int i = 0; i < 50; ++i) {
                 lecteur.jouer(Son(i % NombreSons));
@@ -612,7 +625,11 @@ TEST(LecteurSonsSansPeripherique, OneLineAndSpacedOutRetries) {
             EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::SansPeripherique);
             EXPECT_EQ(lecteur.essaisOuverture(), 1);
 
-            attendre(2100); // past the delay: the next cue tries again
+            avance = 1900; // not yet
+            lecteur.jouer(Son::Pose);
+            lecteur.attendreTraitement();
+            EXPECT_EQ(lecteur.essaisOuverture(), 1);
+            avance = 2100; // past the delay: the next cue tries again
             lecteur.jouer(Son::Pose);
             lecteur.attendreTraitement();
             EXPECT_EQ(lecteur.essaisOuverture(), 2);
@@ -657,12 +674,9 @@ TEST(LecteurSonsSilentServer, TheEndDoesNotWaitForTheStuckThread) {
         LecteurSons lecteur(sonsIntegres(100));
         lecteur.demarrer();
         lecteur.jouer(Son::Pose);
-        attendre(500);
-        if (lecteur.etat() == LecteurSons::Etat::SansSortie) {
-            ::close(serveur);
-            unsetenv("PULSE_SERVER");
-            GTEST_SKIP() << "SDL's PulseAudio driver cannot be loaded here";
-        }
+        // libpulse (a dependency of Debian's SDL2) connects, and waits for an answer.
+        pollfd connexion{serveur, POLLIN, 0};
+        ASSERT_EQ(poll(&connexion, 1, 10000), 1) << "SDL's PulseAudio driver never connected";
         EXPECT_EQ(lecteur.etat(), LecteurSons::Etat::Attente); // still connecting
         chrono.start();
     }
@@ -673,8 +687,8 @@ TEST(LecteurSonsSilentServer, TheEndDoesNotWaitForTheStuckThread) {
     // and quits, on the state its player no longer owns.
     ::close(serveur);
     unsetenv("PULSE_SERVER");
-    for (int i = 0; i < 500 && LecteurSons::filsEnCours() > 0; ++i) attendre(20);
-    EXPECT_EQ(LecteurSons::filsEnCours(), 0);
+    EXPECT_TRUE(attendreQue([] { return LecteurSons::filsEnCours() == 0; }))
+        << LecteurSons::filsEnCours() << " thread(s) still running";
 }
 
 // SDL2 is the one audio library, opened by name when the sound starts: the build and the

@@ -98,17 +98,18 @@ TEST_F(FenetrePrincipaleTest, LanguageOutsideItsRangeStartsInFrenchAndIsStoredCo
     EXPECT_EQ(f->panneauMenu()->lien("LienSon")->text(), textesLangue(3).lienSonOff);
 }
 
+// In every language: the message is the player's, one sentence.
 TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWritten) {
-    struct Cas {
-        int langue;
-        const char* message;
-    };
-    for (const Cas& c :
-         {Cas{1, "La partie sauvegardée n'a pas pu être lue et a été remise à zéro."},
-          Cas{2, "The saved game could not be read and has been reset."}}) {
+    EXPECT_EQ(
+        textesLangue(1).texteErreurRegistre,
+        QString::fromUtf8("La partie sauvegardée n'a pas pu être lue et a été remise à zéro."));
+    EXPECT_EQ(textesLangue(2).texteErreurRegistre,
+              "The saved game could not be read and has been reset.");
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        SCOPED_TRACE(langue);
         // A game saved by a first run, then one letter in the board.
         {
-            ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(c.langue));
+            ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(langue));
             auto f = creer();
             ASSERT_TRUE(f->Demarrer());
             f->Arreter();
@@ -125,12 +126,13 @@ TEST_F(FenetrePrincipaleTest, DamagedSavedGameIsReportedErasedAndNothingElseIsWr
         auto f = creer();
         EXPECT_FALSE(f->Demarrer());
         f->Arreter();
-        EXPECT_EQ(erreurs_, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(erreurs_, QStringList{textesLangue(langue).texteErreurRegistre});
+        EXPECT_TRUE(textesLangue(langue).texteErreurRegistre.contains(QLatin1Char('.')));
         EXPECT_FALSE(
             magasin().lireTexte(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).size());
         // Only the saved game went away.
         MagasinReglages m = magasin();
-        EXPECT_EQ(m.lireEntier(Reglages::SectionConfiguration, Reglages::CleLangue, 0), c.langue);
+        EXPECT_EQ(m.lireEntier(Reglages::SectionConfiguration, Reglages::CleLangue, 0), langue);
         EXPECT_EQ(m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom), "Ancien");
         EXPECT_LT(contenuMagasin().size(), avant.size());
     }
@@ -298,7 +300,7 @@ protected:
 
 TEST_F(ArretsTest, EveryPauseSavesTheGameAloneAtOnce) {
     auto f = enJeu();
-    QTest::qWait(50);
+    QTest::qWait(50);              // an absence: the event loop runs a while and writes nothing
     EXPECT_TRUE(partie().empty()); // playing: nothing written
     QTest::keyClick(&f->fenetre(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !partie().empty(); }, 1000))
@@ -326,10 +328,11 @@ TEST_F(ArretsTest, ASessionSavePointKeepsEverythingAndTheGameGoesOn) {
         QTest::keyClick(&f->fenetre(), Qt::Key_Right);
         EXPECT_EQ(f->fenetre().jeu().Etat().PieceX, x + 1);
     }
+    // A pause still saves: at once, or at the end of the shortest gap between two saves.
     const std::string avant = partie();
-    QTest::qWait(1100); // past the shortest gap between two saves
     QTest::keyClick(&f->fenetre(), Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return partie() != avant; }, 1500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partie() != avant; }, IntervalleSauvegardes + 4000))
+        << "the pause did not save the game";
     EXPECT_EQ(partie().substr(0, 658), f->fenetre().jeu().TexteSauvegarde().substr(0, 658));
 }
 

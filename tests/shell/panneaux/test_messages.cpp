@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's error messages: an unusable skin chosen from the menu, a damaged saved game.
-#include "rules/Sauvegarde.h"
+// The window's error message when a skin chosen from the menu cannot be loaded.
 #include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
@@ -41,32 +40,6 @@ TEST_F(MessagesTest, AChosenSkinThatCannotBeLoadedIsReportedAndTheDefaultOneInst
     EXPECT_EQ(f->reglages().fichierSkin, defaut);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), defaut);
     EXPECT_EQ(f->fenetre().size(), QSize(178, 438));
-}
-
-TEST_F(MessagesTest, ADamagedSavedGameSaysWhatHappenedInThePlayersLanguage) {
-    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
-        SCOPED_TRACE(langue);
-        ecrire(Reglages::SectionConfiguration, Reglages::CleLangue, QString::number(langue));
-        {
-            auto f = creer();
-            ASSERT_TRUE(f->Demarrer());
-            f->Arreter();
-        }
-        std::string texte =
-            Decoder_v16(lire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde).toStdString());
-        texte[100] = 'A';
-        ecrire(Reglages::SectionSauvegarde, Reglages::CleSauvegarde,
-               QString::fromStdString(Coder_v16(texte)));
-        erreurs_.clear();
-        auto f = creer();
-        EXPECT_FALSE(f->Demarrer());
-        f->Arreter();
-        ASSERT_EQ(erreurs_.size(), 1);
-        EXPECT_EQ(erreurs_.front(), textesLangue(langue).texteErreurRegistre);
-        EXPECT_TRUE(erreurs_.front().contains(QLatin1Char('.')));
-    }
-    EXPECT_EQ(textesLangue(2).texteErreurRegistre,
-              "The saved game could not be read and has been reset.");
 }
 
 } // namespace

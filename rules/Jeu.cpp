@@ -85,6 +85,7 @@ void Jeu::PauseActiver(bool avecMenu) {
 void Jeu::PauseDesactiver() {
     // A level being set up must not be resumed half-built.
     if (termine_ || etat_.NiveauEnPreparation) return;
+    const bool commence = !etat_.NiveauDemarre;
     etat_.NiveauDemarre = true;
     // Resuming ends any fast drop that was under way.
     ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
@@ -96,6 +97,7 @@ void Jeu::PauseDesactiver() {
     etat_.EtatMessage = EtatMessage::Aucun;
     hote_.compteurs.AfficherMessage();
     hote_.compteurs.AfficherScore();
+    if (commence) hote_.panneaux.NiveauCommence();
 }
 
 void Jeu::BasculerMenu() {

@@ -6,6 +6,7 @@
 #include "shell/panneaux/DialogueNouveauJeu.h"
 #include "shell/panneaux/DialogueSkin.h"
 #include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauAide.h"
 #include "shell/panneaux/PanneauHallOfFame.h"
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
@@ -47,6 +48,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
     CreerPanneauMenu();
+    CreerIndice();
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
@@ -61,7 +63,9 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
-    rs.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
+    rs.envoyerMail = [this](const QUrl& mail, int langue) {
+        dialogues_->EnvoyerMail(fenetre_.get(), mail, langue);
+    };
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) fenetre_->icones().Widget(i)->setCursor(main);
@@ -114,6 +118,7 @@ bool FenetrePrincipale::Demarrer() {
     // The store holds this very game (or none, before a first game): from here on each pause
     // keeps it, so that a killed process or a lost display costs little play.
     jeu().DefinirSauvegardeAuto(true);
+    MontrerIndice();
 
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->availableGeometry();
@@ -243,6 +248,8 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
+    if (aide_) aide_->AppliquerLangue(langue);
+    AppliquerLangueIndice(langue);
 }
 
 QString FenetrePrincipale::TexteMessage(EtatMessage etat) const {
@@ -271,6 +278,7 @@ void FenetrePrincipale::LienNouveauJeuClick() {
     if (const std::optional<ArgumentsInitJeu> a = dialogues_->DemanderNouveauJeu(contexte)) {
         MasquerMenu();
         jeu().InitJeu(a->restaurer, a->niveauAtteint, a->scoreDepart);
+        MontrerIndice();
     }
     fenetre_->session().PiloterMinuteries();
 }
@@ -288,9 +296,11 @@ void FenetrePrincipale::LienSkinClick() {
 void FenetrePrincipale::Commande(int touche) {
     switch (touche) {
     case VK_ESCAPE:
-        // Over the hall of fame, Escape closes it rather than hiding the game.
+        // Over the hall of fame or the help, Escape closes it rather than hiding the game.
         if (HallOfFameVisible())
             FermerHallOfFame();
+        else if (AideVisible())
+            FermerAide();
         else
             fenetre_->Commande(touche);
         break;
@@ -308,6 +318,9 @@ void FenetrePrincipale::Commande(int touche) {
         break;
     case VK_F6:
         LienTouchesClick();
+        break;
+    case VK_F7:
+        LienAideClick();
         break;
     default:
         fenetre_->Commande(touche);

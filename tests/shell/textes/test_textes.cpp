@@ -152,7 +152,6 @@ const ControleProfil ControlesProfil[] = {
     {"annuler", [](const TextesProfil& t) { return t.annuler; }, {u"Annuler", u"Cancel", u"Abbrechen", u"Annuleren", u"Cancelar", u"Cancelar", u"Annulla"}},
     {"titreHallOfFame", [](const TextesProfil& t) { return t.titreHallOfFame; }, {u"Tableau des records", u"Hall of Fame", u"Bestenliste", u"Topscores", u"Tabla de récords", u"Quadro de honra", u"Albo d'oro"}},
     {"niveauDate", [](const TextesProfil& t) { return t.niveauDate; }, {u"niveau %1 · %2", u"level %1 · %2", u"Level %1 · %2", u"niveau %1 · %2", u"nivel %1 · %2", u"nível %1 · %2", u"livello %1 · %2"}},
-    {"formatDate", [](const TextesProfil& t) { return t.formatDate; }, {u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd.MM.yyyy", u"dd-MM-yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy"}},
     {"aucunePartie", [](const TextesProfil& t) { return t.aucunePartie; }, {u"Aucune partie pour l'instant", u"No games yet", u"Noch keine Spiele", u"Nog geen spellen", u"Aún no hay partidas", u"Ainda não há jogos", u"Nessuna partita per ora"}},
     {"lienHallOfFameWeb", [](const TextesProfil& t) { return t.lienHallOfFameWeb; }, {u"Records en ligne", u"Online hall of fame", u"Bestenliste online", u"Topscores online", u"Récords en línea", u"Recordes online", u"Record online"}},
     {"lienFermer", [](const TextesProfil& t) { return t.lienFermer; }, {u"Fermer • F5", u"Close • F5", u"Schließen • F5", u"Sluiten • F5", u"Cerrar • F5", u"Fechar • F5", u"Chiudi • F5"}},

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Joyfall2: the developer's entry points. `make run` plays, `make test` runs every test.
 BUILD ?= build
 GENERATOR ?= Ninja

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registration of the embedded assets and the lookups of Ressources.h.
 #include "assets/Ressources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths of the built-in assets in the Qt resource system, and the call that makes them available.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of hostile skin and settings files: time and memory of reading each shape, as a
 // ratio to reading a plain file of the same size in the same run.
 #include "shell/store/MagasinReglages.h"

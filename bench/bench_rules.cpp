@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the headless rules: simulated play per wall-clock second, and one matching pass.
 #include "rules/testing/JoueurAleatoire.h"
 #include "rules/testing/PartieSilencieuse.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one save made while playing costs: the game's text, scrambled, into the settings store
 // in one atomic write; against the bare durable write of the same file as the yardstick.
 #include "rules/Jeu.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of skin installation: the whole default-size skin, and the outline alone.
 #include "skin/ContourFenetre.h"
 #include "skin/DescriptionSkin.h"

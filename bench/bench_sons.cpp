@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a cue waits before it sounds: with the device still open, and after it was closed
 // for silence (reopened for the cue). SDL's dummy driver stands for the machine's device.
 #include "assets/Ressources.h"

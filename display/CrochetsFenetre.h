@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program around the game window gives it: its panels, its store and a few hooks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player does to the game window: dragging it with the mouse, keys and gamepad buttons.
 #include "display/FenetreJeu.h"
 #include "display/manette/Manette.h"

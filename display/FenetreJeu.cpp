@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: composes the skin, the cells and the displays of the game its session runs.
 #include "display/FenetreJeu.h"
 

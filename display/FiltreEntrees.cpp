@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's event filter for the game window: blocked input, keys to the game first.
 #include "display/FiltreEntrees.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event of the application seen before its target: the window's keys go to the game
 // first, and nothing the player does reaches the window while its input is blocked.
 #pragma once

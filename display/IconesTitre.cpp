@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title-bar icons: hover, press and click, drawn from the skin's images.
 #include "display/IconesTitre.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three title-bar icons (menu, reduce, quit): their widgets and what each shows.
 #pragma once
 

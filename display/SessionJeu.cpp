@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's controller: the rules, their timers driven by one system timer, waiting, animation.
 #include "display/SessionJeu.h"
 

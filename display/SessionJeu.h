@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game on the desktop, without any widget: the random sources, the rules, their clock and the
 // single system timer that drives the rules' scheduler, waiting, and the smiley animation.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's skin at the zoom of the player's choice: size, outline, places, sounds and cues.
 #include "display/FenetreJeu.h"
 #include "display/Zoom.h"
@@ -41,14 +43,14 @@ void FenetreJeu::AfficherSkin() {
                                FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre, hauteurEcran)));
     const SkinInstalle& skin = vue_.skin();
     setFixedSize(skin.tailleFenetre);
-    if (!transparentHorsContour_) {
-        if (skin.contourFenetre.isEmpty())
-            setMask(QRegion(-2, -2, 1, 1)); // nothing of the window is inside
-        else if (skin.contourFenetre.xored(QRegion(rect())).isEmpty())
-            clearMask();
-        else
-            setMask(skin.contourFenetre);
-    }
+    // On X11 the mask cuts the window; on Wayland it only sets the input region (the outside is
+    // painted transparent besides), so a click outside the outline still reaches what lies below.
+    if (skin.contourFenetre.isEmpty())
+        setMask(QRegion(-2, -2, 1, 1)); // nothing of the window is inside
+    else if (skin.contourFenetre.xored(QRegion(rect())).isEmpty())
+        clearMask();
+    else
+        setMask(skin.contourFenetre);
     icones_.Placer(skin);
     ZoomerEnfants(this, skin.zoom); // fonts, flags and the hand cursor of every control
     FormPaint();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's mark: with JOYFALL2_TRACE_PREMIERE_IMAGE set, the first painted
 // picture prints "premiere-image <monotonic ns>" once. Shared by the game window and the bare
 // window the benchmark compares it with, so both are timed the same way.

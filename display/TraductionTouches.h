@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's keys and buttons in the rules' terms, and which events are the player's own.
 #pragma once
 

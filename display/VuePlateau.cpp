@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: composes the skin, the cells and the displays into the window's picture.
 #include "display/VuePlateau.h"
 

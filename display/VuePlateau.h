@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: the game's picture composed from the grid, the counters and the shown skin.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panic: the notification-area icon and its menu, made the first time they are needed.
 #include "display/ZonePanique.h"
 

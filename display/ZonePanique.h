@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panic: the game hidden behind an icon of the notification area, or minimised where there is none.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-factor zoom: the automatic choice, the keys, and scaling pictures, places and fonts.
 #include "display/Zoom.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the game at a whole factor: the automatic choice, the zoom keys, and the skin, the
 // window's children, their fonts, pictures and hand cursor scaled by nearest neighbour.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the INI reader and writer with any bytes.
 // They parse and save back unchanged, and an edit touches only the value it writes.
 #include "skin/FichierIni.h"

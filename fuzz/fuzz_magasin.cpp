@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the settings store with any file content and any profile argument.
 // Both are read without harm, and the shut-down writes land and read back whatever the file
 // held before.

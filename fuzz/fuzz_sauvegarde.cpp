@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the saved game with any stored value.
 // The start either restores a legal game or takes the damaged path, and a restored game plays
 // on and saves a text that restores again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing skin installation with any description file and any BMP bytes.
 // A description over the built-in bitmap, or any bitmap with any description, installs in
 // bounded time and memory or is refused; nothing crashes.

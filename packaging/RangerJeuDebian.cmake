@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on its staging folder before it builds the Debian package: the executable goes
 # from usr/bin to usr/games, where Debian keeps games (usr/bin is left out of the package).
 file(GLOB_RECURSE programmes "${CPACK_TEMPORARY_DIRECTORY}/*/usr/bin/joyfall2"

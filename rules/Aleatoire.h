@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's random source: seeded once, identical draws on every platform for one seed.
 #pragma once
 

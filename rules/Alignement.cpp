@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Landing: the matching pass over the four directions, scoring, lone halves, level end and loss.
 #include "rules/Jeu.h"
 

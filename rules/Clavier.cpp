@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: filters, command keys, Enter, resume on any key, moves and fast drop.
 #include "rules/Jeu.h"
 

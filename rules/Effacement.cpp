@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing the marked cells over 15 ticks, then letting unsupported halves fall.
 #include "rules/Jeu.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: cell codes, the colour rule and the grid of the well with its preview cells.
 #pragma once
 

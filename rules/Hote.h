@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the rules need from outside, as six narrow ports: the board's picture, the
 // counters, sound, the panels, the saved game, and waiting/visibility.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's frame: construction, timer dispatch, the cell store and the pause.
 #include "rules/Jeu.h"
 

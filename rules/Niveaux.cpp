@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game, setting up each level, the game clock.
 #include "rules/Jeu.h"
 

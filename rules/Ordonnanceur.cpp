@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' timer scheduler: countdowns, restarts and firing in time order.
 #include "rules/Ordonnanceur.h"
 

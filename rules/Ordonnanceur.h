@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' own timers: a small scheduler driven by time passed in, never read.
 #pragma once
 

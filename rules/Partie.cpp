@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the game in progress at shut-down and reading it back at start-up.
 #include "rules/Jeu.h"
 #include "rules/Sauvegarde.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing pieces, moving and rotating the current one, and the fall timer.
 #include "rules/Jeu.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game format: fixed-width numbers, their checked reading and the scrambler.
 #include "rules/Sauvegarde.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' key vocabulary: Windows virtual-key codes and the modifiers held with a key.
 #pragma once
 

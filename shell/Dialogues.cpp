@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's dialogs and outside programs behind the shell's dialog port.
 #include "shell/Dialogues.h"
 

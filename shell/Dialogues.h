@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal questions and the outside programs the shell uses, as one small port tests replace.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around the game window: start-up and shut-down, languages, store and commands.
 #include "shell/FenetrePrincipale.h"
 

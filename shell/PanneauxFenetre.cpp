@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels the shell lays over the game window: the menu and the record panel, as the rules
 // see them.
 #include "shell/FenetrePrincipale.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's profile in the window: hall of fame, keys dialog, the player's keys, zoom.
 #include "shell/FenetrePrincipale.h"
 #include "shell/panneaux/DialogueTouches.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching Qt's messages for a broken display connection.
 #include "shell/SurveillanceAffichage.h"
 

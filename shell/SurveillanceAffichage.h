@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken display connection: Qt says so, then ends the process at once; the window's game is
 // written first.
 #pragma once

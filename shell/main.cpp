@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: one running copy, the window, and a normal shut-down however the program ends.
 #include "assets/polices/Polices.h"
 #include "assets/Ressources.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin bitmap loading with size checks before decoding, and the pixel copies used to cut it.
 #include "skin/BitmapSkin.h"
 

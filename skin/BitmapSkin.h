@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin bitmap: bounded loading of a BMP and cutting of sprites, icons, colours and backgrounds.
 #pragma once
 

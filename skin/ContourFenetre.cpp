@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window outline built row by row from the runs of non-key pixels of the skin's window area.
 #include "skin/ContourFenetre.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin description file: one walk over every key drives the defaults, the reader and the writer.
 #include "skin/DescriptionSkin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI documents read with the Windows private-profile rules and edited line by line in place.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin installation with the fall-back to the built-in default skin written into its folder.
 #include "skin/InstallerSkin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin installation: load a skin bitmap and its description file, falling back to the default skin.
 #pragma once
 

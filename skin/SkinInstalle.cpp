@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the installed skin from a bitmap and a description: geometry, cut images, colours.
 #include "skin/SkinInstalle.h"
 

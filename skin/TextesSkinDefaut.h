@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default credit texts and address of the built-in skin, kept in one place (ASCII only).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin sounds: only plain PCM WAVE data of bounded length ever reaches the audio library.
 #include "skin/ValidationWav.h"
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files from outside: bounded, non-blocking access and the checking of skin sounds (Qt Core only).
 add_library(joyfall_fichiers STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AccesFichier.h

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registration of the shipped fonts, the game's font factories and the fitting of texts.
 #include "assets/polices/Polices.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the game draws its texts with, shipped inside the program, and the rule that draws a
 // text smaller rather than cut it when it is wider than its fixed box.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the window's drawing on the offscreen platform: one cell, and the full repaint,
 // at x1 and at the zoom's largest factor (x4).
 #include "assets/Ressources.h"

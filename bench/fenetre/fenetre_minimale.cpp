@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the process benchmarks: a bare Qt Widgets window of the game's size.
 #include "display/TracePremiereImage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors of the process benchmarks: the bare window of the game's size that also draws one
 // text in the game's fonts (the text stack every text costs), and, with "--son", that plays the
 // game's opening cue through the game's own sound player and starts the gamepads as the game

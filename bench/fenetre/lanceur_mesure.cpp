@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program, times exec to its window's mapping and first painted picture, then its idle
 // CPU and peak memory.
 #include <cerrno>

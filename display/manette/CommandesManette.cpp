@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepad keys, the stick's dead zone and the auto-repeat of held directions.
 #include "display/manette/CommandesManette.h"
 

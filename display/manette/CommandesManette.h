@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a gamepad's buttons and left stick mean as keys, and the keyboard's auto-repeat for them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepads read through the run-time loaded SDL2 on a background thread that sleeps while none
 // is attached.
 #include "display/manette/Manette.h"

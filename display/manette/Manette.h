@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepads through SDL2's game controller API, read on a background thread and sent as keys.
 #pragma once
 

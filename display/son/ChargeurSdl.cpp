@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading SDL2 once for the sound cues and the gamepads, and starting their subsystems.
 #include "display/son/ChargeurSdl.h"
 

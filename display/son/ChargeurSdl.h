@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one SDL2 the game loads at run time, shared by the sound cues and the gamepads.
 #pragma once
 

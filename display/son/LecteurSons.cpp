@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues played through SDL2's own audio from a background thread: the library is loaded at
 // run time, the device is open only around cues, and each cue is converted as it is queued.
 #include "display/son/LecteurSons.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues of the game: built-in WAVs and skin replacements, one cue audible at a time.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every port of the game at once on a virtual clock, for tests that play whole games.
 #pragma once
 

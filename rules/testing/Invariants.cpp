@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of what must hold between events, and of a save-and-restore round trip.
 #include "rules/testing/Invariants.h"
 

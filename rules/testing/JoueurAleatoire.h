@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded player for headless play: mostly aims its pieces, sometimes presses anything.
 #pragma once
 

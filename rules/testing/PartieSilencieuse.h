@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded game on a silent test host: the set-up that tests, fuzzing and benchmarks play from.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small test doubles, one per port of the rules: each records what the game asked of it.
 #pragma once
 

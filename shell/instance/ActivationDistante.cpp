@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "show yourself" request of a second start: a Unix socket served from the event loop.
 #include "shell/instance/ActivationDistante.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second start asks the running copy to show itself, through a local socket beside the lock.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-instance lock: flock() on a file of a private per-user folder, held for the run.
 #include "shell/instance/InstanceUnique.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per executable file name and per user, through a kernel-held file lock.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the options of the command line with QCommandLineParser; no display or file is needed.
 #include "shell/instance/LigneCommande.h"
 
@@ -91,8 +93,17 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
         .arg(dossierReglages, dossierSkin);
 }
 
+// The first line alone is the version, for scripts; the rest is what a player may do with the
+// game, and the licences of the fonts built into it.
 QString LigneCommande::texteVersion() {
-    return QStringLiteral("joyfall2 " JOYFALL2_VERSION "\n");
+    return QStringLiteral(
+        "joyfall2 " JOYFALL2_VERSION "\n"
+        "Copyright 2026 The Joyfall2 developers\n"
+        "Licence: GPL-3.0-or-later, the GNU General Public License version 3 or later\n"
+        "<https://www.gnu.org/licenses/gpl-3.0.html>. This is free software: you may\n"
+        "share and change it under its terms. There is no warranty, to the extent\n"
+        "permitted by law.\n"
+        "Built-in fonts: DejaVu Sans (Bitstream-Vera), Liberation Sans (OFL-1.1-RFN).\n");
 }
 
 } // namespace joyfall

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catches Qt's fatal "no platform" while the application object is made, and says it plainly.
 #include "shell/instance/OuvertureAffichage.h"
 

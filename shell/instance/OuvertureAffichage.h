@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the display: without one the game ends with one clear line and status 1, not an abort.
 #pragma once
 

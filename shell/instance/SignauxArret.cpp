@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shut-down signals through a self-pipe watched by the Qt event loop.
 #include "shell/instance/SignauxArret.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game questions: confirm abandoning a game in progress, then pick a start level.
 #pragma once
 

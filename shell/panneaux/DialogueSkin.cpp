@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open-picture dialog of the skin command.
 #include "shell/panneaux/DialogueSkin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys dialog: its layout, the key capture and the refusals.
 #include "shell/panneaux/DialogueTouches.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys dialog (F6): the four moves and their keys, a new key taken by pressing it.
 #pragma once
 

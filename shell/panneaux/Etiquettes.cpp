@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels' building blocks: static texts, the spacer, links and flags.
 #include "shell/panneaux/Etiquettes.h"
 

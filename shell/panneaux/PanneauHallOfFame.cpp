@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall-of-fame panel: layout, colours, language and its two links.
 #include "shell/panneaux/PanneauHallOfFame.h"
 

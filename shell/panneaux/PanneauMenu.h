@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu panel over the board: title, credits, language flags, commands and the record.
 #pragma once
 

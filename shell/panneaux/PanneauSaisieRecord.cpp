@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: layout, opening, confirming and sending a new record.
 #include "shell/panneaux/PanneauSaisieRecord.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: the name of a new record holder, its confirmation and its sending by mail.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local hall of fame: ranking, ties and the stored line of an entry.
 #include "shell/profil/HallOfFame.h"
 

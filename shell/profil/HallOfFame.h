@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local hall of fame: the ten best games of a profile, and their stored form.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the profile in the settings store, and the hall of fame's game ends.
 #include "shell/profil/Profil.h"
 

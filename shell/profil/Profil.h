@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's profile beyond the basic settings: links, movement keys, hall of fame, last name.
 #pragma once
 

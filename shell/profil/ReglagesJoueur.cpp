@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings: one value, read and written in the store's batches.
 #include "shell/profil/ReglagesJoueur.h"
 

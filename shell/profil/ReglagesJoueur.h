@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings as a plain value (language, sound, record, skin file, saved game), and
 // the one object that reads and writes them in the store's batches.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's movement keys: which key moves left, right, rotates and drops, and their rules.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: one INI file per store name in the user's config folder.
 #include "shell/store/MagasinReglages.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog port for tests: records the messages and addresses, answers the questions.
 #pragma once
 

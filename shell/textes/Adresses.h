@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program settings: the web and mail addresses of the links, the menu's fixed credit lines.
 #pragma once
 

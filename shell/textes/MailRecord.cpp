@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the score line and the record e-mail address.
 #include "shell/textes/MailRecord.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of each language as read from its catalogue, and the record e-mail's texts.
 #include "shell/textes/Textes.h"
 

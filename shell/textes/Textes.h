@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface texts of each language, read from its catalogue: captions, in-game messages,
 // the dialogs' texts; and the record e-mail's texts.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys dialog's and the hall-of-fame panel's texts, read from the catalogues.
 #include "shell/textes/TextesProfil.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the keys dialog and of the hall-of-fame panel in each language.
 #pragma once
 

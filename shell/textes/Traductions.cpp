@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the game's catalogues from the resources, and installing a language's translations.
 #include "shell/textes/Traductions.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues of the game's texts, one per language, and the translations the application
 // speaks (the game's and Qt's own).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the embedded assets: all present, sounds in their exact formats, pictures as the game uses
 // them.
 #include "assets/Ressources.h"

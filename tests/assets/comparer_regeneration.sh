@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs an asset generator into a scratch folder and checks that each file it writes is identical
 # to the committed one.
 # Usage: comparer_regeneration.sh COMMITTED_FOLDER SCRATCH_FOLDER GENERATOR [ARG...]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one case of tests/couches and checks its outcome: COMPILE must build; INTROUVABLE must
 # fail because that very header is not found (any other error would prove nothing).
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${DOSSIER} --target ${CIBLE}

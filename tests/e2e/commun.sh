@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers of the end-to-end tests: private folders, starting the game, its window, pixels.
 # Sourced by each test, which runs inside its own X server (xvfb-run -a).
 # Environment: JOYFALL2 (the program), OUTIL_SAUVEGARDE (the scrambler tool), SKIN_DEFAUT (the
@@ -146,6 +148,34 @@ ecrire_skin() { # ecrire_skin NAME BITMAP [INI LINES...]
 choisir_skin() {
     mkdir -p "$(dirname "$INI")"
     printf '[Skin]\nFileName=%s\n' "$1" >>"$INI"
+}
+
+# The default skin with its four 12 x 12 corners pure red (outside the outline), chosen.
+choisir_skin_decoupe() {
+    convert "$SKIN_DEFAUT" -fill 'rgb(255,0,0)' -stroke none \
+        -draw 'rectangle 0,0 11,11' -draw 'rectangle 166,0 177,11' \
+        -draw 'rectangle 0,426 11,437' -draw 'rectangle 166,426 177,437' \
+        -type TrueColor "BMP3:$RACINE/decoupe.bmp"
+    choisir_skin "$(ecrire_skin Decoupe "$RACINE/decoupe.bmp")"
+}
+
+# The four cut corners of that skin's window at X Y on the screen.
+coins_decoupe() { # coins_decoupe X Y
+    echo "12x12+$1+$2" "12x12+$(($1 + 166))+$2" "12x12+$1+$(($2 + 426))" \
+        "12x12+$(($1 + 166))+$(($2 + 426))"
+}
+
+# On the screenshot $RACINE/ecran.png of that window at X Y: no corner shows the key colour,
+# and just inside the outline, on the frame left of the board, the skin is drawn as it is.
+verifier_decoupe() { # verifier_decoupe X Y
+    local coin
+    for coin in $(coins_decoupe "$1" "$2"); do
+        [ "$(rouges "$coin")" = 0 ] || echec "the corner $coin shows the key colour"
+    done
+    convert "$RACINE/ecran.png" -crop "10x40+$(($1 + 1))+$(($2 + 100))" +repage "png:$RACINE/dedans.png"
+    region_skin "$RACINE/decoupe.bmp" 10x40+1+100 "$RACINE/dedans_skin.png"
+    differentes "$RACINE/dedans.png" "$RACINE/dedans_skin.png" &&
+        echec "the frame beside the board is not the skin"
 }
 
 # The plain text of a level-1 saved game whose board holds a letter where the digits of cell

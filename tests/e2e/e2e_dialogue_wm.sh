@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox): the new-game dialog is a plain modal dialog of the game
 # window, and minimising it leaves neither it nor the game off the screen.
 . "$(dirname "$0")/commun.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ends the game did not choose: the X server killed under it, SIGKILL after a pause, and SIGTERM
 # while the damaged-game message waits for an answer.
 . "$(dirname "$0")/commun.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first start speaks the desktop's language; a stored language wins over it afterwards.
 . "$(dirname "$0")/commun.sh"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Panic with a notification area (a tray panel runs on the test's display): Escape hides the
 # game behind an icon, the clock pauses it, a left click brings it back, the icon's menu quits.
 . "$(dirname "$0")/commun.sh"

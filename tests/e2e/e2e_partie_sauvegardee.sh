@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played, closed with the quit icon and started again: the same board comes back.
 # The skin freezes the smileys' faces (Interval=0), so two screenshots of one board are equal.
 . "$(dirname "$0")/commun.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First start with an empty home: the window, the default skin written, one copy only, closing.
 . "$(dirname "$0")/commun.sh"
 

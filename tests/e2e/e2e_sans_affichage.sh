@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line and ends with status 1, without Qt's abort
 # and core dump; --help and --version need no display and write nothing; a platform chosen on
 # purpose (offscreen) still runs.
@@ -12,7 +14,8 @@ aide=$("$JOYFALL2" --help) || echec "--help ended with status $?"
 grep -q '^Usage: joyfall2 \[PROFILE\]' <<<"$aide" || echec "--help prints no usage: '$aide'"
 grep -q "$XDG_CONFIG_HOME/Joyfall2/Joyfall2.ini" <<<"$aide" || echec "--help does not say where settings live"
 version=$("$JOYFALL2" --version) || echec "--version ended with status $?"
-[[ $version =~ ^joyfall2\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || echec "--version prints '$version'"
+[[ $(head -1 <<<"$version") =~ ^joyfall2\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || echec "--version prints '$version'"
+grep -qx 'Licence: GPL-3.0-or-later, .*' <<<"$version" || echec "--version states no licence: '$version'"
 [ "$(arbre)" = "$avant" ] || echec "--help or --version wrote files: $(diff <(echo "$avant") <(arbre))"
 
 # A display number nobody serves.

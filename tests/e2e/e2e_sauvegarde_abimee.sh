@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A damaged saved game: a message box, the saved game erased, nothing else written, no game.
 . "$(dirname "$0")/commun.sh"
 

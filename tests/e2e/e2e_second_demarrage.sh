@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start while the game hides behind its notification icon: the second copy ends at once
 # with status 0, says on one line that its profile is ignored, and the game is shown again.
 . "$(dirname "$0")/commun.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The second built-in skin: written beside the default one at the first start, then chosen as
 # the skin chooser stores it, it is what the window shows, and the game starts on it.
 . "$(dirname "$0")/commun.sh"

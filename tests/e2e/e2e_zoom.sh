@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The zoom in the real program: the factor stored, the window, its outline and its skin pixels
 # at x3, Ctrl+Minus keeping the centre and stored at once, and the factor back at the next start.
 # Runs on a screen 1400 lines high: the automatic factor is x1 there (x2 needs 1460).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line access to the saved-game scrambler, for the end-to-end scripts.
 #include "rules/Sauvegarde.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: the real program in fresh folders, started, watched until idle, stopped or killed.
 #pragma once
 

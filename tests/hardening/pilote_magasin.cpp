@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper for the kill test: record and skin writes of the store, over and over, until killed.
 #include "shell/store/MagasinReglages.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target's seed corpus and the inputs of past findings through its checks.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outlines too intricate for the window system: the window keeps its whole rectangle instead.
 #include "skin/BitmapSkin.h"
 #include "skin/ContourFenetre.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a full file system and on read-only folders.
 // It runs and ends normally, the old store stays as it was, and the player is told once on
 // stderr.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long headless play: hundreds of levels by the random player, the rules checked after every event.
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games that play cannot leave behind take the damaged path; games that play leaves restore.
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills the game and the store's writers at random moments around their writes.
 // The store is always whole, either as it was or as it was being written, and the next start
 // works.

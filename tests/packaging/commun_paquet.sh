@@ -1,7 +1,9 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared checks of the installed game: its files, its desktop files and the program started from
 # where it was installed. Sourced after tests/e2e/commun.sh (which gives the fresh home and the
 # X server helpers).
-: "${SOURCES:?}"
+: "${SOURCES:?}" "${ADRESSE_CAPTURES:?}"
 ID=io.github.joyfall.Joyfall2
 
 # The files under a root, one relative path a line, sorted as the lists are.
@@ -24,11 +26,20 @@ verifier_fichiers_bureau() { # verifier_fichiers_bureau PREFIX (e.g. ROOT/usr)
     appstreamcli validate --no-net --explain "$p/share/metainfo/$ID.metainfo.xml" \
         >"$RACINE/appstream.log" 2>&1 || { cat "$RACINE/appstream.log"; echec "appstreamcli"; }
     grep -E '^[EWI]:' "$RACINE/appstream.log" && echec "appstreamcli has remarks"
+    local meta=$p/share/metainfo/$ID.metainfo.xml
+    grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$meta" ||
+        echec "the metainfo does not give the project's licence"
+    grep -qx '  <metadata_license>CC0-1.0</metadata_license>' "$meta" ||
+        echec "the metainfo's own licence is not CC0-1.0"
+    # The build wrote the project's addresses into every file that names them.
+    zcat -f "$meta" "$p/share/man/man6/joyfall2.6.gz" | grep -n '@[A-Z_]*@' &&
+        echec "an address was left unwritten"
     # The manual page formats without a warning.
     MANWIDTH=80 man --warnings -l "$p/share/man/man6/joyfall2.6.gz" >"$RACINE/man.txt" \
         2>"$RACINE/man.err" || echec "man failed"
     [ -s "$RACINE/man.err" ] && { cat "$RACINE/man.err"; echec "man warnings"; }
     grep -q '^SYNOPSIS' "$RACINE/man.txt" || echec "the manual page has no synopsis"
+    grep -q 'GPL-3.0-or-later' "$RACINE/man.txt" || echec "the manual page states no licence"
     # Each icon has the size its folder says, and the desktop entry names it.
     for t in 16 24 32 48 64 128 256 512; do
         [ "$(identify -format %wx%h "$p/share/icons/hicolor/${t}x$t/apps/$ID.png")" = "${t}x$t" ] ||
@@ -40,14 +51,15 @@ verifier_fichiers_bureau() { # verifier_fichiers_bureau PREFIX (e.g. ROOT/usr)
     # Every screenshot of the metainfo is a picture of the sources with the size it states.
     local n=0 ligne url l h fichier
     while IFS= read -r ligne; do
-        url=$(sed -E 's|.*>(https://[^<]*)<.*|\1|' <<<"$ligne")
+        url=$(sed -E 's|.*>(https?://[^<]*)<.*|\1|' <<<"$ligne")
         l=$(sed -E 's|.*width="([0-9]+)".*|\1|' <<<"$ligne")
         h=$(sed -E 's|.*height="([0-9]+)".*|\1|' <<<"$ligne")
-        fichier=$SOURCES/${url#https://joyfall2.example.org/}
+        [[ $url == "$ADRESSE_CAPTURES"* ]] || echec "$url is not under $ADRESSE_CAPTURES"
+        fichier=$SOURCES/packaging/screenshots/${url#"$ADRESSE_CAPTURES"}
         [ -f "$fichier" ] || echec "no picture in the sources for $url"
         [ "$(identify -format %wx%h "$fichier")" = "${l}x$h" ] || echec "$fichier is not ${l}x$h"
         n=$((n + 1))
-    done < <(grep '<image ' "$p/share/metainfo/$ID.metainfo.xml")
+    done < <(grep '<image ' "$meta")
     [ $n = 3 ] || echec "$n screenshots instead of 3"
 }
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A machine without GoogleTest and Google Benchmark configures the game alone: no test, no
 # benchmark, no generator, and the install rules of the game.
 # Usage: test_configuration_seule.sh SOURCES SCRATCH_FOLDER

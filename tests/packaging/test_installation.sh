@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a DESTDIR: exactly the expected files, valid desktop files and manual
 # page, and the installed program runs with a fresh home.
 # Usage (inside an X server): test_installation.sh BUILD_DIR

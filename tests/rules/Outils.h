@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: a game on the doubles a test needs, and positions drawn as rows of characters.
 #pragma once
 

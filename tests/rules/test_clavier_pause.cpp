@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's filters and commands, Enter, resuming on any key, moves, fast drop, and pause.
 #include "tests/rules/Outils.h"
 

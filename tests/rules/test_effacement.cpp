@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing over 15 ticks with its alarm and puff frames, the first-tick cue, and gravity.
 #include "tests/rules/Outils.h"
 

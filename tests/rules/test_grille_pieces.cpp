@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board and its codes, dealing pieces, moving and rotating them, the fall timer.
 #include "tests/rules/Outils.h"
 

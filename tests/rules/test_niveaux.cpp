@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New games and level set-up: smileys, rows, speeds, the opening pause, and the clock.
 #include "rules/testing/Invariants.h"
 #include "tests/rules/Outils.h"

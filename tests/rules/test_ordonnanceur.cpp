@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer scheduler: restarts, intervals of 0, firing order and ticks that never overlap.
 #include "rules/Ordonnanceur.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games: invariants under random play with save-and-restore round trips, and replays.
 #include "rules/testing/Invariants.h"
 #include "rules/testing/JoueurAleatoire.h"

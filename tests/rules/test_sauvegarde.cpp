@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: number format, checked reading, scrambler, layout, restore and damage.
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves made while playing, and the shut-down's save during a level set-up.
 #include "rules/Sauvegarde.h"
 #include "rules/testing/Invariants.h"

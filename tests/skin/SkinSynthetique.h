@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthetic skin bitmaps laid out like the default skin, with pixels that tell where they came
 // from.
 #pragma once

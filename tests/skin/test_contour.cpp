@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the window outline built from the pure-red pixels of the window area.
 #include "skin/ContourFenetre.h"
 

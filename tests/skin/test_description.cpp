@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the skin description file: generated defaults, reading rules, file naming.
 #include "skin/DescriptionSkin.h"
 #include "skin/FichierIni.h"

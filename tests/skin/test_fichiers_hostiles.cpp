@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin files that are not what their names promise: FIFOs swapped in, links, dangling links.
 #include "skin/BitmapSkin.h"
 #include "skin/DescriptionSkin.h"

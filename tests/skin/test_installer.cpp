@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of skin installation: layout figures, cut images, fall-back to the default skin, limits.
 #include "skin/BitmapSkin.h"
 #include "skin/FichierIni.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that hostile skins stay bounded: huge or negative sizes, lying headers, mangled bytes.
 #include "skin/BitmapSkin.h"
 #include "skin/InstallerSkin.h"

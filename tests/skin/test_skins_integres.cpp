@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the second built-in skin written beside the default one: only when missing, never over
 // the player's files, and installed from there like any skin.
 #include "skin/FichierIni.h"

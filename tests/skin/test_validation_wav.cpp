@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin sounds: only PCM WAVE data within bounds reaches the audio library; files opened once.
 #include "skin/AccesFichier.h"
 #include "skin/ValidationWav.h"

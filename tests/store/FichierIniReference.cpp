@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-per-object INI document the game used first (reference for the tests).
 #include "tests/store/FichierIniReference.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-per-object INI document the game used first, kept as the reference its rules are checked
 // against.
 #pragma once

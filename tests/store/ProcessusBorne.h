@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a check in a child process with a memory ceiling and a time limit: a check that would
 // exhaust memory or block forever fails its test instead of stalling or starving the run.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the INI module: private-profile reading rules, in-place writes, files.
 #include "skin/FichierIni.h"
 #include "tests/store/FichierIniReference.h"

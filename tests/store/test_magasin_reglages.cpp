@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings store: names, defaults, representations, batches and failed saves.
 #include "shell/store/MagasinReglages.h"
 #include "tests/store/ProcessusBorne.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the built-in hand cursor, language flags and dialog smiley into a folder (the icon is
 // drawn by tools/icons).
 //

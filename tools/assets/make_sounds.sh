@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the eight built-in sound cues (assets/sons/*.wav) from espeak-ng and sox.
 #
 # Usage: tools/assets/make_sounds.sh [output folder]     (default: assets/sons of this tree)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the skin generator (with OPTION, if any) into a scratch file and fails unless it matches
 # the committed bitmap.
 execute_process(COMMAND ${GENERATEUR} ${OPTION} ${SORTIE} RESULT_VARIABLE resultat)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the built-in skins: window background, cell sprites, icon images, colour swatches.
 #include "tools/defaultskin/DessinSkinDefaut.h"
 

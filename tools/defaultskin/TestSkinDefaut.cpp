@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the committed built-in skin bitmaps against the layout the game reads from them.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in skins for the eyes: the accessible skin's colours under colour-vision deficiencies
 // and in greyscale, its shape marks, and the contrast of every text colour on its background.
 #include "skin/InstallerSkin.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a built-in skin as a 24-bit BMP file: gen_default_skin [--accessible] <output.bmp>.
 #include "tools/defaultskin/DessinSkinDefaut.h"
 

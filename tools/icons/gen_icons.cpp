@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's icon, one vector drawing, as the scalable SVG and at every pixel size.
 //
 // Usage: gen_icons OUTPUT_ROOT   (the committed copies live in the source tree: the hicolor

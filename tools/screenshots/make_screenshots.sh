@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of packaging/screenshots/ (the software centre's and the README's) from
 # the real program under Xvfb, at ZOOM times the skin's size (2 by default): the default skin in
 # play, the menu, and the same game in the second built-in skin, the accessible one, as the game

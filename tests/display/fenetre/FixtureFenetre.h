@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the window tests: the application, the real default skin and pixel helpers.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the smiley animation in both modes, and of hiding and restoring the game (panic).
 #include "tests/display/fenetre/FixtureFenetre.h"
 

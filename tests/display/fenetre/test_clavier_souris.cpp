@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the keyboard translation and dispatch, the title-bar icons and dragging the window.
 #include "display/TraductionTouches.h"
 #include "tests/display/fenetre/FixtureFenetre.h"

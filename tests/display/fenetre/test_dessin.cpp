@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what the window draws: cells and sprites, one-cell repaints, counters, the clock.
 #include "tests/display/fenetre/FixtureFenetre.h"
 

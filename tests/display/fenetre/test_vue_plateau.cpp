@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the board view on its own, without a window: what it composes from a game state and
 // the skin, the areas it reports changed, and that the window shows exactly its picture.
 #include "display/VuePlateau.h"

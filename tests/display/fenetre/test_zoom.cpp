@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at x1 to x4: the automatic choice, size and outline, cells, texts, keys and dragging.
 #include "assets/polices/Polices.h"
 #include "display/Zoom.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the gamepads: the keys of the buttons and the stick, the auto-repeat, and SDL's
 // virtual controllers playing in a real window through the keyboard's own key handler.
 #include "display/manette/CommandesManette.h"

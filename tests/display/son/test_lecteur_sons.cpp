@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the sound cues: what really reaches the audio output, and silence without a device.
 #include "display/son/LecteurSons.h"
 

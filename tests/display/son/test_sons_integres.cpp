@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that the packaged built-in sounds are found and decoded by the sound player.
 #include "assets/Ressources.h"
 #include "display/son/LecteurSons.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window end to end, offscreen: start-up, shut-down, the store and the command keys.
 #include "assets/polices/Polices.h"
 #include "assets/Ressources.h"

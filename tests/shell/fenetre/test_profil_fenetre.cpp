@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys (F6), the local hall of fame (F5) and the links in the program's real window.
 #include "assets/Ressources.h"
 #include "rules/Grille.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the second start's request: a real socket served by the event loop, real clients.
 #include "shell/instance/ActivationDistante.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the single-instance lock, with real processes holding and losing it.
 #include "shell/instance/InstanceUnique.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: the options in front of the profile argument, help and version.
 #include "shell/instance/LigneCommande.h"
 
@@ -73,7 +75,16 @@ TEST(LigneCommande, HelpAndVersion) {
         if (!ligne.contains(QLatin1Char('/'))) {
             EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
         }
-    EXPECT_EQ(LigneCommande::texteVersion(), QStringLiteral("joyfall2 " VERSION_PROJET "\n"));
+
+    // The version alone on the first line, for scripts; then the copyright and the licence.
+    const QStringList version = LigneCommande::texteVersion().split(QLatin1Char('\n'));
+    ASSERT_GE(version.size(), 3);
+    EXPECT_EQ(version.at(0), QStringLiteral("joyfall2 " VERSION_PROJET));
+    EXPECT_EQ(version.at(1), QStringLiteral("Copyright 2026 The Joyfall2 developers"));
+    EXPECT_TRUE(version.at(2).startsWith(QLatin1String("Licence: GPL-3.0-or-later,")))
+        << version.at(2).toStdString();
+    EXPECT_TRUE(version.last().isEmpty()) << "the text ends with a line break";
+    for (const QString& ligne : version) EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
 }
 
 } // namespace

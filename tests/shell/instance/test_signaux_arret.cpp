@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that SIGTERM, SIGINT and SIGHUP reach the event loop as one Qt signal each.
 #include "shell/instance/SignauxArret.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the tests on the program's whole window: the application and a window on a
 // fresh settings folder.
 #pragma once

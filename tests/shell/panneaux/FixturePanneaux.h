@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the panel tests: the application, a stand-in main window and a default skin.
 #pragma once
 

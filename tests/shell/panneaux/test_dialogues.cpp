@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs under a window manager: plain modal dialogs of the game window that never stay
 // minimised, and Qt's own texts and the game's catalogue in the game's language.
 #include "shell/panneaux/DialogueNouveauJeu.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the whole window at start-up: the desktop's on a first start, else the stored
 // one.
 #include "shell/panneaux/PanneauMenu.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's error messages: an unusable skin chosen from the menu, a damaged saved game.
 #include "rules/Sauvegarde.h"
 #include "shell/textes/Textes.h"

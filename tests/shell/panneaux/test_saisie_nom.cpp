@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record name box in the whole window: the prompt is replaced by what the player types.
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: opening, confirming into the store and the menu, and the record e-mail.
 #include "rules/Sauvegarde.h"
 #include "shell/panneaux/PanneauMenu.h"
@@ -143,25 +145,25 @@ TEST_F(SaisieRecordTest, OkStoresTheNameAsTypedThenTheScoreAndUpdatesTheMenu) {
 }
 
 TEST_F(SaisieRecordTest, SendHandsTheExactMailAddressAndStaysOpen) {
-    record->DefinirAdresses({QStringLiteral("https://joyfall2.example.org/"),
-                             QStringLiteral("https://joyfall2.example.org/halloffame"),
-                             QStringLiteral("records@joyfall2.example.org")});
+    record->DefinirAdresses({QStringLiteral("https://scores.example.net/"),
+                             QStringLiteral("https://scores.example.net/halloffame"),
+                             QStringLiteral("records@scores.example.net")});
     const QByteArray code =
         QUrl::toPercentEncoding(QString::fromLatin1(Coder_v16("18012345007000754   ")));
-    const QByteArray debut = "mailto:records@joyfall2.example.org?subject=Joyfall2&body=";
+    const QByteArray debut = "mailto:records@scores.example.net?subject=Joyfall2&body=";
     const QByteArray nom = "Ana%20%26%20Zo%C3%A9";
     const QByteArray francais =
         debut +
         "Bonjour.%20%0D%0A%0D%0AJ%27ai%20r%C3%A9alis%C3%A9%20mon%20nouveau%20record%20personnel"
         "%20%C3%A0%20Joyfall2.%20%0D%0AMerci%20de%20m%27inscrire%20dans%20le%20tableau%20des%20"
-        "records%20sur%20joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMon%20nom%20%3A%20" +
+        "records%20sur%20scores.example.net%2Fhalloffame%20%0D%0A%0D%0AMon%20nom%20%3A%20" +
         nom + "%20%0D%0AMon%20score%20%28crypt%C3%A9%29%20%3A%20" + code +
         "%20%0D%0AMon%20site%20web%20%3A%20%0D%0ACommentaire%20%3A%20";
     const QByteArray anglais =
         debut +
         "Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20record%20in%20Joyfall2."
         "%20%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20on%20"
-        "joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20" +
+        "scores.example.net%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20" +
         nom + "%20%0D%0AMy%20score%20%28encrypted%29%20%3A%20" + code +
         "%20%0D%0AMy%20Web%20site%20%3A%20%0D%0AComment%20%3A%20";
 

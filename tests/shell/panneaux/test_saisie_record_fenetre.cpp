@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel inside the program's real window: whatever the player clicks on the panel,
 // the letters typed next still go into the name box.
 #include "assets/Ressources.h"

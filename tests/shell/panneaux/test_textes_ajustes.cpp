@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the seven languages fits the control that shows it, in the shipped fonts.
 #include "assets/polices/Polices.h"
 #include "shell/panneaux/PanneauMenu.h"

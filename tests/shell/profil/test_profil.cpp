@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the profile: movement keys, the hall of fame's table and lines, links, the store.
 #include "rules/Touches.h"
 #include "shell/profil/NomJoueur.h"

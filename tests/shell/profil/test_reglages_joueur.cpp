@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings without any widget: start-up and shut-down batches on a real store file.
 #include "shell/profil/ReglagesJoueur.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the encoded score line and of the record e-mail address.
 #include "rules/Sauvegarde.h"
 #include "shell/textes/MailRecord.h"
@@ -56,26 +58,26 @@ struct CasMail {
 };
 
 // Addresses as a player's store would set them.
-const AdressesLiens Configurees{u"https://joyfall2.example.org/"_s,
-                                u"https://joyfall2.example.org/halloffame"_s,
-                                u"records@joyfall2.example.org"_s};
+const AdressesLiens Configurees{u"https://scores.example.net/"_s,
+                                u"https://scores.example.net/halloffame"_s,
+                                u"records@scores.example.net"_s};
 
 // The body's own line breaks stay "%0D%0A"; everything else, the name above all, is escaped.
 const CasMail CasMails[] = {
     {1, u"Zoé & Co",
-     "mailto:records@joyfall2.example.org?subject=Joyfall2&body="
+     "mailto:records@scores.example.net?subject=Joyfall2&body="
      "Bonjour.%20%0D%0A%0D%0AJ%27ai%20r%C3%A9alis%C3%A9%20mon%20nouveau%20record%20personnel%20"
      "%C3%A0%20Joyfall2.%20%0D%0AMerci%20de%20m%27inscrire%20dans%20le%20tableau%20des%20records"
-     "%20sur%20joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMon%20nom%20%3A%20"
+     "%20sur%20scores.example.net%2Fhalloffame%20%0D%0A%0D%0AMon%20nom%20%3A%20"
      "Zo%C3%A9%20%26%20Co"
      "%20%0D%0AMon%20score%20%28crypt%C3%A9%29%20%3A%20"
      "k3z9q1a0"
      "%20%0D%0AMon%20site%20web%20%3A%20%0D%0ACommentaire%20%3A%20"},
     {3, u"René & Co #1 ?50%",
-     "mailto:records@joyfall2.example.org?subject=Joyfall2&body="
+     "mailto:records@scores.example.net?subject=Joyfall2&body="
      "Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20record%20in%20Joyfall2.%20"
      "%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20on%20"
-     "joyfall2.example.org%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20"
+     "scores.example.net%2Fhalloffame%20%0D%0A%0D%0AMy%20name%20%3A%20"
      "Ren%C3%A9%20%26%20Co%20%231%20%3F50%25"
      "%20%0D%0AMy%20score%20%28encrypted%29%20%3A%20"
      "k3z9q1a0"
@@ -98,7 +100,7 @@ TEST(MailRecord, TheMailClientFindsTheWholeNameInTheBody) {
         // The address goes to the system exactly as built.
         EXPECT_EQ(url.toEncoded(), QByteArray(c.adresse));
         EXPECT_EQ(url.scheme(), u"mailto");
-        EXPECT_EQ(url.path(), u"records@joyfall2.example.org");
+        EXPECT_EQ(url.path(), u"records@scores.example.net");
 
         const QUrlQuery requete(url);
         ASSERT_EQ(requete.queryItems().size(), 2);
@@ -128,7 +130,7 @@ TEST(MailRecord, WithoutAnAddressTheRecipientIsLeftEmpty) {
         const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, sansDestinataire);
         ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
         QByteArray attendu(c.adresse);
-        attendu.replace("mailto:records@joyfall2.example.org?", "mailto:?");
+        attendu.replace("mailto:records@scores.example.net?", "mailto:?");
         EXPECT_EQ(url.toEncoded(), attendu);
         EXPECT_TRUE(url.path().isEmpty());
         EXPECT_TRUE(url.toEncoded().contains("%0D%0A%0D%0A")) << "the line breaks stay escaped";

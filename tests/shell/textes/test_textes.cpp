@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the translated texts: every caption and table entry per language as the catalogues
 // give it, messages, mail texts.
 #include "shell/textes/Textes.h"

@@ -101,6 +101,10 @@ DialogueMail* dialogueMailOuvert() {
     return dialogueOuvert();
 }
 
+int ouvreursMailEnCours() {
+    return static_cast<int>(ouvreursEnCours().size());
+}
+
 void envoyerMailSysteme(QWidget* parent, const QUrl& mail, int langue) {
     QPointer<QWidget> fenetre(parent);
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

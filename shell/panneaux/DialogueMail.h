@@ -46,5 +46,7 @@ void envoyerMailSysteme(QWidget* parent, const QUrl& mail, int langue);
 
 // The message shown now, if any.
 DialogueMail* dialogueMailOuvert();
+// How many openers were started and have not ended yet.
+int ouvreursMailEnCours();
 
 } // namespace joyfall

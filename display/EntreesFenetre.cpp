@@ -22,8 +22,11 @@ void FenetreJeu::FormMouseDown(QPoint global) {
     origineDeplacement_ = global - pos();
 }
 
-void FenetreJeu::FormMouseMove(QPoint global, bool boutonEnfonce) {
-    if (deplacement_ && boutonEnfonce) move(global - origineDeplacement_);
+void FenetreJeu::FormMouseMove(QPoint global, Qt::MouseButtons boutons) {
+    // A drag lasts while a button is held, whatever became of its release (delivered elsewhere,
+    // or lost): a move with every button up ends it.
+    if (boutons == Qt::NoButton) deplacement_ = false;
+    if (deplacement_) move(global - origineDeplacement_);
     icones_.Normaliser();
     if (crochets_) crochets_->SurvolSurface();
 }
@@ -33,9 +36,12 @@ void FenetreJeu::FormMouseUp() {
 }
 
 void FenetreJeu::mousePressEvent(QMouseEvent* event) {
-    // The window manager moves the window where it can (Wayland has no other way); elsewhere
-    // the window follows the mouse by itself.
-    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+    // Wayland lets no window place itself: there the compositor moves it, and it alone knows
+    // when the button is up. On X11 the window follows the mouse by itself: the window
+    // manager's move starts after the fact, and a click already over by then leaves the window
+    // on the pointer with no button held (openbox), its grab taking the keys as well.
+    if (deplacementParCompositeur_ && event->button() == Qt::LeftButton && windowHandle() &&
+        windowHandle()->startSystemMove()) {
         deplacement_ = false;
         return;
     }
@@ -43,7 +49,7 @@ void FenetreJeu::mousePressEvent(QMouseEvent* event) {
 }
 
 void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->globalPosition().toPoint(), event->buttons() != Qt::NoButton);
+    FormMouseMove(event->globalPosition().toPoint(), event->buttons());
 }
 
 void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
@@ -77,13 +83,19 @@ int FenetreJeu::CodeTouche(const QKeyEvent& event) const {
 
 bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
     if (event->key() == 0 || event->key() == Qt::Key_unknown) return false;
+    // A modifier pressed on its own begins a combination, never a key of the game: Ctrl then
+    // Shift then = is Ctrl+Plus on a US layout, and the Shift with Ctrl held would otherwise
+    // start a paused level before the zoom.
+    if (EstToucheModificatrice(event->key())) return false;
     // The zoom keys are the window's: the rules never see them.
     if (const ToucheZoom zoom = ToucheZoomDepuisQt(event->key(), event->modifiers());
         zoom != ToucheZoom::Aucune) {
-        // The new choice, from the factor shown; the shell keeps it.
-        const int choix = ChoixApresTouche(zoom, Zoom());
-        DefinirChoixZoom(choix);
-        if (crochets_) crochets_->ZoomChoisi(choix);
+        // The new choice, from the factor shown; the shell keeps it. A factor too large for
+        // the screen is skipped: nothing changes.
+        if (const std::optional<int> choix = ChoixApresTouche(zoom, Zoom(), FacteurMaxEcran())) {
+            DefinirChoixZoom(*choix);
+            if (crochets_) crochets_->ZoomChoisi(*choix);
+        }
         return true;
     }
     const int code = CodeTouche(*event);

@@ -7,6 +7,7 @@
 #include "display/FiltreEntrees.h"
 #include "display/manette/Manette.h"
 #include "display/TracePremiereImage.h"
+#include "display/Zoom.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -19,8 +20,9 @@ namespace joyfall {
 
 namespace {
 
-// Wayland has no window shapes for drawing: the outside is painted transparent.
-bool horsContourTransparent() {
+// Wayland has no window shapes for drawing (the outside is painted transparent), and lets no
+// window place itself.
+bool surWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
@@ -38,7 +40,7 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
                        QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
       session_(portsFenetre(*this, services), graine), sons_(sons),
-      transparentHorsContour_(horsContourTransparent()),
+      transparentHorsContour_(surWayland()), deplacementParCompositeur_(surWayland()),
       vue_(session_.jeu().Etat(),
            RappelsVue{[this] { return session_.EnDistribution(); },
                       [this](const QRect& zone, bool regroupee) {
@@ -138,6 +140,11 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
         vue_.Peindre(p, event->region());
     }
     TracerPremiereImage();
+    // The first picture at a new zoom: Qt's backing store has its new size, and the panels have
+    // let the previous factor's pictures go (the shell hands them the new skin as soon as the
+    // window has it). What those pictures held goes back to the system once this paint is sent.
+    if (std::exchange(memoireARendre_, false))
+        QTimer::singleShot(0, this, [] { RendreMemoireLiberee(); });
     // The sound library loads in the background once the window is on screen, so it never
     // delays the first picture; a cue asked for before then plays as soon as it is ready.
     if (sons_) sons_->demarrer();

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QIcon>
@@ -69,8 +70,9 @@ public:
     void FormPaint();
 
     // Zoom (display/Zoom.h): the player's choice, 0 (automatic, for the window's screen) or a
-    // factor 1..4, and the factor shown. A new choice resizes and redraws everything at once;
-    // a shown window keeps its centre and stays on its screen.
+    // factor 1..4, and the factor shown, never so large that the window would not fit within
+    // its screen's available area. A new choice resizes and redraws everything at once; a
+    // shown window keeps its centre and stays on its screen.
     int ChoixZoom() const { return choixZoom_; }
     int Zoom() const { return vue_.skin().zoom; }
     void DefinirChoixZoom(int choix);
@@ -129,6 +131,7 @@ protected:
     void Delay(int ms) override;
     bool FenetreVisible() const override;
     bool FenetreActive() const override;
+    void AvantEntree() override { session_.Rattraper(); }
     bool SupprRandom() const override { return vue_.skin().supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override;
@@ -158,7 +161,7 @@ protected:
 
     // Dragging: a press, move and release on any surface that drags the window.
     void FormMouseDown(QPoint global);
-    void FormMouseMove(QPoint global, bool boutonEnfonce);
+    void FormMouseMove(QPoint global, Qt::MouseButtons boutons);
     void FormMouseUp();
     // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
     // the window), so the key handler and every filter of the game take it as the keyboard's.
@@ -173,14 +176,24 @@ protected:
 private:
     // The installed skin at the zoom of the choice: sizes, outline, places, then a full repaint.
     void AfficherSkin();
+    // The available area of the window's screen (empty without a screen), and the largest
+    // factor at which the window fits within it.
+    QRect ZoneDisponible() const;
+    int FacteurMaxEcran() const;
 
     CrochetsFenetre* crochets_ = nullptr; // declared before the session, which may ask it
     SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;
     bool transparentHorsContour_ = false;
-    SkinInstalle skinInstalle_; // as installed; the view has it as shown, at the zoom
-    int choixZoom_ = 0;         // ZoomAutomatique
+    bool deplacementParCompositeur_ = false; // Wayland: the compositor moves the window
+    SkinInstalle skinInstalle_;              // as installed; the view has it as shown, at the zoom
+    int choixZoom_ = 0;                      // ZoomAutomatique
+    // The centre the window keeps through zoom changes, and where the last change put it: a
+    // window still there has not been moved since.
+    QPoint centreZoom_;
+    std::optional<QPoint> positionZoom_;
+    bool memoireARendre_ = false; // a zoom change freed pictures: see paintEvent
     VuePlateau vue_;
 
     bool premiereImage_ = false;

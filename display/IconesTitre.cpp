@@ -4,6 +4,7 @@
 #include "display/IconesTitre.h"
 
 #include "display/FenetreJeu.h"
+#include "display/Zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +27,7 @@ protected:
         const QImage& image =
             fenetre_->vue().skin().imagesIcones[icone_ * 3 + fenetre_->icones().Etat(icone_)];
         QPainter p(this);
-        if (!image.isNull()) p.drawImage(0, 0, image);
+        DessinerAgrandie(p, QPoint(0, 0), image, fenetre_->Zoom());
     }
     void mouseMoveEvent(QMouseEvent*) override { fenetre_->icones().Survoler(icone_); }
     void mousePressEvent(QMouseEvent* e) override {

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One game on the desktop, without any widget: the random sources, the rules, their clock and the
-// single system timer that drives the rules' scheduler, waiting, and the smiley animation.
+// single system timer that drives the rules' scheduler, waiting, the smiley animation, and the
+// recording of every game.
 #pragma once
 
 #include "rules/Aleatoire.h"
+#include "rules/Enregistrement.h"
 #include "rules/Hote.h"
 #include "rules/Jeu.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <vector>
 
 namespace joyfall {
 
@@ -30,8 +34,14 @@ public:
     // Paints the areas gathered while the rules' timers fired.
     std::function<void()> publierZones;
 
-    // Milliseconds since the session was created: the rules' clock.
-    std::int64_t Maintenant() const { return horloge_.elapsed(); }
+    // The rules' clock: milliseconds since the session was created, less the time the game lost
+    // (waits that overran, a loop stalled for long). Play depends on it alone, never on the wall
+    // clock: every tick fires at its own due time of this clock, every input at the time it was
+    // taken, so that a recording of the game replays it exactly.
+    std::int64_t Maintenant() const { return horloge_.elapsed() - perdu_; }
+    // Brings the rules up to now: every tick due meanwhile fires at its own time, in order.
+    // Inside a wait, no further than just before its end.
+    void Rattraper();
     // Fires due rules' timers and arms the system timer for the next one.
     void PiloterMinuteries();
     // Arms the system timer for the rules' next due tick (after freezing or thawing the timers
@@ -41,7 +51,9 @@ public:
     // Whether the rules' timers are firing now: what they change is painted when they are done.
     bool EnDistribution() const { return distribution_ > 0; }
 
-    // Wait at least `ms` milliseconds while handling pending events (timer ticks included).
+    // Wait `ms` milliseconds of the rules' time (at least 1) while handling pending events (timer
+    // ticks included); a wait that took longer lasts `ms` for the rules all the same, and what
+    // is pressed meanwhile is taken before its end.
     void Delay(int ms);
     // A key for the rules, at the present time.
     bool FormKeyDown(int code, Modificateurs mods);
@@ -54,8 +66,15 @@ public:
     // Panic stops the animation and the blinking; they start again when the window is back.
     void SuspendreAnimations(bool suspendre);
 
+    // Every game is recorded from its start (a new game, or the saved game restored); the last
+    // one to end, lost or cut short by a new game, is kept here.
+    const std::optional<Enregistrement>& DernierePartie() const { return derniere_; }
+    Enregistreur& enregistreur() { return enregistreur_; }
+
 private:
     void MettreEnVeille();
+    // Every tick due by `instant`, each at its own time.
+    void RattraperJusqua(std::int64_t instant);
 
     Panneaux& panneaux_;
     Aleatoire alea_;
@@ -63,8 +82,12 @@ private:
     Aleatoire animAlea_;        // the animation's own draws, so a game replays whatever it shows
     bool animAleatoire_ = true; // as a skin that says nothing
     QElapsedTimer horloge_;
+    std::int64_t perdu_ = 0;
+    std::vector<std::int64_t> finsAttentes_; // the waits under way, innermost last
     QTimer pilote_;
     int distribution_ = 0;
+    Enregistreur enregistreur_;
+    std::optional<Enregistrement> derniere_;
 };
 
 } // namespace joyfall

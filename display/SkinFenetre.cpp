@@ -23,24 +23,38 @@ void FenetreJeu::AppliquerSkin(const SkinInstalle& skin) {
     AfficherSkin();
 }
 
+QRect FenetreJeu::ZoneDisponible() const {
+    const QScreen* ecran = screen();
+    return ecran ? ecran->availableGeometry() : QRect();
+}
+
+int FenetreJeu::FacteurMaxEcran() const {
+    return FacteurMaxZone(skinInstalle_.tailleFenetre, ZoneDisponible().size());
+}
+
 void FenetreJeu::DefinirChoixZoom(int choix) {
     choixZoom_ = ChoixZoomValide(choix);
     if (skinInstalle_.tailleFenetre.isEmpty()) return; // shown with the first skin
     const QRect avant = geometry();
     const int facteur = vue_.skin().zoom;
     AfficherSkin();
-    if (montree_ && vue_.skin().zoom != facteur) {
-        const QScreen* ecran = screen();
-        move(PositionGardantCentre(avant, size(), ecran ? ecran->availableGeometry() : QRect()));
-    }
+    if (vue_.skin().zoom == facteur) return;
+    memoireARendre_ = true; // once painted at the new size (paintEvent)
+    if (!montree_) return;
+    // The centre the player left the window at, not the one a push back onto the screen gave
+    // it: zooming in near an edge and out again puts the window back where it was.
+    if (!positionZoom_ || *positionZoom_ != avant.topLeft()) centreZoom_ = CentreFenetre(avant);
+    const QPoint position = PositionGardantCentre(centreZoom_, size(), ZoneDisponible());
+    move(position);
+    positionZoom_ = position;
 }
 
 void FenetreJeu::AfficherSkin() {
-    const QScreen* ecran = screen();
-    const int hauteurEcran = ecran ? ecran->availableGeometry().height() : 0;
-    // The view takes the skin as shown, and places the counters' captions with it.
-    vue_.DefinirSkin(SkinZoome(skinInstalle_,
-                               FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre, hauteurEcran)));
+    // The view lets the enlarged picture of the factor shown so far go before the new one is
+    // made (the panels let theirs go when the shell hands them the new skin).
+    vue_.DefinirSkin(skinInstalle_);
+    vue_.DefinirSkin(SkinZoome(skinInstalle_, FacteurZoom(choixZoom_, skinInstalle_.tailleFenetre,
+                                                          ZoneDisponible().size())));
     const SkinInstalle& skin = vue_.skin();
     setFixedSize(skin.tailleFenetre);
     // On X11 the mask cuts the window; on Wayland it only sets the input region (the outside is

@@ -90,6 +90,24 @@ int CodeToucheVirtuelle(int cle, Qt::KeyboardModifiers mods) {
     return 0xFF; // any other key: it still resumes a paused level
 }
 
+bool EstToucheModificatrice(int cle) {
+    switch (cle) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool EstEntreeJoueur(QEvent::Type type) {
     switch (type) {
     case QEvent::KeyPress:

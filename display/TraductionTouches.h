@@ -14,6 +14,8 @@ namespace joyfall {
 int CodeToucheVirtuelle(int cleQt, Qt::KeyboardModifiers mods);
 // The rules' modifiers for the keyboard modifiers and mouse buttons held.
 Modificateurs ModificateursDepuisQt(Qt::KeyboardModifiers mods, Qt::MouseButtons boutons);
+// Shift, Ctrl, Alt, AltGr, Meta and the like: keys that only change other keys.
+bool EstToucheModificatrice(int cleQt);
 // Keys, clicks, the wheel, touches: what blocked input keeps from the game and its controls.
 bool EstEntreeJoueur(QEvent::Type type);
 

@@ -4,6 +4,7 @@
 #include "display/VuePlateau.h"
 
 #include "assets/polices/Polices.h"
+#include "display/Zoom.h"
 
 #include <algorithm>
 #include <QFontMetrics>
@@ -168,7 +169,7 @@ void VuePlateau::PeindreCase(QPainter& p, const QRect& r, int x, int y, CodeCase
     const QImage* sprite = skin_.spritePourCode(code, y == LigneApercu);
     if (!sprite) return;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(coin, *sprite);
+    DessinerAgrandie(p, coin, *sprite, skin_.zoom);
 }
 
 // A display: the skin under its box, its text over it.

@@ -9,31 +9,49 @@
 #include <QFont>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace joyfall {
 
-int ZoomAutomatiqueEcran(int hauteurFenetre, int hauteurEcran) {
-    if (hauteurFenetre <= 0 || hauteurEcran <= 0) return ZoomMin;
+int ChoixZoomDepuisTexte(QStringView texte) {
+    if (texte.size() != 1 || texte[0] < u'0' || texte[0] > QChar(u'0' + ZoomMax))
+        return ZoomAutomatique;
+    return texte[0].unicode() - u'0';
+}
+
+int FacteurMaxZone(const QSize& tailleFenetre, const QSize& zone) {
+    const qint64 largeur = std::max(tailleFenetre.width(), 1);
+    const qint64 hauteur = std::max(tailleFenetre.height(), 1);
+    const qint64 largeurMax = zone.isEmpty() ? CoteZoomeMax : zone.width();
+    const qint64 hauteurMax = zone.isEmpty() ? CoteZoomeMax : zone.height();
     int facteur = ZoomMin;
-    // Whole numbers only: k·h ≤ 60 % of H  ⇔  100·k·h ≤ 60·H.
-    while (facteur < ZoomMax && qint64(100) * (facteur + 1) * hauteurFenetre <=
-                                    qint64(PourcentEcranZoomAuto) * hauteurEcran)
+    while (facteur < ZoomMax && (facteur + 1) * largeur <= largeurMax &&
+           (facteur + 1) * hauteur <= hauteurMax)
         ++facteur;
     return facteur;
 }
 
-int FacteurZoom(int choix, const QSize& tailleFenetre, int hauteurEcran) {
-    choix = ChoixZoomValide(choix);
-    int facteur = choix == ZoomAutomatique
-                      ? ZoomAutomatiqueEcran(tailleFenetre.height(), hauteurEcran)
-                      : choix;
-    const int cote = std::max({tailleFenetre.width(), tailleFenetre.height(), 1});
-    while (facteur > ZoomMin && qint64(facteur) * cote > CoteZoomeMax) --facteur;
+int ZoomAutomatiqueEcran(const QSize& tailleFenetre, const QSize& zone) {
+    if (zone.isEmpty() || tailleFenetre.isEmpty()) return ZoomMin;
+    int facteur = FacteurMaxZone(tailleFenetre, zone);
+    // Whole numbers only: k·h ≤ 85 % of H  ⇔  100·k·h ≤ 85·H.
+    while (facteur > ZoomMin && qint64(100) * facteur * tailleFenetre.height() >
+                                    qint64(PourcentEcranZoomAuto) * zone.height())
+        --facteur;
     return facteur;
+}
+
+int FacteurZoom(int choix, const QSize& tailleFenetre, const QSize& zone) {
+    choix = ChoixZoomValide(choix);
+    if (choix == ZoomAutomatique) return ZoomAutomatiqueEcran(tailleFenetre, zone);
+    return std::min(choix, FacteurMaxZone(tailleFenetre, zone));
 }
 
 ToucheZoom ToucheZoomDepuisQt(int cle, Qt::KeyboardModifiers mods) {
@@ -53,10 +71,12 @@ ToucheZoom ToucheZoomDepuisQt(int cle, Qt::KeyboardModifiers mods) {
     }
 }
 
-int ChoixApresTouche(ToucheZoom touche, int facteurAffiche) {
+std::optional<int> ChoixApresTouche(ToucheZoom touche, int facteurAffiche, int facteurMax) {
     switch (touche) {
     case ToucheZoom::Agrandir:
-        return std::min(facteurAffiche + 1, ZoomMax);
+        // A factor the screen cannot hold is skipped, and so is every larger one.
+        if (facteurAffiche + 1 > std::min(facteurMax, ZoomMax)) return std::nullopt;
+        return facteurAffiche + 1;
     case ToucheZoom::Reduire:
         return std::max(facteurAffiche - 1, ZoomMin);
     case ToucheZoom::Automatique:
@@ -64,7 +84,7 @@ int ChoixApresTouche(ToucheZoom touche, int facteurAffiche) {
     case ToucheZoom::Aucune:
         break;
     }
-    return facteurAffiche;
+    return std::nullopt;
 }
 
 QImage AgrandirImage(const QImage& image, int facteur) {
@@ -124,13 +144,7 @@ SkinInstalle SkinZoome(const SkinInstalle& skin, int facteur) {
     z.labelNiveau = skin.labelNiveau * k;
     z.labelSmileys = skin.labelSmileys * k;
     z.largeurPanelLangue = skin.largeurPanelLangue * k;
-    if (!skin.tamponCase.isNull())
-        z.tamponCase = QImage(skin.tamponCase.size() * k, skin.tamponCase.format());
-    for (std::size_t i = 0; i < z.spritesCases.size(); ++i)
-        z.spritesCases[i] = AgrandirImage(skin.spritesCases[i], k);
     for (QRect& r : z.icones) r = fois(r, k);
-    for (std::size_t i = 0; i < z.imagesIcones.size(); ++i)
-        z.imagesIcones[i] = AgrandirImage(skin.imagesIcones[i], k);
     z.drapeaux.ecart *= k;
     z.drapeaux.marge *= k;
     for (int& g : z.drapeaux.gauches) g *= k;
@@ -200,6 +214,25 @@ void zoomerCurseur(QWidget* w, int k) {
 
 } // namespace
 
+void DessinerAgrandie(QPainter& p, QPoint coin, const QImage& image, int facteur) {
+    if (image.isNull()) return;
+    if (facteur <= 1) {
+        p.drawImage(coin, image);
+        return;
+    }
+    // Each source pixel's square is whole: Qt's nearest-neighbour scaling at a whole factor.
+    const bool lisse = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(coin, image.size() * facteur), image, image.rect());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
+}
+
+void RendreMemoireLiberee() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 QCursor AgrandirCurseur(const QCursor& curseur, int facteur) {
     if (facteur <= 1 || curseur.shape() != Qt::BitmapCursor || curseur.pixmap().isNull())
         return curseur;
@@ -239,8 +272,7 @@ void DefinirPoliceZoomee(QWidget* controle, const QFont& police, int facteur) {
     controle->setFont(montree);
 }
 
-QPoint PositionGardantCentre(const QRect& avant, const QSize& taille, const QRect& ecran) {
-    const QPoint centre = avant.topLeft() + QPoint(avant.width() / 2, avant.height() / 2);
+QPoint PositionGardantCentre(QPoint centre, const QSize& taille, const QRect& ecran) {
     int gauche = centre.x() - taille.width() / 2;
     int haut = centre.y() - taille.height() / 2;
     if (ecran.isEmpty()) return {gauche, haut};

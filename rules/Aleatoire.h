@@ -13,6 +13,9 @@ class Aleatoire {
 public:
     explicit Aleatoire(std::uint64_t graine) : etat_(graine) {}
 
+    // The whole state: a source made from it draws what this one draws next.
+    std::uint64_t Etat() const { return etat_; }
+
     std::uint64_t Suivant() {
         std::uint64_t z = (etat_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -62,6 +62,7 @@ int Jeu::MarquerAlignement(const std::int8_t* classes, int x, int y, int dx, int
 }
 
 void Jeu::FinPiece() {
+    DansRegles regles(*this);
     EtatJeu& e = etat_;
     ++passages_;
     e.SmileysEffaces = 0;
@@ -128,8 +129,12 @@ void Jeu::PerdrePartie() {
     e.EtatMessage = EtatMessage::Perdu;
     hote_.compteurs.AfficherMessage();
     if (e.Score > e.MeilleurScore) e.MeilleurScore = e.Score;
-    if (hote_.panneaux.ScoreRecordAffiche() < e.Score) hote_.panneaux.OuvrirSaisieRecord();
-    if (!dejaPerdue) hote_.panneaux.PartieTerminee();
+    if (ScoreRecordAffiche() < e.Score) hote_.panneaux.OuvrirSaisieRecord();
+    if (!dejaPerdue) {
+        // The recording ends here, before the host hears of it, so that it can keep it.
+        if (enreg_) enreg_->Terminer(FinPartie::Maniere::Perdue, *this);
+        hote_.panneaux.PartieTerminee();
+    }
 }
 
 } // namespace joyfall

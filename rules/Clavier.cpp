@@ -7,10 +7,12 @@ namespace joyfall {
 
 bool Jeu::FormKeyDown(int touche, Modificateurs modificateurs) {
     if (termine_) return false;
+    EntreeHote(EntreePartie::Type::Touche, touche, static_cast<std::int32_t>(modificateurs));
+    DansRegles regles(*this);
     EtatJeu& e = etat_;
 
     // A lost game with the record panel open: keys go to the name box, except the panic key.
-    if (e.PartiePerdue && hote_.panneaux.SaisieRecordVisible() && touche != VK_ESCAPE) return false;
+    if (e.PartiePerdue && SaisieRecordVisible() && touche != VK_ESCAPE) return false;
     // One modifier alone leaves the key to the system (Alt+F4 closes the window); two or more,
     // or a modifier with a mouse button, are not filtered.
     if (modificateurs == ModShift || modificateurs == ModAlt || modificateurs == ModCtrl)
@@ -18,18 +20,18 @@ bool Jeu::FormKeyDown(int touche, Modificateurs modificateurs) {
     if (touche == VK_NUMLOCK || touche == VK_SCROLL || touche == VK_CAPITAL) return false;
 
     if (touche == VK_ESCAPE || (touche >= VK_F1 && touche <= VK_F7)) {
-        hote_.panneaux.Commande(touche);
+        RappelHote([&] { hote_.panneaux.Commande(touche); });
         return true;
     }
     if (touche == VK_RETURN) {
-        if (e.EnPause && hote_.panneaux.MenuVisible())
+        if (e.EnPause && MenuVisible())
             PauseDesactiver();
         else
             PauseActiver(true);
         return true;
     }
     // A level opens paused without the menu: any key starts it, and does nothing more.
-    if (e.EnPause && !hote_.panneaux.MenuVisible()) {
+    if (e.EnPause && !MenuVisible()) {
         PauseDesactiver();
         return true;
     }

@@ -25,7 +25,7 @@ void Jeu::TimerEffacementTimer() {
     if (tick == 1) {
         Son son = Son::Suppr1;
         if (e.SmileysEffaces > 0) {
-            if (hote_.panneaux.ScoreRecordAffiche() >= e.Score)
+            if (ScoreRecordAffiche() >= e.Score)
                 son = e.SmileysEffaces == 1 ? Son::Suppr2 : Son::Suppr3;
             else
                 son = Son::Yippee;
@@ -33,7 +33,7 @@ void Jeu::TimerEffacementTimer() {
         hote_.son.JouerSon(son);
     }
 
-    const bool puffHasard = hote_.plateau.SupprRandom();
+    const bool puffHasard = SupprRandom();
     for (int x = 1; x <= LargeurGrille; ++x) {
         for (int y = 0; y <= HauteurGrille; ++y) {
             const CodeCase code = e.Grille(x, y);

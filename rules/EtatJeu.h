@@ -5,6 +5,7 @@
 
 #include "rules/Grille.h"
 
+#include <array>
 #include <cstdint>
 
 namespace joyfall {
@@ -45,5 +46,44 @@ struct EtatJeu {
 
     joyfall::EtatMessage EtatMessage = EtatMessage::Aucun;
 };
+
+// The number fields of EtatJeu with their names, in a fixed order: a replay file and the
+// fingerprint of a state take them in this order, so it never changes.
+struct ChampEtat {
+    std::int32_t EtatJeu::*champ;
+    const char* nom;
+};
+inline constexpr std::array<ChampEtat, 17> ChampsEtatJeu = {{
+    {&EtatJeu::Niveau, "Niveau"},
+    {&EtatJeu::Score, "Score"},
+    {&EtatJeu::MeilleurScore, "MeilleurScore"},
+    {&EtatJeu::SmileysRestants, "SmileysRestants"},
+    {&EtatJeu::Chrono, "Chrono"},
+    {&EtatJeu::PieceX, "PieceX"},
+    {&EtatJeu::PieceY, "PieceY"},
+    {&EtatJeu::PieceSens, "PieceSens"},
+    {&EtatJeu::PieceCase1, "PieceCase1"},
+    {&EtatJeu::PieceCase2, "PieceCase2"},
+    {&EtatJeu::SuivanteCase1, "SuivanteCase1"},
+    {&EtatJeu::SuivanteCase2, "SuivanteCase2"},
+    {&EtatJeu::PairesSmileysPermises, "PairesSmileysPermises"},
+    {&EtatJeu::PairesSmileysSorties, "PairesSmileysSorties"},
+    {&EtatJeu::IntervalleChute, "IntervalleChute"},
+    {&EtatJeu::EtapeEffacement, "EtapeEffacement"},
+    {&EtatJeu::SmileysEffaces, "SmileysEffaces"},
+}};
+
+// The five flags as the bits of one number, in the same fixed order (EnPause first), and back.
+constexpr int Drapeaux(const EtatJeu& e) {
+    return e.EnPause | e.PartiePerdue << 1 | e.NiveauDemarre << 2 | e.PartieRestauree << 3 |
+           e.NiveauEnPreparation << 4;
+}
+constexpr void DefinirDrapeaux(EtatJeu& e, int drapeaux) {
+    e.EnPause = drapeaux & 1;
+    e.PartiePerdue = drapeaux & 2;
+    e.NiveauDemarre = drapeaux & 4;
+    e.PartieRestauree = drapeaux & 8;
+    e.NiveauEnPreparation = drapeaux & 16;
+}
 
 } // namespace joyfall

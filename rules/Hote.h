@@ -93,6 +93,10 @@ public:
     virtual void Delay(int ms) = 0;
     virtual bool FenetreVisible() const = 0;
     virtual bool FenetreActive() const = 0;
+    // An input of the host (a key, a click's command, a new game) is about to reach the rules:
+    // the host brings their clock up to date first, firing what fell due before it, so that the
+    // input takes its place among the ticks as a replay of the game will give it.
+    virtual void AvantEntree() {}
 };
 
 // The ports one game is given. Any object that implements all six converts to it, so a single

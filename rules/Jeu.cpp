@@ -37,6 +37,7 @@ Jeu::Jeu(Hote hote, Aleatoire& aleatoire) : hote_(hote), alea_(aleatoire), ordo_
 
 void Jeu::Tick(Minuterie m) {
     if (termine_) return;
+    DansRegles regles(*this);
     switch (m) {
     case Minuterie::Jeu:
         TimerJeuTimer();
@@ -67,11 +68,50 @@ void Jeu::InitImg(int x, int y, CodeCase code) {
 }
 
 void Jeu::Delay(int ms) {
-    if (!termine_) hote_.environnement.Delay(ms);
+    // What the player does meanwhile is handled inside the wait: those are inputs.
+    if (!termine_) RappelHote([&] { hote_.environnement.Delay(ms); });
+}
+
+bool Jeu::EntreeHote(EntreePartie::Type type, std::int32_t a, std::int32_t b) {
+    if (profondeur_ > 0) return false;
+    hote_.environnement.AvantEntree();
+    if (Enregistre()) enreg_->Noter(type, ordo_.Maintenant(), a, b);
+    return true;
+}
+
+bool Jeu::MenuVisible() const {
+    return Reponse(Question::MenuVisible, hote_.panneaux.MenuVisible()) != 0;
+}
+
+bool Jeu::SaisieRecordVisible() const {
+    return Reponse(Question::SaisieRecordVisible, hote_.panneaux.SaisieRecordVisible()) != 0;
+}
+
+std::int64_t Jeu::ScoreRecordAffiche() const {
+    return Reponse(Question::ScoreRecordAffiche, hote_.panneaux.ScoreRecordAffiche());
+}
+
+bool Jeu::SupprRandom() const {
+    return Reponse(Question::SupprRandom, hote_.plateau.SupprRandom()) != 0;
+}
+
+bool Jeu::FenetreVisible() const {
+    return Reponse(Question::FenetreVisible, hote_.environnement.FenetreVisible()) != 0;
+}
+
+bool Jeu::FenetreActive() const {
+    return Reponse(Question::FenetreActive, hote_.environnement.FenetreActive()) != 0;
+}
+
+void Jeu::DefinirMeilleurScore(std::int32_t score) {
+    EntreeHote(EntreePartie::Type::MeilleurScore, score);
+    etat_.MeilleurScore = score;
 }
 
 void Jeu::PauseActiver(bool avecMenu) {
     if (termine_) return;
+    EntreeHote(EntreePartie::Type::PauseActiver, avecMenu);
+    DansRegles regles(*this);
     // No check for an existing pause: a second call plays the cue again and may add the menu.
     ordo_.Arreter(Minuterie::Jeu);
     ordo_.Activer(Minuterie::Clgt);
@@ -85,8 +125,11 @@ void Jeu::PauseActiver(bool avecMenu) {
 }
 
 void Jeu::PauseDesactiver() {
+    if (termine_) return;
+    EntreeHote(EntreePartie::Type::PauseDesactiver);
     // A level being set up must not be resumed half-built.
-    if (termine_ || etat_.NiveauEnPreparation) return;
+    if (etat_.NiveauEnPreparation) return;
+    DansRegles regles(*this);
     const bool commence = !etat_.NiveauDemarre;
     etat_.NiveauDemarre = true;
     // Resuming ends any fast drop that was under way.
@@ -95,7 +138,7 @@ void Jeu::PauseDesactiver() {
     ordo_.Arreter(Minuterie::Clgt);
     hote_.son.JouerSon(Son::LetsGo);
     etat_.EnPause = false;
-    if (hote_.panneaux.MenuVisible()) hote_.panneaux.MasquerMenu();
+    if (MenuVisible()) hote_.panneaux.MasquerMenu();
     etat_.EtatMessage = EtatMessage::Aucun;
     hote_.compteurs.AfficherMessage();
     hote_.compteurs.AfficherScore();
@@ -103,7 +146,10 @@ void Jeu::PauseDesactiver() {
 }
 
 void Jeu::BasculerMenu() {
-    if (hote_.panneaux.MenuVisible())
+    if (termine_) return;
+    EntreeHote(EntreePartie::Type::BasculerMenu);
+    DansRegles regles(*this);
+    if (MenuVisible())
         PauseDesactiver();
     else
         PauseActiver(true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/Aleatoire.h"
+#include "rules/Enregistrement.h"
 #include "rules/EtatJeu.h"
 #include "rules/Hote.h"
 #include "rules/Ordonnanceur.h"
@@ -56,6 +57,7 @@ public:
     // Read-only views: the state, whether a damaged saved game ended the game (every call is
     // refused from then on), and the number of matching passes run so far (diagnostics, tests).
     const EtatJeu& Etat() const { return etat_; }
+    std::uint64_t EtatAleatoire() const { return alea_.Etat(); }
     bool Termine() const { return termine_; }
     std::uint64_t NombrePassages() const { return passages_; }
     // Direct access for tests and tools that set up a position; the rules' invariants are then
@@ -89,7 +91,15 @@ public:
     void BasculerMenu();
 
     // The record accepted in the record panel.
-    void DefinirMeilleurScore(std::int32_t score) { etat_.MeilleurScore = score; }
+    void DefinirMeilleurScore(std::int32_t score);
+
+    // Recording (rules/Enregistrement.h): each game from its InitJeu on. The host's inputs are
+    // the calls of FormKeyDown, BasculerMenu, PauseActiver, PauseDesactiver, InitJeu and
+    // DefinirMeilleurScore made from outside the rules: at top level, or from inside the host's
+    // Commande or Delay (the only ports that may call back into the game). The same calls made
+    // by the rules themselves are not inputs. Null: nothing is recorded.
+    void DefinirEnregistreur(Enregistreur* enregistreur) { enreg_ = enregistreur; }
+    Enregistreur* LEnregistreur() const { return enreg_; }
 
     // Saved game. TexteSauvegarde is the plain text of the current state. At shut-down the
     // window first waits for the board to settle (AttendreStabilite: Delay(100) while clearing
@@ -135,6 +145,36 @@ private:
     // Waits with events handled, unless the game has ended.
     void Delay(int ms);
 
+    // Inputs and the answers of the host, recorded while a game is.
+    bool Enregistre() const { return enreg_ && enreg_->EnCours(); }
+    // Whether this call of an entry point is an input of the host (then recorded, the host's
+    // clock brought up to date first) rather than the rules' own call.
+    bool EntreeHote(EntreePartie::Type type, std::int32_t a = 0, std::int32_t b = 0);
+    std::int64_t Reponse(Question q, std::int64_t valeur) const {
+        return Enregistre() ? enreg_->Repondre(q, valeur) : valeur;
+    }
+    bool MenuVisible() const;
+    bool SaisieRecordVisible() const;
+    std::int64_t ScoreRecordAffiche() const;
+    bool SupprRandom() const;
+    bool FenetreVisible() const;
+    bool FenetreActive() const;
+    // Runs a port that may call back into the game (Commande, Delay): its calls are inputs.
+    template <class F> void RappelHote(F&& f) {
+        const int profondeur = profondeur_;
+        profondeur_ = 0;
+        f();
+        profondeur_ = profondeur;
+    }
+    // Marks the rules' own work: the entry points it calls are not inputs.
+    struct DansRegles {
+        explicit DansRegles(Jeu& j) : jeu(j) { ++jeu.profondeur_; }
+        ~DansRegles() { --jeu.profondeur_; }
+        DansRegles(const DansRegles&) = delete;
+        DansRegles& operator=(const DansRegles&) = delete;
+        Jeu& jeu;
+    };
+
     bool RestaurerPartie(const std::string& texteCode);
     void Endommagee();
     void DemanderSauvegarde();
@@ -149,6 +189,8 @@ private:
     bool sauvegardeAuto_ = false;
     std::int64_t derniereSauvegarde_ = 0;
     bool dejaSauvee_ = false;
+    Enregistreur* enreg_ = nullptr;
+    int profondeur_ = 0; // > 0 while the rules' own code runs
 };
 
 } // namespace joyfall

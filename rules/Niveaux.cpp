@@ -7,7 +7,17 @@ namespace joyfall {
 
 void Jeu::InitJeu(bool restaurer, int niveauAtteint, int scoreDepart) {
     EtatJeu& e = etat_;
-    if (termine_ || e.NiveauEnPreparation) return;
+    if (termine_) return;
+    const bool duHote = profondeur_ == 0;
+    if (duHote) hote_.environnement.AvantEntree();
+    if (e.NiveauEnPreparation) return;
+    // A new game, so a new recording: it starts from the state just before this input.
+    if (duHote && enreg_) {
+        enreg_->Commencer(*this);
+        enreg_->Noter(EntreePartie::Type::InitJeu, ordo_.Maintenant(), restaurer, niveauAtteint,
+                      scoreDepart);
+    }
+    DansRegles regles(*this);
     e.Niveau = niveauAtteint;
     e.PairesSmileysPermises = 0;
     e.SmileysRestants = 0;
@@ -35,7 +45,7 @@ void Jeu::PlacerSmileys() {
         const int f = 1 + alea_.Tirer(9);
         InitImg(x, y, -(c * 10 + f));
         ++places;
-        if (hote_.environnement.FenetreVisible()) {
+        if (FenetreVisible()) {
             Delay(attente);
             if (attente > 1) --attente;
         }
@@ -49,6 +59,7 @@ void Jeu::InitNiveau(bool restaurer) {
     EtatJeu& e = etat_;
     // Delay lets other events run during the set-up; none of them may start a second one.
     if (termine_ || e.NiveauEnPreparation) return;
+    DansRegles regles(*this);
     e.NiveauEnPreparation = true;
     e.NiveauDemarre = false;
     ordo_.Arreter(Minuterie::Jeu);
@@ -68,7 +79,11 @@ void Jeu::InitNiveau(bool restaurer) {
         InitImg(LargeurGrille + 1, y, CaseMur);
     }
 
-    const std::string texte = restaurer ? hote_.stockage.LireSauvegarde() : std::string();
+    std::string texte;
+    if (restaurer) {
+        texte = hote_.stockage.LireSauvegarde();
+        if (Enregistre()) enreg_->NoterSauvegarde(texte);
+    }
     if (!texte.empty()) {
         if (!RestaurerPartie(texte)) {
             Endommagee();
@@ -112,7 +127,7 @@ void Jeu::InitNiveau(bool restaurer) {
 
 void Jeu::TimerChronoTimer() {
     EtatJeu& e = etat_;
-    if (!e.EnPause && !hote_.environnement.FenetreActive()) PauseActiver(true);
+    if (!e.EnPause && !FenetreActive()) PauseActiver(true);
     if (!e.EnPause) {
         ++e.Chrono;
         hote_.compteurs.AfficherChrono();

@@ -45,6 +45,40 @@ void Ordonnanceur::Degeler(Minuterie m) {
     if (e.actif) e.echeance = maintenant_ + e.restant;
 }
 
+std::int64_t Ordonnanceur::EnPhase(const Etat& e) const {
+    if (e.intervalle <= 0 || e.echeance == Jamais || e.echeance > maintenant_) return e.echeance;
+    return e.echeance + ((maintenant_ - e.echeance) / e.intervalle + 1) * e.intervalle;
+}
+
+void Ordonnanceur::DegelerEnPhase(Minuterie m) {
+    Etat& e = t(m);
+    if (!e.gele) return;
+    e.gele = false;
+    // Freezing kept the due time; the ticks missed meanwhile are dropped.
+    if (e.actif) e.echeance = EnPhase(e);
+}
+
+void Ordonnanceur::OublierRetard(Minuterie m, std::int64_t instant) {
+    Etat& e = t(m);
+    if (!Peut(e) || e.echeance >= instant - e.intervalle) return;
+    e.echeance += (instant - e.echeance) / e.intervalle * e.intervalle;
+}
+
+Ordonnanceur::Releve Ordonnanceur::Relever(Minuterie m) const {
+    const Etat& e = t(m);
+    if (!e.actif) return {false, e.intervalle, Jamais};
+    return {true, e.intervalle, e.gele ? EnPhase(e) : e.echeance};
+}
+
+void Ordonnanceur::Restituer(Minuterie m, const Releve& r) {
+    Etat& e = t(m);
+    e = Etat{};
+    e.actif = r.actif;
+    e.intervalle = r.intervalle;
+    e.echeance = r.actif ? r.echeance : Jamais;
+    e.restant = r.intervalle;
+}
+
 void Ordonnanceur::ArreterTout() {
     for (Etat& e : timers_) {
         e.actif = false;

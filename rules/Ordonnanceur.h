@@ -69,6 +69,26 @@ public:
     void Degeler(Minuterie m);
     void DefinirGel(Minuterie m, bool gele) { gele ? Geler(m) : Degeler(m); }
     bool Gelee(Minuterie m) const { return t(m).gele; }
+    // Thaws a timer whose ticks while it was frozen would have changed nothing (the game's clock
+    // while the game is paused): it ticks on where it would have ticked had it never been
+    // frozen, so that freezing it leaves no trace on play.
+    void DegelerEnPhase(Minuterie m);
+
+    // A timer whose ticks only show something fires once when the loop was late, not once for
+    // each interval it missed: the ticks due by `t` before its last one are dropped.
+    void OublierRetard(Minuterie m, std::int64_t t);
+
+    // Where a timer stands, for a replay to start from: running or not, its interval and the due
+    // time of its next tick (Jamais when stopped). A frozen timer is given where it would tick
+    // had it never been frozen; Restituer sets a timer so, thawed and not firing.
+    struct Releve {
+        bool actif = false;
+        int intervalle = 0;
+        std::int64_t echeance = Jamais;
+        bool operator==(const Releve&) const = default;
+    };
+    Releve Relever(Minuterie m) const;
+    void Restituer(Minuterie m, const Releve& releve);
 
     // Time only moves forward; an earlier time is ignored.
     void DefinirMaintenant(std::int64_t ms);
@@ -97,6 +117,8 @@ private:
     Etat& t(Minuterie m) { return timers_[static_cast<int>(m)]; }
     const Etat& t(Minuterie m) const { return timers_[static_cast<int>(m)]; }
     static bool Peut(const Etat& e) { return e.actif && e.intervalle > 0 && !e.enCours && !e.gele; }
+    // The first due time of the timer's own cadence after now.
+    std::int64_t EnPhase(const Etat& e) const;
     void Declencher(int i, std::int64_t instant);
 
     Recepteur& recepteur_;

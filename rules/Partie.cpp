@@ -284,6 +284,7 @@ void Jeu::Endommagee() {
     // can run a rule or write the saved game again.
     ordo_.ArreterTout();
     termine_ = true;
+    if (enreg_) enreg_->Abandonner();
     hote_.stockage.EffacerSauvegarde();
     hote_.stockage.SauvegardeEndommagee();
 }

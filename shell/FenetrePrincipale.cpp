@@ -51,6 +51,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
     fenetre_->installEventFilter(this);
     CreerPanneauMenu();
     CreerIndice();
+    profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
     rs.etatJeu = [this]() -> const EtatJeu& { return jeu().Etat(); };
@@ -104,8 +105,8 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = fenetre_->sons()) s->definirSonActif(lus.son);
     menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
-    EcrireSkinIntegreSiAbsent(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
-                              emplacements_.bitmapSkinAccessible);
+    EcrireSkinIntegre(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
+                      emplacements_.bitmapSkinAccessible, Reecriture::SiAbsent);
     InstallerSkin(lus.fichierSkin);
 
     // A first start speaks the desktop's language.

@@ -33,6 +33,7 @@ struct EmplacementsProgramme {
     QString dossierSkinDefaut;   // where the built-in skin is written (FichierSkinDefaut's folder)
     QByteArray bitmapSkinDefaut; // the built-in skin, as embedded
     QByteArray bitmapSkinAccessible; // the second built-in skin, written beside it when missing
+    QString dossierRejeux; // where the hall of fame's replays are kept (empty: they are not)
 };
 
 // The program around the game window: it owns the window and gives it the menu and record

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's profile in the window: hall of fame, keys dialog, the player's keys, zoom.
+#include "rules/FichierEnregistrement.h"
 #include "shell/FenetrePrincipale.h"
 #include "shell/panneaux/DialogueTouches.h"
 #include "shell/panneaux/PanneauAide.h"
@@ -67,8 +68,17 @@ std::optional<int> FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
 
 void FenetrePrincipale::PartieTerminee() {
     const EtatJeu& e = jeu().Etat();
+    // The game's recording ended with it, just now: it is kept with the game's entry.
+    QByteArray rejeu;
+    const std::optional<Enregistrement>& partie = fenetre_->session().DernierePartie();
+    if (profil().hallOfFame.Entre(e.Score) && partie &&
+        partie->fin.maniere == FinPartie::Maniere::Perdue && partie->fin.score == e.Score &&
+        partie->fin.niveau == e.Niveau && partie->fin.chrono == e.Chrono)
+        if (const auto octets = EcrireEnregistrement(*partie))
+            rejeu = QByteArray::fromStdString(*octets);
     // A game that beat the record waits for the record panel's name.
-    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible())) RafraichirHallOfFame();
+    if (profil_.PartieTerminee(e.Score, e.Niveau, SaisieRecordVisible(), rejeu))
+        RafraichirHallOfFame();
 }
 
 // ---------------------------------------------------------------------------------------------

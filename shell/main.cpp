@@ -9,12 +9,15 @@
 #include "shell/instance/ActivationDistante.h"
 #include "shell/instance/InstanceUnique.h"
 #include "shell/instance/LigneCommande.h"
+#include "shell/instance/NotificationDemarrage.h"
 #include "shell/instance/OuvertureAffichage.h"
 #include "shell/instance/SignauxArret.h"
+#include "shell/rejeux/VerificationRejeu.h"
 #include "shell/store/MagasinReglages.h"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -32,15 +35,15 @@ namespace {
 using namespace joyfall;
 
 // Where this profile keeps its store and where the built-in skins live.
-EmplacementsProgramme emplacementsProgramme(const LigneCommande& ligne,
+EmplacementsProgramme emplacementsProgramme(const QString& profil, const QString& dossierReglages,
                                             const QString& dossierSkinDefaut) {
-    const QStringList arguments = QCoreApplication::arguments();
     EmplacementsProgramme emplacements;
-    emplacements.nomConfiguration = MagasinReglages::NomConfiguration(ligne.profilPour(arguments));
-    emplacements.dossierReglages = MagasinReglages::dossierParDefaut();
+    emplacements.nomConfiguration = MagasinReglages::NomConfiguration(profil);
+    emplacements.dossierReglages = dossierReglages;
     emplacements.dossierSkinDefaut = dossierSkinDefaut;
     emplacements.bitmapSkinDefaut = lireRessource(ressources::SkinDefaut);
     emplacements.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
+    emplacements.dossierRejeux = dossierRejeux(dossierSkinDefaut, emplacements.nomConfiguration);
     return emplacements;
 }
 
@@ -82,10 +85,10 @@ bool finDirectePossible() {
 
 void relierActivation(ServeurActivation& activation, FenetrePrincipale& fenetre) {
     QObject::connect(&activation, &ServeurActivation::montrerDemande, &fenetre,
-                     [&fenetre](const QByteArray& jeton) {
+                     [&fenetre](const JetonsActivation& jetons) {
                          if (fenetre.Arrete()) return;
                          FenetreJeu& vue = fenetre.fenetre();
-                         amenerAuPremierPlan(&vue, jeton, [&vue] {
+                         amenerAuPremierPlan(&vue, jetons, [&vue] {
                              if (vue.panique().EnPanique()) vue.PanicDesactiver();
                          });
                      });
@@ -102,21 +105,36 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
 
-    // "--help" and "--version" need neither the lock nor a display, and write no file.
+    // "--help", "--version" and "--verify" need neither the lock nor a display, and write no
+    // file.
     const LigneCommande ligne = LigneCommande::analyser(argc, argv);
+    if (ligne.action == LigneCommande::Action::Verifier)
+        return verifierRejeuEnLigne(ligne.fichierRejeu);
+    const QString dossierReglages = MagasinReglages::dossierParDefaut();
     const QString dossierSkinDefaut =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Joyfall2");
     if (ligne.action != LigneCommande::Action::Jouer)
-        return ligne.repondre(MagasinReglages::dossierParDefaut(), dossierSkinDefaut);
+        return ligne.repondre(dossierReglages, dossierSkinDefaut);
 
-    // A second copy of the same executable asks the running one to show itself and ends, before
-    // it opens any window.
-    InstanceUnique instance(
-        InstanceUnique::dossierVerrousParDefaut(MagasinReglages::dossierParDefaut()));
-    if (!instance.acquerir(InstanceUnique::nomExecutableCourant()))
-        return secondDemarrage(instance.cheminSocket(),
-                               ligne.profilPour(LigneCommande::argumentsBruts(argc, argv)));
+    // The launcher's start-up id and activation token, read before Qt's X11 plugin takes the id
+    // out of the environment: a second start hands them to the running game.
+    const JetonsActivation jetons = JetonsActivation::duLanceur();
+    const QString dossierVerrous = InstanceUnique::dossierVerrousParDefaut(dossierReglages);
+    const QString nomExecutable = InstanceUnique::nomExecutableCourant();
+    const auto cheminMagasin = [&dossierReglages](const QString& profil) {
+        return MagasinReglages::cheminFichier(MagasinReglages::NomConfiguration(profil),
+                                              dossierReglages);
+    };
+
+    // A copy already running on this store or under this name shows itself, and this start ends
+    // before it opens a display or makes any file (a terminal or a launcher script may have
+    // none to give).
+    if (const std::optional<QString> profil =
+            ligne.profilSansApplication(LigneCommande::argumentsBruts(argc, argv)))
+        if (const std::optional<int> statut = confierAuJeuLance(
+                dossierVerrous, nomExecutable, cheminMagasin(*profil), jetons, *profil))
+            return *statut;
 
     // On X11 the window's few changed cells go to the server in the request itself. With shared
     // memory Qt waits for the server to finish each picture before it paints the next: a round
@@ -141,6 +159,18 @@ int main(int argc, char** argv) {
     if (sansMemoirePartagee) qunsetenv("QT_XCB_NO_MITSHM");
     QApplication::setApplicationName(QStringLiteral("Joyfall2"));
     QApplication::setQuitOnLastWindowClosed(false); // the window's own close ends the loop
+    // One game per executable name and per store, taken before the store is read; a copy in
+    // the way shows itself and this start ends. Nothing is created before the display opened.
+    const QString profil = ligne.profilPour(QCoreApplication::arguments());
+    InstanceUnique instance(dossierVerrous);
+    if (const std::optional<int> statut =
+            prendreLaPlace(instance, nomExecutable, cheminMagasin(profil), jetons, profil))
+        return *statut;
+    // Listening at once: a second start from now on is heard, and served once the window shows.
+    ServeurActivation activation;
+    activation.ecouter(instance.cheminSocketMagasin());
+    activation.ecouter(instance.cheminSocket());
+
     initialiserRessources();
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(lireImageRessource(ressources::IconePanic, "png"))));
@@ -151,24 +181,31 @@ int main(int argc, char** argv) {
     Manette manette; // gamepads, started with the sound after the first picture
 
     FenetrePrincipale fenetre(tirerGraine(), &sons,
-                              emplacementsProgramme(ligne, dossierSkinDefaut));
+                              emplacementsProgramme(profil, dossierReglages, dossierSkinDefaut));
     fenetre.fenetre().DefinirManette(&manette);
     relierFinsDuProgramme(app, signaux, fenetre);
-
-    if (!fenetre.Demarrer()) return 0;
-    fenetre.fenetre().show();
-    fenetre.fenetre().raise();
-    fenetre.fenetre().activateWindow();
-
     // A second start asks for the game: out of a panic, forward, focused; not once the game is
     // shutting down.
-    ServeurActivation activation;
-    if (instance.verrouTenu() && activation.ecouter(instance.cheminSocket()))
-        relierActivation(activation, fenetre);
+    relierActivation(activation, fenetre);
+
+    if (!fenetre.Demarrer()) return 0;
+    // The launcher's id goes on the window before it maps, as the window manager reads it then
+    // (Qt's X11 plugin only says "remove" once the window shows).
+    NotificationDemarrage(jetons.x11).marquer(&fenetre.fenetre());
+    fenetre.fenetre().show();
+    fenetre.fenetre().raise();
+    // Qt's X11 plugin used the launcher's start-up id as the window showed; its Wayland plugin
+    // uses the activation token here, if the compositor takes tokens. Either way the programs
+    // the game starts (a browser) must not inherit a token already spent.
+    fenetre.fenetre().activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    activation.servir();
+
     app.exec();
     fenetre.Arreter();
     if (finDirectePossible()) {
-        activation.arreter(); // a later start finds no socket left behind
+        activation.arreter(); // a later start finds no socket left behind, nor a lock
+        instance.liberer();
         std::fflush(nullptr);
         _exit(0);
     }

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Skin and settings files opened once, checked on the open descriptor, then read from it.
+// Skin and settings files: read once from a checked descriptor, written by one atomic writer.
 #include "skin/AccesFichier.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -22,7 +26,7 @@ QString raisonSysteme(int erreur) {
     return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
-bool toutEcrire(int fd, const QByteArray& octets) {
+bool toutEcrire(int fd, QByteArrayView octets) {
     const char* p = octets.constData();
     qsizetype reste = octets.size();
     while (reste > 0) {
@@ -36,6 +40,31 @@ bool toutEcrire(int fd, const QByteArray& octets) {
         reste -= n;
     }
     return true;
+}
+
+// The temporary name of a write to `cible`: its name, a random number in base 36, ".tmp".
+QByteArray nomTemporaire(const QByteArray& cible) {
+    return cible + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+}
+
+// A write killed between its temporary file and the rename (SIGKILL, a power cut) leaves that file
+// behind. Once a write of the same name succeeds, such files older than any write lasts are
+// removed; only names of exactly that shape go, never a player's "Joyfall2.ini.backup".
+void oublierRestes(const QByteArray& cible) {
+    const QFileInfo info(QFile::decodeName(cible));
+    const QString prefixe = info.fileName() + u'.';
+    const QDir dossier = info.dir();
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& reste : dossier.entryInfoList(
+             {prefixe + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString milieu = reste.fileName().mid(prefixe.size()).chopped(4);
+        const bool forme = !milieu.isEmpty() && milieu.size() <= 13 &&
+                           std::all_of(milieu.begin(), milieu.end(), [](QChar c) {
+                               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                           });
+        if (forme && !reste.isSymLink() && reste.lastModified().toUTC() < limite)
+            ::unlink(QFile::encodeName(reste.filePath()).constData());
+    }
 }
 
 } // namespace
@@ -104,63 +133,121 @@ std::optional<QByteArray> FichierOuvert::lireTout() {
     return octets;
 }
 
-bool ecrireFichierRegulier(const QString& chemin, const QByteArray& octets, QString* erreur) {
-    const auto echec = [erreur](const QString& raison) {
-        if (erreur) *erreur = raison;
-        return false;
-    };
-    const QByteArray cible = QFile::encodeName(chemin);
+QString cheminReel(const QString& chemin) {
+    QString courant = QFileInfo(chemin).absoluteFilePath();
+    for (int saut = 0; saut < 40; ++saut) {
+        char cible[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(courant).constData(), cible, sizeof cible);
+        if (n <= 0 || n >= ssize_t(sizeof cible)) break; // not a link (or missing)
+        // A relative target is relative to the link's own folder, links on the way included: no
+        // lexical clean-up of "..", which would be wrong past a linked folder.
+        const QString suite = QFile::decodeName(QByteArray(cible, n));
+        courant = QDir::isAbsolutePath(suite) ? suite : QFileInfo(courant).path() + u'/' + suite;
+    }
+    const QFileInfo fichier(courant);
+    const QString dossier = QFileInfo(fichier.path()).canonicalFilePath();
+    return dossier.isEmpty() ? QDir::cleanPath(courant) : dossier + u'/' + fichier.fileName();
+}
+
+EcritureAtomique::EcritureAtomique(const QString& chemin, Liens liens)
+    : cible_(QFile::encodeName(liens == Liens::Suivis ? cheminReel(chemin) : chemin)) {
     struct stat s {};
-    bool remplacer = false;
-    if (::lstat(cible.constData(), &s) == 0) {
-        if (!S_ISREG(s.st_mode))
-            return echec(QStringLiteral("something that is not a regular file is in the way"));
-        remplacer = true;
+    if (::lstat(cible_.constData(), &s) == 0) {
+        if (!S_ISREG(s.st_mode)) {
+            etat_ = Ecriture::Laissee;
+            erreur_ = S_ISLNK(s.st_mode)
+                          ? QStringLiteral("a symbolic link the game did not make is in the way")
+                          : QStringLiteral("something that is not a regular file is in the way");
+            return;
+        }
+        remplacer_ = true;
     } else if (errno != ENOENT) {
-        return echec(raisonSysteme(errno));
+        etat_ = Ecriture::Echouee;
+        erreur_ = raisonSysteme(errno);
+        return;
     }
 
     // A name of our own beside the target, created exclusively: nothing that already lies there
     // (a planted link included) is ever opened.
-    QByteArray temporaire;
-    int fd = -1;
-    for (int essai = 0; essai < 16 && fd < 0; ++essai) {
-        temporaire =
-            cible + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0666);
-        if (fd < 0 && errno != EEXIST) return echec(raisonSysteme(errno));
+    for (int essai = 0; essai < 16 && fd_ < 0; ++essai) {
+        temporaire_ = nomTemporaire(cible_);
+        do {
+            fd_ = ::open(temporaire_.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return echec(raisonSysteme(EEXIST));
-    if (remplacer) ::fchmod(fd, s.st_mode & 07777); // the file keeps its permissions
+    if (fd_ < 0) {
+        etat_ = Ecriture::Echouee;
+        erreur_ = raisonSysteme(errno);
+        return;
+    }
+    if (remplacer_) ::fchmod(fd_, s.st_mode & 07777); // the file keeps its permissions
+}
 
-    const bool ecrit = toutEcrire(fd, octets) && ::fsync(fd) == 0;
-    const int erreurEcriture = errno;
-    ::close(fd);
-    if (!ecrit) {
-        ::unlink(temporaire.constData());
-        return echec(raisonSysteme(erreurEcriture));
+EcritureAtomique::~EcritureAtomique() {
+    abandonner();
+}
+
+void EcritureAtomique::abandonner() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporaire_.constData());
+}
+
+bool EcritureAtomique::ecrire(QByteArrayView octets) {
+    if (fd_ < 0) return false;
+    if (toutEcrire(fd_, octets)) return true;
+    etat_ = Ecriture::Echouee;
+    erreur_ = raisonSysteme(errno);
+    abandonner();
+    return false;
+}
+
+Ecriture EcritureAtomique::terminer(QString* erreur) {
+    const auto fin = [&](Ecriture e) {
+        if (e != Ecriture::Ecrite && erreur) *erreur = erreur_;
+        return e;
+    };
+    if (fd_ < 0) return fin(etat_);
+    // The data must be on disk before the rename makes it the file: after a power cut, a rename
+    // that outran its data would leave an empty file in place of the old one.
+    if (::fsync(fd_) != 0) {
+        erreur_ = raisonSysteme(errno);
+        abandonner();
+        return fin(etat_ = Ecriture::Echouee);
     }
+    ::close(fd_);
+    fd_ = -1;
 
     int resultat;
-    if (remplacer) {
-        resultat = ::rename(temporaire.constData(), cible.constData());
+    if (remplacer_) {
+        resultat = ::rename(temporaire_.constData(), cible_.constData());
     } else {
         // Only if the name is still free: a link planted meanwhile stays as it is.
-        resultat = ::renameat2(AT_FDCWD, temporaire.constData(), AT_FDCWD, cible.constData(),
+        resultat = ::renameat2(AT_FDCWD, temporaire_.constData(), AT_FDCWD, cible_.constData(),
                                RENAME_NOREPLACE);
         if (resultat != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without that flag: a hard link fails the same way on any name there.
-            resultat = ::link(temporaire.constData(), cible.constData());
-            if (resultat == 0) ::unlink(temporaire.constData());
+            resultat = ::link(temporaire_.constData(), cible_.constData());
+            if (resultat == 0) ::unlink(temporaire_.constData());
         }
     }
     if (resultat != 0) {
-        const int raison = errno;
-        ::unlink(temporaire.constData());
-        return echec(raisonSysteme(raison));
+        erreur_ = raisonSysteme(errno);
+        ::unlink(temporaire_.constData());
+        return fin(etat_ = Ecriture::Echouee);
     }
-    return true;
+    oublierRestes(cible_);
+    return fin(Ecriture::Ecrite);
+}
+
+Ecriture ecrireFichierAtomique(const QString& chemin, QByteArrayView octets, Liens liens,
+                               QString* erreur) {
+    EcritureAtomique ecriture(chemin, liens);
+    ecriture.ecrire(octets);
+    return ecriture.terminer(erreur);
 }
 
 } // namespace joyfall

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Skin and settings files opened once, checked on the open descriptor, then read from it.
+// Skin and settings files: read once from a checked descriptor, written by one atomic writer.
 #pragma once
 
 #include <optional>
@@ -51,13 +51,56 @@ private:
     qint64 tailleMax_;
 };
 
-// Writes a file that must be a plain file of our own, never through a symbolic link: the bytes
-// go to a new file created beside it (exclusively, under a temporary name), which is then renamed
-// into place. Nothing there yet: the file is created (and nothing that appears meanwhile is
-// replaced). A regular file there: it is replaced. Anything else there (a link, even a dangling
-// one, a folder, a FIFO): left alone, and false is returned. On any failure the old file is
-// untouched and no temporary file is left; the reason goes to erreur when asked.
-bool ecrireFichierRegulier(const QString& chemin, const QByteArray& octets,
-                           QString* erreur = nullptr);
+// What became of a write.
+enum class Ecriture {
+    Ecrite,
+    Laissee, // something the game did not make stands at the name (a link, a FIFO, a folder):
+             // left alone
+    Echouee, // the old file, if any, is as it was
+};
+
+// The one writer of every file the game writes. The bytes go to a new file created beside the
+// target (exclusively, under a temporary name, never through a link), are synced to the disk,
+// and that file is then renamed over the name: a reader, a kill or a power cut finds the old file
+// or the new one, never a part of either. Nothing is written once the destructor runs before
+// terminer(), and no temporary file is left.
+//
+// Liens::Refuses, for the files the game generates (the built-in skins, description files): a
+// link at the name was not made by the game (a skin pack may ship one pointing at any file of the
+// player), so it is left alone, like anything else there that is not a regular file: Laissee.
+// A name free when the write starts is taken only if it is still free at the rename.
+// Liens::Suivis, for the settings store: a link at the name is the player's own (a dotfile
+// manager's), and the file it leads to is replaced, in its own folder (cheminReel); the link
+// stays a link.
+class EcritureAtomique {
+public:
+    EcritureAtomique(const QString& chemin, Liens liens);
+    ~EcritureAtomique();
+    EcritureAtomique(const EcritureAtomique&) = delete;
+    EcritureAtomique& operator=(const EcritureAtomique&) = delete;
+
+    // Appends to the new file; false once anything failed (the rest is then ignored).
+    bool ecrire(QByteArrayView octets);
+    // Syncs and renames into place; the reason of a failure goes to `erreur` when asked.
+    Ecriture terminer(QString* erreur = nullptr);
+
+private:
+    void abandonner();
+
+    QByteArray cible_;      // the name replaced
+    QByteArray temporaire_; // the new file beside it, until the rename
+    int fd_ = -1;
+    bool remplacer_ = false; // a regular file was there: it is replaced
+    Ecriture etat_ = Ecriture::Ecrite;
+    QString erreur_;
+};
+
+// The whole file in one atomic write (see EcritureAtomique).
+Ecriture ecrireFichierAtomique(const QString& chemin, QByteArrayView octets, Liens liens,
+                               QString* erreur = nullptr);
+
+// Where a file really is: the links at its name followed (at most 40 of them), its folder made
+// canonical; the same answer for every path that leads to it, also when it does not exist yet.
+QString cheminReel(const QString& chemin);
 
 } // namespace joyfall

@@ -14,7 +14,8 @@ namespace joyfall {
 
 namespace {
 
-QImage lire(QImageReader& lecteur) {
+// Reads the picture whole, or scaled down to fit `cadre` when one is given.
+QImage lire(QImageReader& lecteur, const QSize& cadre = {}) {
     // Only BMP is a skin: a picture of another type under a .bmp name is refused.
     lecteur.setAutoDetectImageFormat(false);
     lecteur.setFormat("bmp");
@@ -23,10 +24,29 @@ QImage lire(QImageReader& lecteur) {
         taille.height() > LimitesSkin::CoteBitmapMax ||
         qint64(taille.width()) * taille.height() > LimitesSkin::PixelsBitmapMax)
         return {};
+    QSize attendue = taille;
+    if (cadre.isValid()) {
+        attendue = taille.scaled(cadre, Qt::KeepAspectRatio).boundedTo(taille);
+        lecteur.setScaledSize(attendue);
+    }
     lecteur.setAllocationLimit(int(LimitesSkin::PixelsBitmapMax * 4 / (1024 * 1024)) + 1);
     QImage image = lecteur.read();
-    if (image.isNull() || image.size() != taille) return {};
+    if (image.isNull() || image.size() != attendue) return {};
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage charger(const QString& chemin, const QSize& cadre) {
+    // Opened once without blocking and checked on the descriptor: a pipe or a device swapped in
+    // could block or never end. The picture is then decoded from that very descriptor. A link
+    // is followed: the player chose this path, and skins may well be linked into place.
+    FichierOuvert fichier =
+        FichierOuvert::ouvrir(chemin, LimitesSkin::TailleFichierBitmapMax, Liens::Suivis);
+    if (fichier.etat() != FichierOuvert::Etat::Ouvert) return {};
+    QFile flux;
+    if (!flux.open(fichier.descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    QImageReader lecteur(&flux, "bmp");
+    return lire(lecteur, cadre);
 }
 
 // Copies the part of `zone` that lies in `bitmap` into `cible` (same depth), at its place.
@@ -46,17 +66,11 @@ void copierIntersection(const QImage& bitmap, const QRect& zone, QImage& cible) 
 } // namespace
 
 QImage chargerBitmapSkin(const QString& chemin) {
-    // Opened once without blocking and checked on the descriptor: a pipe or a device swapped in
-    // could block or never end. The picture is then decoded from that very descriptor. A link
-    // is followed: the player chose this path, and skins may well be linked into place.
-    FichierOuvert fichier =
-        FichierOuvert::ouvrir(chemin, LimitesSkin::TailleFichierBitmapMax, Liens::Suivis);
-    if (fichier.etat() != FichierOuvert::Etat::Ouvert) return {};
-    QFile flux;
-    if (!flux.open(fichier.descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return {};
-    QImageReader lecteur(&flux, "bmp");
-    return lire(lecteur);
+    return charger(chemin, {});
+}
+
+QImage apercuBitmapSkin(const QString& chemin, const QSize& cadre) {
+    return charger(chemin, cadre);
 }
 
 QImage decoderBitmapSkin(const QByteArray& octets) {

@@ -39,6 +39,9 @@ inline bool estCouleurCle(QRgb p) {
 // Returns a null image for anything the BMP reader refuses or that exceeds the bounds above.
 QImage chargerBitmapSkin(const QString& chemin);
 QImage decoderBitmapSkin(const QByteArray& octets);
+// The same file read scaled down to fit `cadre` (a preview): a large bitmap is never decoded
+// whole.
+QImage apercuBitmapSkin(const QString& chemin, const QSize& cadre);
 
 // The following take an RGB32 bitmap. A zone that is empty gives a null image.
 // Sprite: ARGB32 premultiplied, pure red and pixels outside the bitmap fully transparent.

@@ -133,13 +133,13 @@ void ecrireDescriptionParDefaut(FichierIni& ini) {
     parcourir(defauts, ecrivain);
 }
 
-bool Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin) {
+Ecriture Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin) {
     const QString chemin = cheminFichierSkinIni(fichierSkin);
     // Never through a link, and never over something that cannot be read back.
     FichierIni ini = FichierIni::charger(chemin, Liens::Refuses);
-    if (ini.illisible()) return false;
+    if (ini.illisible()) return Ecriture::Laissee;
     ecrireDescriptionParDefaut(ini);
-    return ini.enregistrerFichierRegulier(chemin);
+    return ini.enregistrerFichierRegulier(chemin) ? Ecriture::Ecrite : Ecriture::Echouee;
 }
 
 } // namespace joyfall

@@ -3,6 +3,8 @@
 // Skin description file: every section and key with its default, read from and written to INI.
 #pragma once
 
+#include "skin/AccesFichier.h"
+
 #include <array>
 #include <QString>
 
@@ -106,9 +108,10 @@ DescriptionSkin lireDescriptionSkin(const FichierIni& ini);
 // keys already there are overwritten in place, other content stays.
 void ecrireDescriptionParDefaut(FichierIni& ini);
 
-// Writes the default description file of the bitmap `fichierSkin` in one save, as a regular file
-// of its own (never through a link). Returns false when the file could not be written, or when
-// something that cannot be read as a description file (a link among them) is in its place.
-bool Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin);
+// Writes every default key into the description file of the bitmap `fichierSkin`, keeping what
+// else a file already there holds, in one atomic save as a regular file of its own. A link, or
+// anything else that cannot be read as a description file, in its place is left alone (Laissee):
+// a skin may ship one pointing at any file of the player.
+Ecriture Generer_FichierSkin_INI_DefaultName(const QString& fichierSkin);
 
 } // namespace joyfall

@@ -5,12 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <unistd.h>
 
 namespace joyfall {
 
@@ -867,58 +863,23 @@ QString trop(qsizetype taille) {
 } // namespace
 
 bool FichierIni::enregistrer(const QString& chemin, QString* erreur) const {
+    return sauver(chemin, Liens::Suivis, erreur);
+}
+
+bool FichierIni::enregistrerFichierRegulier(const QString& chemin, QString* erreur) const {
+    return sauver(chemin, Liens::Refuses, erreur);
+}
+
+bool FichierIni::sauver(const QString& chemin, Liens liens, QString* erreur) const {
     const qsizetype total = taille();
     if (total > TailleMax) {
         if (erreur) *erreur = trop(total);
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (erreur) *erreur = fichier.errorString();
-        return false;
-    }
-    // Unbuffered, so that a short write (disk full, file size limit) shows here: a buffered
-    // QSaveFile drops the rest of its buffer silently and would commit a truncated file. The
-    // pieces go out as they are, without a copy of the whole document.
-    qint64 ecrits = 0;
-    bool complet = true;
-    pourChaqueTranche([&](QByteArrayView tranche) {
-        if (!complet || tranche.isEmpty()) return;
-        const qint64 n = fichier.write(tranche.data(), tranche.size());
-        if (n > 0) ecrits += n;
-        complet = n == tranche.size();
-    });
-    if (!complet) {
-        if (erreur) {
-            *erreur =
-                fichier.error() != QFileDevice::NoError
-                    ? fichier.errorString()
-                    : QStringLiteral("only %1 of %2 bytes could be written").arg(ecrits).arg(total);
-        }
-        fichier.cancelWriting();
-        return false;
-    }
-    // The data must be on disk before the rename makes it the file: after a power cut, a rename
-    // that outran its data would leave an empty file in place of the old one.
-    if (::fsync(fichier.handle()) != 0) {
-        if (erreur) *erreur = QString::fromLocal8Bit(std::strerror(errno));
-        fichier.cancelWriting();
-        return false;
-    }
-    if (!fichier.commit()) {
-        if (erreur) *erreur = fichier.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool FichierIni::enregistrerFichierRegulier(const QString& chemin, QString* erreur) const {
-    const QByteArray octets = versOctets();
-    if (octets.size() > TailleMax) {
-        if (erreur) *erreur = trop(octets.size());
-        return false;
-    }
-    return ecrireFichierRegulier(chemin, octets, erreur);
+    // The pieces go out as they are, without a copy of the whole document.
+    EcritureAtomique ecriture(chemin, liens);
+    pourChaqueTranche([&](QByteArrayView tranche) { ecriture.ecrire(tranche); });
+    return ecriture.terminer(erreur) == Ecriture::Ecrite;
 }
 
 } // namespace joyfall

@@ -86,13 +86,13 @@ public:
 
     // The document as it would be saved.
     QByteArray versOctets() const;
-    // One atomic replacement of the file (the folder must exist; a link there is followed, as a
-    // player may keep the settings in a linked file); on failure the old file is left intact,
-    // false is returned and, when asked, the reason is put in erreur. A document larger than
-    // TailleMax is not saved.
+    // One atomic replacement of the file by EcritureAtomique (the folder must exist; a link
+    // there is followed, as a player may keep the settings in a linked file); on failure the old
+    // file is left intact, false is returned and, when asked, the reason is put in erreur. A
+    // document larger than TailleMax is not saved.
     bool enregistrer(const QString& chemin, QString* erreur = nullptr) const;
-    // The same, but the file must be a plain file of our own: written as a new file beside it
-    // and renamed into place, never through a link (see ecrireFichierRegulier).
+    // The same for a file the game generates: a link or anything else that is not a regular
+    // file at the name is left alone, and false is returned.
     bool enregistrerFichierRegulier(const QString& chemin, QString* erreur = nullptr) const;
 
 private:
@@ -154,6 +154,7 @@ private:
     bool remplacerValeur(int ligne, const QByteArray& valeurEcrite);
     bool reecrireOriginale(qsizetype debut, const QByteArray& valeurEcrite);
     bool finaleSansFin() const;
+    bool sauver(const QString& chemin, Liens liens, QString* erreur) const;
     // Calls f with each slice of the document's bytes, in order.
     template <typename F> void pourChaqueTranche(F&& f) const;
     qsizetype taille() const;

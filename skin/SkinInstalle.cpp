@@ -123,10 +123,6 @@ SkinInstalle construireSkinInstalle(const QImage& bitmap, const DescriptionSkin&
         s.couleursTexte[i] = couleurPixel(s.bitmap, d.textColors[i].left, d.textColors[i].top);
     for (int i = 0; i < 8; ++i) s.cheminsSons[i] = cheminSon(dossierSkin, d.sons[i]);
 
-    if (s.largeurCase > 0 && s.hauteurCase > 0) {
-        s.tamponCase = QImage(s.largeurCase, s.hauteurCase, QImage::Format_RGB32);
-        s.tamponCase.fill(Qt::black);
-    }
     const QPoint origine = point(d.smilies);
     for (int c = 1; c <= ColonnesSprites; ++c)
         for (int r = 0; r < LignesSprites; ++r) {

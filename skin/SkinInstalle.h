@@ -73,7 +73,6 @@ struct SkinInstalle {
     QRect panneaux;             // PanelMenu and PanelSaisieRecord
     int largeurPanelLangue = 0; // PanelLangue: left 0 in PanelMenu, the board's width
 
-    QImage tamponCase; // TamponCase: opaque scratch image of one cell
     std::array<QImage, ColonnesSprites * LignesSprites> spritesCases; // see sprite()
 
     std::array<QRect, 3> icones;        // PaintBoxIconMenu, ..Reduce, ..Quit (index IconeTitre)
@@ -92,7 +91,8 @@ struct SkinInstalle {
     QRegion contourFenetre; // ContourFenetre
 
     // The factor this value is shown at: 1 as installed; the window's zoom multiplies every
-    // place, size and picture above (display/Zoom.h).
+    // place and size above and enlarges the bitmap, while the sprites and icon images stay as
+    // cut and are drawn enlarged (display/Zoom.h).
     int zoom = 1;
 
     // Sprite of colour 1..3 and row 0..22.

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace joyfall;
@@ -29,6 +31,13 @@ protected:
     }
 };
 
+// The offscreen screen of 2160 lines (JOYFALL_ECRANS_OFFSCREEN), where x4 fits.
+QScreen* ecran2160() {
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->name() == QLatin1String("2160")) return e;
+    return nullptr;
+}
+
 // A shown window with the built-in skin and a level on its board, at a zoom factor; its timers
 // are stopped so nothing but the measured work paints.
 struct Banc {
@@ -39,6 +48,7 @@ struct Banc {
     explicit Banc(int zoom = 1) {
         QFile f(QString::fromLatin1(ressources::SkinDefaut));
         f.open(QIODevice::ReadOnly);
+        if (QScreen* e = ecran2160()) fenetre.setScreen(e);
         fenetre.DefinirChoixZoom(zoom);
         fenetre.AppliquerSkin(InstallerSkin({}, dossier.path(), f.readAll()).skin);
         fenetre.jeu().InitJeu(false, 5, 0);
@@ -50,8 +60,16 @@ struct Banc {
 };
 
 // One cell stored and drawn, and the window repainting that cell.
+// A factor the screen does not hold would be measured at x1: refused.
+bool zoomTenu(benchmark::State& etat, const Banc& banc, int zoom) {
+    if (banc.fenetre.Zoom() == zoom) return true;
+    etat.SkipWithError("the offscreen screen does not hold this factor");
+    return false;
+}
+
 void InitImgAvecRepeint(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     constexpr std::array<CodeCase, 6> codes{11, CaseVide, -23, 34, 65, -17};
     long n = 0;
     for (auto _ : etat) {
@@ -68,6 +86,7 @@ BENCHMARK(InitImgAvecRepeint)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::
 // The same without the window's repaint: the cost of storing and composing one cell.
 void InitImgSeul(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     long n = 0;
     for (auto _ : etat) {
         banc.fenetre.jeu().InitImg(static_cast<int>(1 + n % 8), static_cast<int>(1 + (n / 8) % 18),
@@ -80,6 +99,7 @@ BENCHMARK(InitImgSeul)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMicros
 // FormPaint: skin, 146 cells, five displays, icons; then the whole window repainted.
 void RepeintComplet(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
+    if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     long n = 0;
     for (auto _ : etat) {
         banc.fenetre.FormPaint();
@@ -108,15 +128,41 @@ BENCHMARK(CopieImageFenetre)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::k
 
 // Changing the factor: the skin enlarged, the window resized and drawn again.
 void ChangementZoom(benchmark::State& etat) {
-    Banc banc;
+    Banc banc(4);
+    if (!zoomTenu(etat, banc, 4)) return;
     long n = 0;
     for (auto _ : etat) {
-        banc.fenetre.DefinirChoixZoom(n % 2 ? 1 : 4);
+        banc.fenetre.DefinirChoixZoom(n % 2 ? 4 : 1);
         QApplication::processEvents();
         ++n;
     }
 }
 BENCHMARK(ChangementZoom)->Unit(benchmark::kMillisecond);
+
+// A key of play as the window takes it: the key event through the window's filter, the rules'
+// move with its clock brought up to now, the piece's cells composed and repainted. Left and
+// right in turn keep the piece where it is; its fall is frozen so that nothing else runs. The
+// game is recorded as every game of the window is; with the argument 0 the recorder is taken
+// off, the yardstick of what recording costs a key.
+void ToucheFenetre(benchmark::State& etat) {
+    Banc banc;
+    Jeu& jeu = banc.fenetre.jeu();
+    if (etat.range(0) == 0) jeu.DefinirEnregistreur(nullptr);
+    jeu.PauseDesactiver();
+    Ordonnanceur& o = jeu.Minuteries();
+    o.AvancerUn(o.Echeance(Minuterie::Jeu)); // the first piece enters
+    o.Geler(Minuterie::Jeu);
+    QApplication::processEvents();
+    long n = 0;
+    for (auto _ : etat) {
+        QKeyEvent touche(QEvent::KeyPress, ++n % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&banc.fenetre, &touche);
+        QApplication::processEvents();
+    }
+    etat.counters["images_par_tour"] = double(banc.compteur.images) / double(n);
+    etat.counters["colonne"] = jeu.Etat().PieceX;
+}
+BENCHMARK(ToucheFenetre)->ArgName("enregistree")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One random animation tick with a full board of smileys: six cells redrawn and repainted.
 void TickAnimation(benchmark::State& etat) {
@@ -135,7 +181,8 @@ BENCHMARK(TickAnimation)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests' offscreen screens: x4 fits on the one of 2160 lines.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" JOYFALL_ECRANS_OFFSCREEN);
     QApplication app(argc, argv);
     initialiserRessources();
     benchmark::Initialize(&argc, argv);

@@ -14,10 +14,15 @@ void HorlogeTest::ProgrammerTouche(std::int64_t t, int touche, Modificateurs m) 
 }
 
 void HorlogeTest::CourirJusqua(std::int64_t t) {
+    Courir(t, t);
+}
+
+void HorlogeTest::Courir(std::int64_t t, std::int64_t tTouches) {
     Ordonnanceur& o = jeu_->Minuteries();
     for (;;) {
         const std::int64_t tMinuterie = o.ProchaineEcheance();
-        const std::int64_t tTouche = touches_.empty() ? Ordonnanceur::Jamais : touches_.front().t;
+        std::int64_t tTouche = touches_.empty() ? Ordonnanceur::Jamais : touches_.front().t;
+        if (tTouche > tTouches) tTouche = Ordonnanceur::Jamais;
         const std::int64_t tAction = profondeur_ == 0 ? ProchaineAction() : Ordonnanceur::Jamais;
         const std::int64_t suivant = std::min({tMinuterie, tTouche, tAction});
         if (suivant > t) break;
@@ -40,8 +45,11 @@ void HorlogeTest::CourirJusqua(std::int64_t t) {
 
 void HorlogeTest::Delay(int ms) {
     if (journal) delais.push_back(ms);
+    // As the window waits: exactly `ms` (at least 1) of the rules' time; a key pressed meanwhile
+    // is taken before the end, one pressed at the very end after the wait.
+    const std::int64_t fin = Maintenant() + std::max(ms, 1);
     ++profondeur_;
-    CourirJusqua(Maintenant() + ms);
+    Courir(fin, fin - 1);
     --profondeur_;
 }
 

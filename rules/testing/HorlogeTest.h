@@ -51,6 +51,9 @@ private:
         Modificateurs m;
     };
 
+    // Timers due by t, keys due by tTouches.
+    void Courir(std::int64_t t, std::int64_t tTouches);
+
     std::deque<Touche> touches_;
     int profondeur_ = 0;
 };

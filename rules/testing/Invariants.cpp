@@ -92,6 +92,35 @@ std::string VerifierAllerRetour(const Jeu& jeu) {
     return err.str();
 }
 
+std::string DifferencesEtats(const EtatComplet& ca, const EtatComplet& cb) {
+    const EtatJeu& a = ca.etat;
+    const EtatJeu& b = cb.etat;
+    std::ostringstream err;
+    const auto champ = [&err](const char* nom, std::int64_t va, std::int64_t vb) {
+        if (va != vb) err << nom << " " << va << " / " << vb << "\n";
+    };
+    for (int x = 0; x < Grille::Colonnes; ++x)
+        for (int y = 0; y < Grille::Lignes; ++y)
+            if (a.Grille(x, y) != b.Grille(x, y))
+                err << "cell (" << x << "," << y << ") " << a.Grille(x, y) << " / "
+                    << b.Grille(x, y) << "\n";
+    for (int x = 1; x <= 2; ++x)
+        champ("preview", a.Grille(x, LigneApercu), b.Grille(x, LigneApercu));
+    for (const ChampEtat& c : ChampsEtatJeu) champ(c.nom, a.*c.champ, b.*c.champ);
+    champ("flags", Drapeaux(a), Drapeaux(b));
+    champ("EtatMessage", static_cast<int>(a.EtatMessage), static_cast<int>(b.EtatMessage));
+    if (ca.alea != cb.alea) err << "random source differs\n";
+    for (Minuterie m : MinuteriesDeJeu) {
+        const auto& ta = ca.minuteries[static_cast<std::size_t>(m)];
+        const auto& tb = cb.minuteries[static_cast<std::size_t>(m)];
+        if (!(ta == tb))
+            err << "timer " << static_cast<int>(m) << ": " << ta.actif << " " << ta.intervalle
+                << " " << ta.echeance << " / " << tb.actif << " " << tb.intervalle << " "
+                << tb.echeance << "\n";
+    }
+    return err.str();
+}
+
 Restauration RestaurerSauvegarde(const std::string& code, std::uint64_t graine) {
     PartieSilencieuse p(graine);
     p.Restaurer(code);

@@ -3,6 +3,7 @@
 // Checks of what must hold between events, and of a save-and-restore round trip.
 #pragma once
 
+#include "rules/Enregistrement.h"
 #include "rules/Jeu.h"
 
 #include <cstdint>
@@ -29,5 +30,9 @@ struct Restauration {
     std::string invariants;
 };
 Restauration RestaurerSauvegarde(const std::string& code, std::uint64_t graine);
+
+// What differs between two whole game states (every cell, every field of EtatJeu, the random
+// source, the timers of play), one line each; empty when they are the same.
+std::string DifferencesEtats(const EtatComplet& a, const EtatComplet& b);
 
 } // namespace joyfall

@@ -1,23 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "show yourself" request of a second start: a Unix socket served from the event loop.
+// The "show yourself" request of a second start: QLocalServer in the game, QLocalSocket outside.
 #include "shell/instance/ActivationDistante.h"
 
-#include <cerrno>
-#include <chrono>
+#include "shell/instance/InstanceUnique.h"
+#include "shell/instance/NotificationDemarrage.h"
+
 #include <cstdio>
-#include <fcntl.h>
-#include <poll.h>
 #include <QApplication>
-#include <QFile>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPointer>
-#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <utility>
 
 namespace joyfall {
@@ -26,36 +24,18 @@ namespace {
 
 constexpr char Commande[] = "montrer";
 constexpr int TailleJetonMax = 400;
+constexpr char ChampX11[] = "x11=";
+constexpr char ChampWayland[] = "xdg=";
 
-bool adresse(const QByteArray& chemin, sockaddr_un& a) {
-    a = {};
-    a.sun_family = AF_UNIX;
-    if (chemin.isEmpty() || chemin.size() >= int(sizeof a.sun_path)) return false;
-    std::copy(chemin.begin(), chemin.end(), a.sun_path);
-    return true;
-}
-
-bool memeUtilisateur(int fd) {
-    struct ucred cred {};
-    socklen_t taille = sizeof cred;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &taille) == 0 && taille == sizeof cred &&
-           cred.uid == geteuid();
-}
-
-// Milliseconds left before `fin` on the monotonic clock, never negative.
-int resteMs(std::chrono::steady_clock::time_point fin) {
-    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
-        fin - std::chrono::steady_clock::now());
-    return reste.count() > 0 ? int(reste.count()) : 0;
-}
-
-bool attendre(int fd, short evenement, std::chrono::steady_clock::time_point fin) {
-    for (;;) {
-        pollfd p{fd, evenement, 0};
-        const int r = poll(&p, 1, resteMs(fin));
-        if (r > 0) return true;
-        if (r == 0 || errno != EINTR) return false;
+JetonsActivation lireLigne(const QByteArray& ligne, bool* valide) {
+    JetonsActivation jetons;
+    const QList<QByteArray> mots = ligne.split(' ');
+    *valide = mots.first() == Commande;
+    for (qsizetype i = 1; i < mots.size(); ++i) {
+        if (mots[i].startsWith(ChampX11)) jetons.x11 = jetonValide(mots[i].mid(4));
+        if (mots[i].startsWith(ChampWayland)) jetons.wayland = jetonValide(mots[i].mid(4));
     }
+    return jetons;
 }
 
 } // namespace
@@ -67,15 +47,22 @@ QByteArray jetonValide(const QByteArray& jeton) {
     return jeton;
 }
 
+JetonsActivation JetonsActivation::duLanceur() {
+    return {jetonValide(qgetenv("DESKTOP_STARTUP_ID")),
+            jetonValide(qgetenv("XDG_ACTIVATION_TOKEN"))};
+}
+
+QByteArray ligneDemande(const JetonsActivation& jetons) {
+    QByteArray ligne = Commande;
+    if (const QByteArray x11 = jetonValide(jetons.x11); !x11.isEmpty())
+        ligne += ' ' + QByteArray(ChampX11) + x11;
+    if (const QByteArray wayland = jetonValide(jetons.wayland); !wayland.isEmpty())
+        ligne += ' ' + QByteArray(ChampWayland) + wayland;
+    return ligne + '\n';
+}
+
 // ---------------------------------------------------------------------------------------------
 // The running copy
-
-struct ServeurActivation::Connexion {
-    int fd = -1;
-    QSocketNotifier* notificateur = nullptr;
-    QTimer* delai = nullptr;
-    QByteArray recu;
-};
 
 ServeurActivation::ServeurActivation(QObject* parent) : QObject(parent) {}
 
@@ -83,170 +70,186 @@ ServeurActivation::~ServeurActivation() {
     arreter();
 }
 
-void ServeurActivation::arreter() {
-    while (!connexions_.empty()) fermer(connexions_.back().get());
-    if (fd_ < 0) return;
-    delete std::exchange(notificateur_, nullptr);
-    close(std::exchange(fd_, -1));
-    // Still ours: the lock is held until the process ends, after this.
-    unlink(chemin_.constData());
-}
-
 bool ServeurActivation::ecouter(const QString& chemin) {
-    if (fd_ >= 0) return true;
-    const QByteArray octets = QFile::encodeName(chemin);
-    sockaddr_un a;
-    if (!adresse(octets, a)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (lstat(octets.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(octets.constData());
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        listen(fd, ConnexionsMax) != 0) {
-        close(fd);
+    if (chemin.isEmpty()) return false;
+    auto* serveur = new QLocalServer(this);
+    // Only this user may connect; the folder around it is closed to others as well.
+    serveur->setSocketOptions(QLocalServer::UserAccessOption);
+    // Still ours: only the lock's holder listens here, so a file in the way was left by a copy
+    // that died.
+    QLocalServer::removeServer(chemin);
+    if (!serveur->listen(chemin)) {
+        delete serveur;
         return false;
     }
-    fd_ = fd;
-    chemin_ = octets;
-    notificateur_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notificateur_, &QSocketNotifier::activated, this, &ServeurActivation::accepter);
+    connect(serveur, &QLocalServer::newConnection, this, [this, serveur] { accueillir(serveur); });
+    serveurs_.push_back(serveur);
     return true;
 }
 
-void ServeurActivation::accepter() {
-    for (;;) {
-        const int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return; // drained (or out of descriptors: the next event retries)
-        }
-        if (!memeUtilisateur(fd) || int(connexions_.size()) >= ConnexionsMax) {
-            close(fd);
-            continue;
-        }
-        auto c = std::make_unique<Connexion>();
-        Connexion* brut = c.get();
-        c->fd = fd;
-        c->notificateur = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(c->notificateur, &QSocketNotifier::activated, this, [this, brut] { lire(brut); });
-        c->delai = new QTimer(this);
-        c->delai->setSingleShot(true);
-        connect(c->delai, &QTimer::timeout, this, [this, brut] { fermer(brut); });
-        c->delai->start(DelaiMs);
-        connexions_.push_back(std::move(c));
+void ServeurActivation::servir() {
+    servir_ = true;
+    if (std::exchange(enAttente_, false)) emit montrerDemande(jetonsEnAttente_);
+}
+
+void ServeurActivation::arreter() {
+    while (!connexions_.empty()) fermer(connexions_.front());
+    for (QLocalServer* serveur : serveurs_) {
+        serveur->close(); // removes the socket file
+        serveur->deleteLater();
+    }
+    serveurs_.clear();
+}
+
+void ServeurActivation::accueillir(QLocalServer* serveur) {
+    while (QLocalSocket* connexion = serveur->nextPendingConnection()) {
+        // The room goes to the newcomer: the peer that has waited longest has had its chance.
+        if (int(connexions_.size()) >= ConnexionsMax) fermer(connexions_.front());
+        connexions_.push_back(connexion);
+        connexion->setReadBufferSize(TailleMax + 1);
+        auto* delai = new QTimer(connexion);
+        delai->setSingleShot(true);
+        connect(delai, &QTimer::timeout, this, [this, connexion] { fermer(connexion); });
+        delai->start(DelaiMs);
+        connect(connexion, &QLocalSocket::readyRead, this, [this, connexion] { lire(connexion); });
+        connect(connexion, &QLocalSocket::disconnected, this,
+                [this, connexion] { fermer(connexion); });
+        lire(connexion); // a second start writes its line at once: it is often there already
     }
 }
 
-void ServeurActivation::lire(Connexion* c) {
-    char tampon[TailleMax + 1];
-    for (;;) {
-        const ssize_t n = read(c->fd, tampon, sizeof tampon);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return; // the rest comes later
-        if (n <= 0) break;                                              // closed before its line
-        c->recu.append(tampon, n);
-        const qsizetype fin = c->recu.indexOf('\n');
-        if (fin < 0) {
-            if (c->recu.size() > TailleMax) break;
-            continue;
-        }
-        if (fin > TailleMax) break;
-        const QByteArray ligne = c->recu.left(fin);
-        fermer(c); // the peer waits for the close to know it was heard
-        QByteArray jeton;
-        if (ligne == Commande) {
-        } else if (ligne.startsWith(QByteArray(Commande) + ' ')) {
-            jeton = jetonValide(ligne.mid(int(sizeof Commande)));
-        } else {
-            return; // not a request of ours
-        }
-        emit montrerDemande(jeton);
+void ServeurActivation::lire(QLocalSocket* connexion) {
+    if (std::find(connexions_.begin(), connexions_.end(), connexion) == connexions_.end()) return;
+    if (!connexion->canReadLine()) {
+        if (connexion->bytesAvailable() > TailleMax) fermer(connexion); // no line of ours
         return;
     }
-    fermer(c);
+    const QByteArray ligne = connexion->readLine(TailleMax + 1);
+    fermer(connexion); // the peer waits for the close to know it was heard
+    if (!ligne.endsWith('\n')) return;
+    bool valide = false;
+    const JetonsActivation jetons = lireLigne(ligne.chopped(1), &valide);
+    if (valide) demande(jetons);
 }
 
-void ServeurActivation::fermer(Connexion* c) {
-    for (auto it = connexions_.begin(); it != connexions_.end(); ++it) {
-        if (it->get() != c) continue;
-        // Notifiers and timers of a closed connection may still have an event queued: they go
-        // at the next turn of the loop, disconnected now.
-        c->notificateur->setEnabled(false);
-        c->notificateur->disconnect(this);
-        c->notificateur->deleteLater();
-        c->delai->stop();
-        c->delai->disconnect(this);
-        c->delai->deleteLater();
-        close(c->fd);
-        connexions_.erase(it);
-        return;
+void ServeurActivation::demande(const JetonsActivation& jetons) {
+    if (servir_) {
+        emit montrerDemande(jetons);
+    } else {
+        enAttente_ = true;
+        jetonsEnAttente_ = jetons;
     }
+}
+
+void ServeurActivation::fermer(QLocalSocket* connexion) {
+    const auto it = std::find(connexions_.begin(), connexions_.end(), connexion);
+    if (it == connexions_.end()) return;
+    connexions_.erase(it);
+    // Signals of a closed connection may still be queued: it goes at the next turn of the loop,
+    // disconnected from us now.
+    connexion->disconnect(this);
+    connexion->abort();
+    connexion->deleteLater();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The second start
 
-bool demanderMontrer(const QString& chemin, const QByteArray& jeton, int delaiMs) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs);
-    sockaddr_un a;
-    if (!adresse(QFile::encodeName(chemin), a)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    bool livre = false;
-    // A full backlog answers EAGAIN at once on a local socket: try again until the deadline.
-    int r;
-    while ((r = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a)) != 0 &&
-           (errno == EINTR || errno == EAGAIN) && resteMs(fin) > 0)
-        usleep(10000);
-    // The listener's credentials: only a copy of this same user is told anything.
-    if (r == 0 && memeUtilisateur(fd)) {
-        const QByteArray valide = jetonValide(jeton);
-        const QByteArray message =
-            QByteArray(Commande) + (valide.isEmpty() ? QByteArray() : ' ' + valide) + '\n';
-        qsizetype ecrit = 0;
-        while (ecrit < message.size() && attendre(fd, POLLOUT, fin)) {
-            const ssize_t n =
-                send(fd, message.constData() + ecrit, message.size() - ecrit, MSG_NOSIGNAL);
-            if (n > 0)
-                ecrit += n;
-            else if (n < 0 && errno != EINTR && errno != EAGAIN)
-                break;
-        }
-        // Heard once the other side closes.
-        if (ecrit == message.size()) {
-            char c;
-            while (attendre(fd, POLLIN, fin)) {
-                const ssize_t n = read(fd, &c, 1);
-                if (n == 0 || (n < 0 && errno == ECONNRESET)) {
-                    livre = true;
-                    break;
-                }
-                if (n < 0 && errno != EINTR && errno != EAGAIN) break;
-            }
-        }
+bool demanderMontrer(const QString& chemin, const JetonsActivation& jetons, int delaiMs) {
+    if (chemin.isEmpty()) return false;
+    const QDeadlineTimer fin(delaiMs);
+    QLocalSocket socket;
+    socket.connectToServer(chemin);
+    if (!socket.waitForConnected(int(fin.remainingTime()))) return false;
+    const QByteArray ligne = ligneDemande(jetons);
+    if (socket.write(ligne) != ligne.size()) return false;
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(int(fin.remainingTime()))) return false;
+    // Heard once the other side closes.
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(int(fin.remainingTime()));
+    return socket.state() == QLocalSocket::UnconnectedState &&
+           socket.error() != QLocalSocket::SocketTimeoutError;
+}
+
+QString messageSecondDemarrage(Occupant occupant, bool entendu, const QString& profil) {
+    if (!entendu)
+        return QStringLiteral("joyfall2: already running, but the running game did not answer");
+    const QString nomme = QStringLiteral("the profile \"%1\"").arg(profil);
+    if (occupant == Occupant::Executable)
+        return profil.isEmpty()
+                   ? QStringLiteral("joyfall2: already running with another profile; the running "
+                                    "game was brought forward")
+                   : QStringLiteral("joyfall2: already running with another profile; %1 is "
+                                    "ignored, the running game was brought forward")
+                         .arg(nomme);
+    if (profil.isEmpty()) return {};
+    return QStringLiteral("joyfall2: the game is already running with %1; it was brought forward")
+        .arg(nomme);
+}
+
+namespace {
+
+int dire(Occupant occupant, bool entendu, const QString& profil) {
+    const QString ligne = messageSecondDemarrage(occupant, entendu, profil);
+    if (!ligne.isEmpty()) std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
+    return 0; // the player asked for the game and the game is there
+}
+
+} // namespace
+
+std::optional<int> confierAuJeuLance(const QString& dossierVerrous, const QString& nomExecutable,
+                                     const QString& cheminMagasin, const JetonsActivation& jetons,
+                                     const QString& profil) {
+    if (dossierVerrous.isEmpty()) return std::nullopt;
+    const QString nom = nomExecutable.mid(nomExecutable.lastIndexOf(u'/') + 1);
+    const std::pair<Occupant, QString> sockets[] = {
+        {Occupant::Magasin,
+         InstanceUnique::nomFichierSocket(InstanceUnique::nomFichierVerrouMagasin(cheminMagasin))},
+        {Occupant::Executable,
+         InstanceUnique::nomFichierSocket(InstanceUnique::nomFichierVerrou(nom))},
+    };
+    for (const auto& [occupant, socket] : sockets) {
+        const QString chemin = dossierVerrous + u'/' + socket;
+        if (QFileInfo::exists(chemin) && demanderMontrer(chemin, jetons))
+            return dire(occupant, true, profil);
     }
-    close(fd);
-    return livre;
+    return std::nullopt;
 }
 
-int secondDemarrage(const QString& cheminSocket, const QString& profil) {
-    if (!profil.isEmpty())
-        std::fprintf(stderr,
-                     "joyfall2: already running; the profile \"%s\" is ignored, the running game "
-                     "is shown\n",
-                     profil.toLocal8Bit().constData());
-    if (!cheminSocket.isEmpty()) demanderMontrer(cheminSocket, qgetenv("XDG_ACTIVATION_TOKEN"));
-    return 0;
+std::optional<int> prendreLaPlace(InstanceUnique& instance, const QString& nomExecutable,
+                                  const QString& cheminMagasin, const JetonsActivation& jetons,
+                                  const QString& profil) {
+    // Past this, a lock whose holder never answers is either abandoned (and taken) or held by
+    // a copy that is stuck: this start then ends, saying so.
+    const QDeadlineTimer limite(InstanceUnique::AgeVerrouAbandonneMs + 2000);
+    for (;;) {
+        std::optional<Occupant> occupant;
+        if (!instance.acquerirMagasin(cheminMagasin)) {
+            occupant = Occupant::Magasin;
+        } else if (!instance.acquerir(nomExecutable)) {
+            occupant = Occupant::Executable;
+            instance.liberer(); // this store stays free for the copy that may want it
+        }
+        if (!occupant) return std::nullopt;
+        const QString socket = *occupant == Occupant::Magasin ? instance.cheminSocketMagasin()
+                                                              : instance.cheminSocket();
+        const bool entendu = demanderMontrer(socket, jetons, 1000);
+        if (entendu || limite.hasExpired()) return dire(*occupant, entendu, profil);
+        QThread::msleep(100);
+    }
 }
 
-void amenerAuPremierPlan(QWidget* fenetre, const QByteArray& jeton,
+void amenerAuPremierPlan(QWidget* fenetre, const JetonsActivation& jetons,
                          const std::function<void()>& avant) {
-    const bool avecJeton = !jetonValide(jeton).isEmpty();
+    const QByteArray wayland = jetonValide(jetons.wayland);
     const bool avaitJeton = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
     const QByteArray ancien = qgetenv("XDG_ACTIVATION_TOKEN");
-    if (avecJeton) qputenv("XDG_ACTIVATION_TOKEN", jeton);
+    if (!wayland.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", wayland);
 
     const QPointer<QWidget> vivante(fenetre);
+    NotificationDemarrage notification(jetonValide(jetons.x11));
+    notification.marquer(fenetre);
     if (avant) avant();
     if (vivante) {
         if (fenetre->isMinimized())
@@ -257,10 +260,12 @@ void amenerAuPremierPlan(QWidget* fenetre, const QByteArray& jeton,
         QWidget* cible = QApplication::activeModalWidget();
         if (!cible) cible = fenetre;
         cible->raise();
+        notification.activer(cible);
         cible->activateWindow();
     }
+    notification.terminer();
 
-    if (avecJeton) {
+    if (!wayland.isEmpty()) {
         if (avaitJeton)
             qputenv("XDG_ACTIVATION_TOKEN", ancien);
         else

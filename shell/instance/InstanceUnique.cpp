@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Single-instance lock: flock() on a file of a private per-user folder, held for the run.
+// One running copy per executable name and per store: QLockFile in a private per-user folder.
 #include "shell/instance/InstanceUnique.h"
+
+#include "skin/AccesFichier.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/file.h>
+#include <QLockFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,39 +56,43 @@ bool dossierSessionPrive(const QByteArray& chemin) {
 InstanceUnique::InstanceUnique(QString dossierVerrous) : dossier_(std::move(dossierVerrous)) {}
 
 InstanceUnique::~InstanceUnique() {
-    if (fd_ >= 0) close(fd_);
+    liberer();
 }
 
-bool InstanceUnique::acquerir(const QString& nomExecutable) {
-    if (fd_ >= 0) return true;
+void InstanceUnique::liberer() {
+    for (Verrou* v : {&magasin_, &executable_})
+        if (v->fichier) v->fichier->unlock();
+}
+
+bool InstanceUnique::verrouTenu() const {
+    return executable_.fichier && executable_.fichier->isLocked();
+}
+
+bool InstanceUnique::prendre(Verrou& verrou, const QString& nomVerrou) {
+    if (verrou.fichier && verrou.fichier->isLocked()) return true;
     if (dossier_.isEmpty()) return true; // no safe place: play unguarded rather than not at all
     // The parents of a folder of the settings are the player's own; only the last is checked.
     const QString parent = QFileInfo(dossier_).path();
     if (!QFileInfo::exists(parent)) QDir().mkpath(parent);
-    const int dfd = ouvrirDossierPrive(QFile::encodeName(dossier_));
-    if (dfd < 0) return true;
+    if (!preparerDossierPrive(dossier_)) return true;
 
-    const QString nom = nomExecutable.mid(nomExecutable.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString nomVerrou = nomFichierVerrou(nom);
-    socket_ = dossier_ + QLatin1Char('/') + nomFichierSocket(nomVerrou);
-    const int fd = openat(dfd, QFile::encodeName(nomVerrou).constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-    close(dfd);
-    if (fd < 0) {
-        socket_.clear(); // unguarded: the socket is not ours to serve
-        return true;
-    }
-    int r;
-    while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (r != 0) {
-        const bool prise = errno == EWOULDBLOCK;
-        close(fd);
-        if (!prise) socket_.clear();
-        return !prise;
-    }
-    fd_ = fd; // stays open, close-on-exec so that programs we start never inherit the lock
-    return true;
+    verrou.socket = dossier_ + u'/' + nomFichierSocket(nomVerrou);
+    verrou.fichier = std::make_unique<QLockFile>(dossier_ + u'/' + nomVerrou);
+    verrou.fichier->setStaleLockTime(AgeVerrouAbandonneMs);
+    if (verrou.fichier->tryLock(0)) return true;
+    const bool prise = verrou.fichier->error() == QLockFile::LockFailedError;
+    verrou.fichier.reset();
+    if (!prise) verrou.socket.clear(); // unguarded: the socket is not ours to serve
+    return !prise;
+}
+
+bool InstanceUnique::acquerir(const QString& nomExecutable) {
+    const QString nom = nomExecutable.mid(nomExecutable.lastIndexOf(u'/') + 1);
+    return prendre(executable_, nomFichierVerrou(nom));
+}
+
+bool InstanceUnique::acquerirMagasin(const QString& cheminMagasin) {
+    return prendre(magasin_, nomFichierVerrouMagasin(cheminMagasin));
 }
 
 QString InstanceUnique::nomExecutableCourant() {
@@ -147,6 +153,17 @@ QString InstanceUnique::nomFichierVerrou(const QString& nomExecutable) {
         nom = nom.left(120) + '+' +
               QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
     return QString::fromLatin1(nom + ".lock");
+}
+
+QString InstanceUnique::nomFichierVerrouMagasin(const QString& cheminMagasin) {
+    // An executable's lock always starts with "joyfall2-": no store can take its name.
+    return QStringLiteral("magasin+") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(QFile::encodeName(cheminReel(cheminMagasin)),
+                                        QCryptographicHash::Sha256)
+                   .toHex()
+                   .left(32)) +
+           QStringLiteral(".lock");
 }
 
 QString InstanceUnique::nomFichierSocket(const QString& nomVerrou) {

@@ -14,13 +14,20 @@ namespace joyfall {
 
 LigneCommande LigneCommande::analyser(const QStringList& arguments) {
     LigneCommande ligne;
-    if (arguments.size() < 2 || !arguments.at(1).startsWith(QLatin1String("--"))) return ligne;
+    if (arguments.size() < 2) return ligne;
+    const QString& premier = arguments.at(1);
+    // "-h" and "-v" are what players type; any other single dash stays a profile name (or one
+    // of Qt's own options, which the application object takes out).
+    if (!premier.startsWith(QLatin1String("--")) && premier != u"-h" && premier != u"-v")
+        return ligne;
 
     QCommandLineParser options;
-    const QCommandLineOption aide(QStringLiteral("help"));
-    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption verifier(QStringLiteral("verify"), {}, QStringLiteral("FILE"));
     options.addOption(aide);
     options.addOption(version);
+    options.addOption(verifier);
     options.addPositionalArgument(QStringLiteral("profile"), {});
     if (!options.parse(arguments)) {
         ligne.action = Action::Erreur;
@@ -31,6 +38,10 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
         ligne.action = Action::Aide;
     else if (options.isSet(version))
         ligne.action = Action::Version;
+    else if (options.isSet(verifier)) {
+        ligne.action = Action::Verifier;
+        ligne.fichierRejeu = options.value(verifier);
+    }
     // Only the first argument counts, as it always did: later ones are ignored.
     const QStringList restants = options.positionalArguments();
     ligne.profil = restants.isEmpty() ? QString() : restants.first();
@@ -52,6 +63,14 @@ QString LigneCommande::profilPour(const QStringList& argumentsApplication) const
     return argumentsApplication.size() > 1 ? argumentsApplication.at(1) : QString();
 }
 
+std::optional<QString>
+LigneCommande::profilSansApplication(const QStringList& argumentsBruts) const {
+    if (profil) return profil;
+    for (qsizetype i = 1; i < argumentsBruts.size(); ++i)
+        if (argumentsBruts.at(i).startsWith(u'-')) return std::nullopt;
+    return profilPour(argumentsBruts);
+}
+
 int LigneCommande::repondre(const QString& dossierReglages, const QString& dossierSkin) const {
     switch (action) {
     case Action::Aide:
@@ -65,6 +84,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
                      erreur.toLocal8Bit().constData());
         return 1;
     case Action::Jouer:
+    case Action::Verifier:
         break;
     }
     return 0;
@@ -73,15 +93,20 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
 QString LigneCommande::texteAide(const QString& dossierReglages, const QString& dossierSkin) {
     return QStringLiteral(
                "Usage: joyfall2 [PROFILE]\n"
-               "       joyfall2 --help | --version\n"
+               "       joyfall2 --verify FILE\n"
+               "       joyfall2 -h | --help | -v | --version\n"
                "\n"
                "Joyfall2, a falling-capsule puzzle game: line up four or more cells of one\n"
                "colour to clear them, clear every smiley to finish the level.\n"
                "\n"
-               "  PROFILE    play with a separate set of settings, record and saved game\n"
-               "             (a name that starts with \"--\" goes after \"--\")\n"
-               "  --help     print this help and exit\n"
-               "  --version  print the version and exit\n"
+               "  PROFILE        play with a separate set of settings, record and saved game\n"
+               "                 (a name that starts with \"-\" goes after \"--\")\n"
+               "  --verify FILE  replay a recorded game (a hall-of-fame replay) without a\n"
+               "                 display, print its score, level and time and whether they\n"
+               "                 are those the file claims (exit status 0 when they are,\n"
+               "                 1 otherwise)\n"
+               "  -h, --help     print this help and exit\n"
+               "  -v, --version  print the version and exit\n"
                "\n"
                "Keys: Left/Right move, Up rotate, Down drop, Enter pause with the menu,\n"
                "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame, F6 keys,\n"

@@ -4,16 +4,57 @@
 #include "shell/panneaux/DialogueSkin.h"
 
 #include "shell/panneaux/DialogueNouveauJeu.h"
+#include "skin/AccesFichier.h"
+#include "skin/BitmapSkin.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 
 namespace joyfall {
+
+namespace {
+
+// Qt's own icon provider guesses each file's type from its first bytes: it opens every file the
+// dialog lists, from the window's thread, and a FIFO swapped in for a file there froze the game
+// for good. This one answers from what the listing already knows (kind and suffix), so drawing
+// the list opens no file of the folder.
+class IconesSansLecture : public QFileIconProvider {
+public:
+    IconesSansLecture() { setOptions(DontUseCustomDirectoryIcons); }
+
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isDir()) return icon(Folder);
+        if (info.suffix().compare(u"bmp", Qt::CaseInsensitive) == 0)
+            return QIcon::fromTheme(
+                QStringLiteral("image-bmp"),
+                QIcon::fromTheme(QStringLiteral("image-x-generic"), icon(File)));
+        return icon(File);
+    }
+    // Qt's own wording, in Qt's translations.
+    QString type(const QFileInfo& info) const override {
+        const auto texte = [](const char* source, const char* precision = nullptr) {
+            return QCoreApplication::translate("QAbstractFileIconProvider", source, precision);
+        };
+        if (info.isDir()) return texte("Folder", "All other platforms");
+        if (info.suffix().isEmpty()) return texte("File");
+        return texte("%1 File").arg(info.suffix());
+    }
+};
+
+// The provider lives as long as the dialog's file model: a child created after it goes after it.
+struct PorteurIcones : QObject {
+    using QObject::QObject;
+    IconesSansLecture icones;
+};
+
+} // namespace
 
 void preparerDialogueSkin(QFileDialog& dialogue) {
     dialogue.setObjectName(QStringLiteral("OpenPictureDialogSkin"));
@@ -22,6 +63,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
     //: The file type the skin chooser lists (skin: the game's look). Keep "(*.bmp)".
     dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Bitmaps (*.bmp)"));
     dialogue.setSizeGripEnabled(true);
+    dialogue.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
+    dialogue.setIconProvider(&(new PorteurIcones(&dialogue))->icones);
 
     // A preview of the selected picture beside the file list. Qt's own dialog is used, since
     // the desktop's native one cannot take an extra widget.
@@ -38,15 +81,8 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
 }
 
 QPixmap apercuSkin(const QString& chemin) {
-    const QFileInfo fichier(chemin);
-    if (!fichier.isFile()) return {};
-    QImageReader lecteur(chemin, "bmp");
-    // Only the header is read to size the picture down; a huge bitmap is never decoded whole.
-    const QSize taille = lecteur.size();
-    if (!taille.isValid() || qint64(taille.width()) * taille.height() > 16 * 1024 * 1024) return {};
-    const QSize cible = taille.scaled(TailleApercuSkin, Qt::KeepAspectRatio).boundedTo(taille);
-    lecteur.setScaledSize(cible);
-    const QImage image = lecteur.read();
+    // Opened once without blocking and checked, like every skin file.
+    const QImage image = apercuBitmapSkin(chemin, TailleApercuSkin);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
@@ -59,9 +95,14 @@ std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossi
     const QStringList choix = dialogue->selectedFiles();
     delete dialogue.data();
     if (reponse != QDialog::Accepted || choix.isEmpty()) return std::nullopt;
-    const QFileInfo fichier(choix.first());
-    if (!fichier.isFile()) return std::nullopt;
-    return fichier.absoluteFilePath();
+    // Checked as every skin file is: a FIFO or a device swapped in for the chosen name is no
+    // skin, and opening it never waits. (A file too large is the installation's to refuse, with
+    // its message.)
+    const QString chemin = QFileInfo(choix.first()).absoluteFilePath();
+    if (FichierOuvert::ouvrir(chemin, std::numeric_limits<qint64>::max(), Liens::Suivis).etat() !=
+        FichierOuvert::Etat::Ouvert)
+        return std::nullopt;
+    return chemin;
 }
 
 } // namespace joyfall

@@ -39,8 +39,7 @@ QString AdresseMail(const QString& texte) {
 } // namespace
 
 GestionProfil::GestionProfil(OuvrirMagasin ouvrir, Horloge horloge, NomSysteme nomSysteme)
-    : ouvrir_(std::move(ouvrir)), horloge_(std::move(horloge)),
-      nomSysteme_(std::move(nomSysteme)) {
+    : ouvrir_(std::move(ouvrir)), horloge_(std::move(horloge)), nomSysteme_(std::move(nomSysteme)) {
     if (!horloge_) horloge_ = [] { return QDateTime::currentDateTimeUtc(); };
     if (!nomSysteme_) nomSysteme_ = nomJoueurSysteme;
 }
@@ -66,8 +65,9 @@ Profil GestionProfil::Lire(const MagasinReglages& m) {
             p.hallOfFame.Inserer(*e);
 
     p.nomRecord = m.lireTexte(Reglages::SectionRecord, Reglages::CleRecordNom);
-    // Not a number, or out of range: the game chooses for the screen.
-    p.zoom = ChoixZoomValide(m.lireEntier(SectionAffichage, CleZoom, ZoomAutomatique));
+    // Anything but one digit 0..4 (a sign, a zero in front, a number out of range): the game
+    // chooses for the screen.
+    p.zoom = ChoixZoomDepuisTexte(m.lireTexte(SectionAffichage, CleZoom));
     p.indice = m.lireEntier(SectionAffichage, CleIndice, p.hallOfFame.entrees().isEmpty()) != 0;
     return p;
 }
@@ -115,7 +115,8 @@ void GestionProfil::DefinirZoom(int choix) {
     m.fermer();
 }
 
-bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu) {
+bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu,
+                                   const QByteArray& rejeu) {
     if (!profil_.hallOfFame.Entre(score)) return false;
     QDateTime fin = horloge_().toUTC();
     // The store keeps whole seconds; the game must compare equal to what it reads back.
@@ -123,17 +124,21 @@ bool GestionProfil::PartieTerminee(int score, int niveau, bool recordBattu) {
     EntreeHallOfFame e{profil_.nomRecord, score, niveau, fin};
     if (recordBattu) {
         enAttente_ = e;
+        rejeuEnAttente_ = rejeu;
         return false;
     }
-    return Ecrire(e);
+    return Ecrire(e, rejeu);
 }
 
 bool GestionProfil::NomRecordSaisi(const QString& nom, bool confirme) {
     if (confirme) profil_.nomRecord = nom;
     if (!enAttente_) return false;
     enAttente_->nom = nom;
-    const bool change = Ecrire(*enAttente_);
-    if (confirme) enAttente_.reset();
+    const bool change = Ecrire(*enAttente_, rejeuEnAttente_);
+    if (confirme) {
+        enAttente_.reset();
+        rejeuEnAttente_.clear();
+    }
     return change;
 }
 
@@ -143,15 +148,19 @@ QString GestionProfil::NomClasse(const QString& nom) const {
     return joueur.isEmpty() ? nom : joueur;
 }
 
-bool GestionProfil::Ecrire(EntreeHallOfFame entree) {
+bool GestionProfil::Ecrire(EntreeHallOfFame entree, const QByteArray& rejeu) {
     // The record keeps the name as typed (the prompt too); the table shows who played.
     entree.nom = NomClasse(entree.nom);
     TableHallOfFame table = profil_.hallOfFame;
     if (table.InsererOuRenommer(entree) == 0 || table == profil_.hallOfFame) return false;
+    // The replay first, so that the table never names a game whose replay is still to come;
+    // then the table; then the replays of the entries it no longer holds go.
+    rejeux_.Ecrire(entree, rejeu);
     profil_.hallOfFame = table;
     MagasinReglages m = ouvrir_();
     EcrireHallOfFame(m, table);
     m.fermer();
+    rejeux_.Ranger(table);
     return true;
 }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "shell/profil/HallOfFame.h"
+#include "shell/profil/RejeuxHallOfFame.h"
 #include "shell/profil/TouchesJeu.h"
 #include "shell/store/MagasinReglages.h"
 #include "shell/textes/Adresses.h"
 
 #include <functional>
 #include <optional>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -72,20 +74,23 @@ public:
     void DefinirZoom(int choix);
     // A level has been started: the hint is not shown again, stored at once.
     void IndiceVu();
+    // Where the replays of the table's games are kept (none by default).
+    void DefinirRejeux(RejeuxHallOfFame rejeux) { rejeux_ = std::move(rejeux); }
+    const RejeuxHallOfFame& rejeux() const { return rejeux_; }
     // The record holder's name as the store has it (the record itself stores it).
     void DefinirNomRecord(const QString& nom) { profil_.nomRecord = nom; }
 
-    // A game has ended. One that beat the record waits for the record panel's name
-    // (NomRecordSaisi); any other enters at once under the last name entered. Returns whether
-    // the table changed.
-    bool PartieTerminee(int score, int niveau, bool recordBattu);
+    // A game has ended, with its replay file (may be empty). One that beat the record waits for
+    // the record panel's name (NomRecordSaisi); any other enters at once under the last name
+    // entered. An entry's replay is kept as long as the entry. Returns whether the table changed.
+    bool PartieTerminee(int score, int niveau, bool recordBattu, const QByteArray& rejeu = {});
     // The record panel's name for the game that waits: written now (again when already written
     // by a save point). Once confirmed, that game waits no more and the name is the last one.
     bool NomRecordSaisi(const QString& nom, bool confirme);
     bool PartieEnAttente() const { return enAttente_.has_value(); }
 
 private:
-    bool Ecrire(EntreeHallOfFame entree);
+    bool Ecrire(EntreeHallOfFame entree, const QByteArray& rejeu);
     // A name a game is filed under: the player's own for no name or the prompt.
     QString NomClasse(const QString& nom) const;
 
@@ -93,7 +98,9 @@ private:
     Horloge horloge_;
     NomSysteme nomSysteme_;
     Profil profil_;
+    RejeuxHallOfFame rejeux_;
     std::optional<EntreeHallOfFame> enAttente_;
+    QByteArray rejeuEnAttente_;
 };
 
 } // namespace joyfall

@@ -99,9 +99,13 @@ QString MagasinReglages::nomFichier(const QString& nomConfiguration) {
     return debut + queue;
 }
 
+QString MagasinReglages::cheminFichier(const QString& nomConfiguration, const QString& dossier) {
+    return QDir(dossier).filePath(nomFichier(nomConfiguration));
+}
+
 MagasinReglages MagasinReglages::ouvrir(const QString& nomConfiguration, const QString& dossier) {
     MagasinReglages magasin;
-    magasin.chemin_ = QDir(dossier).filePath(nomFichier(nomConfiguration));
+    magasin.chemin_ = cheminFichier(nomConfiguration, dossier);
     magasin.document_ = FichierIni::charger(magasin.chemin_);
     magasin.protege_ = magasin.document_.illisible();
     if (!magasin.document_.existe() && !magasin.protege_) {

@@ -52,6 +52,9 @@ public:
     // name the file system would misread or refuse (a '/', a control character, too long) is
     // made safe, and distinct names always give distinct file names.
     static QString nomFichier(const QString& nomConfiguration);
+    // The store's file: nomFichier() in `dossier`.
+    static QString cheminFichier(const QString& nomConfiguration,
+                                 const QString& dossier = dossierParDefaut());
 
     // Loads the store, creating its folder and an empty file when it does not exist yet.
     static MagasinReglages ouvrir(const QString& nomConfiguration,

@@ -69,6 +69,36 @@ attendre_fenetre() {
     [ -n "$WIN" ] || echec "no Joyfall2 window within 30 s"
 }
 
+# A real window manager for the test: openbox, once it is ready. Openbox claims the screen early
+# in its start-up and may drop a window mapped before it is done, so the game starts only once
+# openbox runs the start-up command it was given.
+OPENBOX=
+demarrer_openbox() {
+    command -v openbox >/dev/null || echec "openbox is missing (scripts/install-deps installs it)"
+    openbox --sm-disable --startup "touch $RACINE/openbox.pret" >"$RACINE/openbox.log" 2>&1 &
+    OPENBOX=$!
+    trap 'kill "$OPENBOX" 2>/dev/null; nettoyer' EXIT
+    attendre 30 test -e "$RACINE/openbox.pret" || echec "openbox did not start"
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || echec "openbox is not the window manager"
+}
+
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# The game's window once the window manager has shown it, in WIN: the program may hold other
+# windows of the same name that are never shown, so the first one found is not necessarily the
+# game's.
+fenetre_montree() {
+    local w
+    for w in $(xdotool search --all --pid "$PID" --name '^Joyfall2$' 2>/dev/null); do
+        visible "$w" && WIN=$w && return 0
+    done
+    return 1
+}
+attendre_fenetre_wm() {
+    attendre 30 fenetre_montree ||
+        echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
+}
+
 focaliser() {
     timeout 10 xdotool windowfocus --sync "$WIN" || echec "the window does not take the focus"
 }

@@ -5,28 +5,9 @@
 # window, and minimising it leaves neither it nor the game off the screen.
 . "$(dirname "$0")/commun.sh"
 
-command -v openbox >/dev/null || echec "openbox is missing (scripts/install-deps installs it)"
-# Openbox claims the screen early in its start-up and may drop a window mapped before it is
-# done: the game starts once openbox runs the start-up command it was given.
-openbox --sm-disable --startup "touch $RACINE/openbox.pret" >"$RACINE/openbox.log" 2>&1 &
-OPENBOX=$!
-trap 'kill "$OPENBOX" 2>/dev/null; nettoyer' EXIT
-attendre 30 test -e "$RACINE/openbox.pret" || echec "openbox did not start"
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || echec "openbox is not the window manager"
-
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+demarrer_openbox
 lancer
-# The game's window once the window manager has shown it: the program may hold other windows of
-# the same name that are never shown, so the first one found is not necessarily the game's.
-fenetre_montree() {
-    local w
-    for w in $(xdotool search --all --pid "$PID" --name '^Joyfall2$' 2>/dev/null); do
-        visible "$w" && WIN=$w && return 0
-    done
-    return 1
-}
-attendre 30 fenetre_montree ||
-    echec "the window manager did not show the game window: $(cat "$RACINE/openbox.log")"
+attendre_fenetre_wm
 focaliser
 xdotool key F2 # a game is in progress: the confirmation
 DIALOGUE=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$PID" --name '^Nouvelle partie' |

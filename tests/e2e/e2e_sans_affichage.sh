@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line and ends with status 1, without Qt's abort
-# and core dump; --help and --version need no display and write nothing; a platform chosen on
-# purpose (offscreen) still runs.
+# and core dump, and makes no file at all (no store, no lock); --help and --version (-h, -v) need
+# no display and write nothing; a platform chosen on purpose (offscreen) still runs.
 . "$(dirname "$0")/commun.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
@@ -16,6 +16,9 @@ grep -q "$XDG_CONFIG_HOME/Joyfall2/Joyfall2.ini" <<<"$aide" || echec "--help doe
 version=$("$JOYFALL2" --version) || echec "--version ended with status $?"
 [[ $(head -1 <<<"$version") =~ ^joyfall2\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || echec "--version prints '$version'"
 grep -qx 'Licence: GPL-3.0-or-later, .*' <<<"$version" || echec "--version states no licence: '$version'"
+# What players type: the same answers, never a profile named "-h".
+[ "$("$JOYFALL2" -h)" = "$aide" ] || echec "-h is not --help"
+[ "$("$JOYFALL2" -v)" = "$version" ] || echec "-v is not --version"
 [ "$(arbre)" = "$avant" ] || echec "--help or --version wrote files: $(diff <(echo "$avant") <(arbre))"
 
 # A display number nobody serves.
@@ -32,6 +35,7 @@ sans_affichage() { # sans_affichage DESCRIPTION [VAR=VALUE...]
     [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || echec "$nom: more than one line: $err"
     grep -q '^joyfall2: cannot open a display' <<<"$err" || echec "$nom: unclear message: $err"
     [ ! -e "$INI" ] || echec "$nom: the settings store was written"
+    [ "$(arbre)" = "$avant" ] || echec "$nom: files were made: $(diff <(echo "$avant") <(arbre))"
 }
 sans_affichage "no DISPLAY"
 sans_affichage "X server absent" DISPLAY=:$libre

@@ -46,6 +46,9 @@ verifier_fichiers_bureau() { # verifier_fichiers_bureau PREFIX (e.g. ROOT/usr)
             echec "the ${t}x$t icon has another size"
     done
     grep -qx "Icon=$ID" "$p/share/applications/$ID.desktop" || echec "Icon= is not the id"
+    # The game ends the launcher's busy cursor itself once its window shows.
+    grep -qx "StartupNotify=true" "$p/share/applications/$ID.desktop" ||
+        echec "the desktop entry does not declare StartupNotify=true"
     grep -qx "<launchable type=\"desktop-id\">$ID.desktop</launchable>" \
         <(sed 's/^ *//' "$p/share/metainfo/$ID.metainfo.xml") || echec "launchable"
     # Every screenshot of the metainfo is a picture of the sources with the size it states.

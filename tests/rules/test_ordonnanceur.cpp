@@ -192,5 +192,42 @@ TEST(Ordonnanceur, AFrozenTimerWaitsAndGoesOnWhereItWas) {
     EXPECT_TRUE(j.Instants(Minuterie::Anim).empty());
 }
 
+// The game's clock frozen while nobody sees a paused game: thawed in phase, it ticks where it
+// would have ticked had it never been frozen, so that freezing leaves no trace on play; what a
+// replay starts from is that place too. (Thawed the usual way it would go on with the 500 ms it
+// had left, at 5800.)
+TEST(Ordonnanceur, AClockThawedInPhaseTicksWhereItWouldHaveTicked) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Chrono, 1000);
+    j.o.Activer(Minuterie::Chrono);
+    j.o.Avancer(2500);
+    j.o.Geler(Minuterie::Chrono);
+    j.o.Avancer(5300);
+    EXPECT_EQ(j.o.Relever(Minuterie::Chrono), (Ordonnanceur::Releve{true, 1000, 6000}));
+    j.o.DegelerEnPhase(Minuterie::Chrono);
+    j.o.Avancer(7000);
+    EXPECT_EQ(j.Instants(Minuterie::Chrono), (V{1000, 2000, 6000, 7000}));
+
+    // Where a timer stands, set on another scheduler, gives the same ticks there.
+    Journal copie;
+    for (Minuterie m : {Minuterie::Chrono, Minuterie::Jeu}) copie.o.Restituer(m, j.o.Relever(m));
+    EXPECT_EQ(copie.o.Relever(Minuterie::Jeu), (Ordonnanceur::Releve{}));
+    copie.o.Avancer(9000);
+    EXPECT_EQ(copie.Instants(Minuterie::Chrono), (V{8000, 9000}));
+}
+
+// After a late loop, a timer that only shows something fires once, at its last due time, and
+// goes on from there; one that was due once only is left as it was.
+TEST(Ordonnanceur, ALateDisplayTimerFiresOnce) {
+    Journal j;
+    j.o.DefinirIntervalle(Minuterie::Anim, 100);
+    j.o.Activer(Minuterie::Anim);
+    j.o.OublierRetard(Minuterie::Anim, 950);
+    j.o.Avancer(950);
+    j.o.OublierRetard(Minuterie::Anim, 1050);
+    j.o.Avancer(1100);
+    EXPECT_EQ(j.Instants(Minuterie::Anim), (V{900, 1000, 1100}));
+}
+
 } // namespace
 } // namespace joyfall

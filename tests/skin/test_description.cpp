@@ -86,7 +86,7 @@ DescriptionSkin lire(const char* texte) {
 TEST(DescriptionSkin, GenerationWritesEveryKeyInOrderAndReadsItBackUnchanged) {
     QTemporaryDir dossier;
     const QString bitmap = dossier.filePath("Blue.bmp");
-    ASSERT_TRUE(Generer_FichierSkin_INI_DefaultName(bitmap));
+    ASSERT_EQ(Generer_FichierSkin_INI_DefaultName(bitmap), Ecriture::Ecrite);
     const QByteArray octets = lireFichier(dossier.filePath("Blue.ini"));
     EXPECT_EQ(lignesUtiles(octets), fichierParDefautAttendu());
     EXPECT_FALSE(octets.contains('\r'));
@@ -110,7 +110,7 @@ TEST(DescriptionSkin, GenerationKeepsTheRestOfAnExistingFile) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("; my skin\r\n[Perso]\r\nfoo=bar\r\n[Form]\r\nWidth=300\r\nExtra=1\r\n");
     f.close();
-    ASSERT_TRUE(Generer_FichierSkin_INI_DefaultName(dossier.filePath("Vert.bmp")));
+    ASSERT_EQ(Generer_FichierSkin_INI_DefaultName(dossier.filePath("Vert.bmp")), Ecriture::Ecrite);
     const QByteArray octets = lireFichier(ini);
     EXPECT_TRUE(octets.startsWith("; my skin\r\n[Perso]\r\nfoo=bar\r\n[Form]\r\nWidth=178\r\n"));
     EXPECT_TRUE(octets.contains("Extra=1\r\n"));
@@ -122,7 +122,8 @@ TEST(DescriptionSkin, GenerationWithoutWriteAccessFailsWithoutCrashing) {
     QFile fichier(dossier.filePath("pas-un-dossier"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
     fichier.close();
-    EXPECT_FALSE(Generer_FichierSkin_INI_DefaultName(dossier.filePath("pas-un-dossier/a.bmp")));
+    EXPECT_EQ(Generer_FichierSkin_INI_DefaultName(dossier.filePath("pas-un-dossier/a.bmp")),
+              Ecriture::Echouee);
 }
 
 TEST(DescriptionSkin, DescriptionFileName) {

@@ -8,12 +8,15 @@
 #include "tests/skin/SkinSynthetique.h"
 #include "tests/store/ProcessusBorne.h"
 
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace joyfall;
@@ -110,7 +113,7 @@ TEST_F(HostileFiles, ADanglingLinkDoesNotGetItsTargetCreated) {
     EXPECT_TRUE(QFileInfo(chemin("x.ini")).isSymLink());
     EXPECT_EQ(r.skin.paintBoxJeu.topLeft(), QPoint(13, 81)); // the generated defaults
 
-    EXPECT_FALSE(Generer_FichierSkin_INI_DefaultName(chemin("x.bmp")));
+    EXPECT_EQ(Generer_FichierSkin_INI_DefaultName(chemin("x.bmp")), Ecriture::Laissee);
     EXPECT_FALSE(QFileInfo::exists(cible));
 
     // The same in the default skin's folder, which the fall-back rewrites.
@@ -150,4 +153,58 @@ TEST_F(HostileFiles, LinksFollowedAndLinksNot) {
     EXPECT_TRUE(parLien.descriptionNonEcrite);
     EXPECT_EQ(parLien.skin.tailleFenetre.width(), descriptionGeneree().largeurFenetre);
     EXPECT_TRUE(QFileInfo(chemin("Lien.ini")).isSymLink());
+}
+
+// A skin pack unpacked into the data folder may ship the built-in skins' names as links to any
+// file of the player. The game never writes through them: the links stay, the player's file keeps
+// its bytes, a dangling link's target is never created, the built-in skin shows from memory, and
+// stderr says so once for the whole run. Run in a child process, whose stderr is a file here and
+// whose "once" starts afresh.
+TEST_F(HostileFiles, ABuiltInSkinNameThatIsALinkIsLeftAlone) {
+    const QString data = chemin("data");
+    const QString notes = chemin("notes.txt");
+    const QString cree = chemin("cree-par-le-jeu.bmp");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ecrire(notes, "my notes");
+    ASSERT_TRUE(QFile::link(notes, data + "/Joyfall2_DefaultSkin.bmp"));
+    ASSERT_TRUE(QFile::link(cree, data + "/Joyfall2_AccessibleSkin.bmp"));
+    ASSERT_TRUE(QFile::link(notes, data + "/Joyfall2_DefaultSkin.ini"));
+    const QString erreurs = chemin("stderr.txt");
+
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        const int fd = ::open(QFile::encodeName(erreurs).constData(), O_WRONLY | O_CREAT, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        // Twice, as a start and a later skin choice that falls back would.
+        const ResultatInstallation r = InstallerSkin(QString(), data, bmp);
+        (void)InstallerSkin(chemin("absent.bmp"), data, bmp);
+        const Ecriture accessible =
+            EcrireSkinIntegre(data, NomFichierSkinAccessible, bmp, Reecriture::SiAbsent);
+        std::fflush(stderr);
+        const bool memoire = r.skin == installerSkinIntegre(bmp, data);
+        ::_exit((r.repliSurDefaut ? 1 : 0) | (r.skinIntegreNonEcrit ? 2 : 0) |
+                (r.descriptionNonEcrite ? 4 : 0) | (accessible == Ecriture::Laissee ? 8 : 0) |
+                (memoire ? 16 : 0));
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 31) << "fall-back, bitmap and description left alone, "
+                                          "accessible skin left alone, skin from memory";
+
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("my notes"));
+    EXPECT_FALSE(QFileInfo::exists(cree));
+    for (const char* nom :
+         {"Joyfall2_DefaultSkin.bmp", "Joyfall2_AccessibleSkin.bmp", "Joyfall2_DefaultSkin.ini"})
+        EXPECT_TRUE(QFileInfo(data + "/" + nom).isSymLink()) << nom;
+    QFile sortie(erreurs);
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    const QByteArray lignes = sortie.readAll();
+    EXPECT_EQ(lignes.count('\n'), 1) << lignes.constData();
+    EXPECT_TRUE(lignes.contains("left alone and the built-in skin is used from memory"))
+        << lignes.constData();
 }

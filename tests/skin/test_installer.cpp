@@ -109,7 +109,6 @@ TEST_F(SkinInstallationFromFiles, TheDefaultSkinWithoutADescriptionGivesTheExpec
     EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(s.couleursTexte[i].rgb(), test::CouleursNuancier[i]) << "TextColor" << i + 1;
-    EXPECT_EQ(s.tamponCase.size(), QSize(19, 19));
     EXPECT_EQ(s.intervalleAnim, 100);
     EXPECT_TRUE(s.animAleatoire && s.supprAleatoire);
     for (const QString& son : s.cheminsSons) EXPECT_TRUE(son.isEmpty());
@@ -174,7 +173,6 @@ TEST(SkinInstallation, NonSquareCellsAndASpriteBlockElsewhere) {
     EXPECT_EQ(s.paintBoxJeu, QRect(13, 80, 192, 360));
     EXPECT_EQ(s.panneaux, s.paintBoxJeu);
     EXPECT_EQ(s.paintBoxSuivant, QRect(70, 58, 48, 20));
-    EXPECT_EQ(s.tamponCase.size(), QSize(24, 20));
     for (int c = 1; c <= 3; ++c)
         for (int r = 0; r < 23; ++r) verifierSprite(s.sprite(c, r), c, r, 24, 20);
 
@@ -327,7 +325,7 @@ TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
         SCOPED_TRACE(c.nom);
         const ResultatInstallation r = installerFichier(c.preparer());
         EXPECT_TRUE(r.repliSurDefaut);
-        EXPECT_FALSE(r.defautDepuisMemoire);
+        EXPECT_FALSE(r.skinIntegreNonEcrit);
         EXPECT_FALSE(r.descriptionNonEcrite);
         EXPECT_EQ(r.fichierSkin, fichierDefaut());
         EXPECT_EQ(r.fichierSkinIni, dossierDefaut() + "/Joyfall2_DefaultSkin.ini");
@@ -344,13 +342,13 @@ TEST_F(SkinInstallationFromFiles, FallsBackToTheDefaultSkin) {
         lireFichier(dossierDefaut() + "/Joyfall2_DefaultSkin.ini").startsWith("[Perso]\nx=1\n"));
 }
 
-TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderInstallsFromMemory) {
+TEST_F(SkinInstallationFromFiles, AnUnusableDefaultFolderStillShowsTheBuiltInSkin) {
     ecrire(dossier.filePath("fichier"), "x"); // a file where a folder should be
     for (const QString& dossierImpossible : {dossier.filePath("fichier/Joyfall2"), QString()}) {
         SCOPED_TRACE(dossierImpossible.toStdString());
         const ResultatInstallation r = InstallerSkin(QString(), dossierImpossible, bmpDefaut);
         EXPECT_TRUE(r.repliSurDefaut);
-        EXPECT_TRUE(r.defautDepuisMemoire);
+        EXPECT_TRUE(r.skinIntegreNonEcrit);
         EXPECT_TRUE(r.descriptionNonEcrite);
         EXPECT_EQ(r.skin.tailleFenetre, QSize(178, 438));
         EXPECT_EQ(r.skin.paintBoxJeu, QRect(13, 81, 152, 342));
@@ -383,7 +381,7 @@ TEST(SkinInstallation, TheShippedBitmapGivesTheDefaultWindow) {
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QTemporaryDir dossier;
     const ResultatInstallation r = InstallerSkin(QString(), dossier.path(), fichier.readAll());
-    EXPECT_FALSE(r.defautDepuisMemoire);
+    EXPECT_FALSE(r.skinIntegreNonEcrit);
     const SkinInstalle& s = r.skin;
     EXPECT_EQ(s.bitmap.size(), QSize(178, 438));
     EXPECT_TRUE(memeRegion(s.contourFenetre, QRegion(0, 0, 178, 438)));

@@ -49,7 +49,6 @@ TEST(LimitesSkin, HostileDescriptions) {
         {"[Smilies]\nWidth=-19\nHeight=0\n",
          [](const SkinInstalle& s) {
              EXPECT_EQ(s.paintBoxJeu.size(), QSize(0, 0));
-             EXPECT_TRUE(s.tamponCase.isNull());
              ASSERT_NE(s.spritePourCode(11), nullptr);
              EXPECT_TRUE(s.spritePourCode(11)->isNull());
          }},

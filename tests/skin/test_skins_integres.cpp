@@ -33,6 +33,10 @@ protected:
     QString dossier() const { return racine.filePath("data/Joyfall2"); }
     QString accessible() const { return dossier() + "/Joyfall2_AccessibleSkin.bmp"; }
     QString accessibleIni() const { return dossier() + "/Joyfall2_AccessibleSkin.ini"; }
+    Ecriture ecrireAccessible(const QByteArray& octets) const {
+        return EcrireSkinIntegre(dossier(), NomFichierSkinAccessible, octets, Reecriture::SiAbsent);
+    }
+    Ecriture ecrireAccessible() const { return ecrireAccessible(bmpAccessible); }
 };
 
 } // namespace
@@ -41,7 +45,7 @@ protected:
 // and the accessible one installs from there with the default layout and its own sprites.
 TEST_F(BuiltInSkins, AFirstStartWritesBothSkinsSideBySide) {
     ASSERT_FALSE(bmpAccessible.isEmpty());
-    ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, bmpAccessible));
+    ASSERT_EQ(ecrireAccessible(), Ecriture::Ecrite);
     const ResultatInstallation defaut = InstallerSkin(QString(), dossier(), bmpDefaut);
     ASSERT_TRUE(defaut.repliSurDefaut);
 
@@ -69,17 +73,17 @@ TEST_F(BuiltInSkins, FilesAlreadyThereAreLeftAsTheyAre) {
     ASSERT_TRUE(QDir().mkpath(dossier()));
     ecrire(accessible(), "mine");
     ecrire(accessibleIni(), "[Game]\nTop=90\n");
-    ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, bmpAccessible));
+    ASSERT_EQ(ecrireAccessible(), Ecriture::Ecrite);
     EXPECT_EQ(lireFichier(accessible()), QByteArray("mine"));
     EXPECT_EQ(lireFichier(accessibleIni()), QByteArray("[Game]\nTop=90\n"));
 
     ASSERT_TRUE(QFile::remove(accessible()));
-    ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, bmpAccessible));
+    ASSERT_EQ(ecrireAccessible(), Ecriture::Ecrite);
     EXPECT_EQ(lireFichier(accessible()), bmpAccessible);
     EXPECT_EQ(lireFichier(accessibleIni()), QByteArray("[Game]\nTop=90\n"));
 
     ASSERT_TRUE(QFile::remove(accessibleIni()));
-    ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, bmpAccessible));
+    ASSERT_EQ(ecrireAccessible(), Ecriture::Ecrite);
     FichierIni attendu;
     ecrireDescriptionParDefaut(attendu);
     EXPECT_EQ(lireFichier(accessibleIni()), attendu.versOctets());
@@ -88,10 +92,11 @@ TEST_F(BuiltInSkins, FilesAlreadyThereAreLeftAsTheyAre) {
 // Nothing to write (no embedded bitmap) is no failure; a folder that cannot be made (a file
 // stands where it should be) is reported and the game goes on.
 TEST_F(BuiltInSkins, NothingToWriteOrAnImpossibleFolder) {
-    EXPECT_TRUE(EcrireSkinIntegreSiAbsent(dossier(), NomFichierSkinAccessible, QByteArray()));
+    EXPECT_EQ(ecrireAccessible(QByteArray()), Ecriture::Ecrite);
     EXPECT_FALSE(QDir(dossier()).exists());
     ecrire(racine.filePath("fichier"), "x");
-    EXPECT_FALSE(EcrireSkinIntegreSiAbsent(racine.filePath("fichier/Joyfall2"),
-                                           NomFichierSkinAccessible, bmpAccessible));
+    EXPECT_EQ(EcrireSkinIntegre(racine.filePath("fichier/Joyfall2"), NomFichierSkinAccessible,
+                                bmpAccessible, Reecriture::SiAbsent),
+              Ecriture::Echouee);
     EXPECT_EQ(lireFichier(racine.filePath("fichier")), QByteArray("x"));
 }

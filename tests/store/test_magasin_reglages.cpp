@@ -378,3 +378,25 @@ TEST_F(Magasin, A16MBMagasinIsReadAndWrittenWithinBounds) {
         250LL * 1024 * 1024, 120);
     EXPECT_EQ(probleme, "");
 }
+
+// A store kept behind a link (a dotfile manager's) is the player's own choice: each batch is
+// written to the file the link leads to, and the link stays.
+TEST_F(Magasin, AMagasinBehindALinkIsWrittenWhereItLives) {
+    const QString reel = racine.filePath(QStringLiteral("dotfiles/joyfall.ini"));
+    ASSERT_TRUE(QDir().mkpath(racine.filePath(QStringLiteral("dotfiles"))));
+    ASSERT_TRUE(QDir().mkpath(dossier()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dotfiles/joyfall.ini"), chemin()));
+    for (const int langue : {3, 4}) { // created through the dangling link, then replaced
+        MagasinReglages m = ouvrir();
+        R::ecrireLangueEtSon(m, langue, false);
+        ASSERT_TRUE(m.fermer());
+        EXPECT_TRUE(QFileInfo(chemin()).isSymLink());
+        EXPECT_EQ(R::lireDemarrage(ouvrir()).langue, langue);
+    }
+    QFile f(reel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Language=4"));
+    EXPECT_EQ(QDir(dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Joyfall2.ini")});
+}

@@ -260,7 +260,8 @@ TEST_P(TextContrast, AtLeastFourAndAHalfToOne) {
     ASSERT_TRUE(dossier.isValid());
     const QByteArray octets = lireFichier(GetParam());
     ASSERT_FALSE(octets.isEmpty()) << GetParam();
-    ASSERT_TRUE(EcrireSkinIntegreSiAbsent(dossier.path(), "Integre.bmp", octets));
+    ASSERT_EQ(EcrireSkinIntegre(dossier.path(), "Integre.bmp", octets, Reecriture::SiAbsent),
+              Ecriture::Ecrite);
     const SkinInstalle s =
         InstallerSkin(dossier.filePath("Integre.bmp"), dossier.path(), QByteArray()).skin;
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,6 +129,14 @@ inline QImage horsZone(const QImage& image, const QRect& zone) {
     return copie;
 }
 
+// A screen of the offscreen platform's configuration (JOYFALL_ECRANS_OFFSCREEN), by name.
+inline QScreen* ecranNomme(const QString& nom) {
+    application();
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->name() == nom) return e;
+    return nullptr;
+}
+
 class FixtureFenetre : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,6 +156,14 @@ protected:
             }
         fenetre->jeu().InitImg(1, LigneApercu, CaseVide);
         fenetre->jeu().InitImg(2, LigneApercu, CaseVide);
+    }
+
+    // Puts the window on a screen of the tests' configuration ("1080", "768", "2160"); the next
+    // zoom choice takes that screen's size.
+    void surEcran(const char* nom) {
+        QScreen* e = ecranNomme(QString::fromLatin1(nom));
+        ASSERT_NE(e, nullptr) << "no offscreen screen named " << nom;
+        fenetre->setScreen(e);
     }
 
     std::unique_ptr<FenetreEssai> fenetre;

@@ -190,6 +190,23 @@ TEST_F(Mouse, DraggingMovesTheWindowByTheMouseOffset) {
     }
 }
 
+// A drag lasts while a button is held: once a move comes with every button up (the release
+// went elsewhere, or was lost), the window stays, even when a button is held again without a
+// new press on the window.
+TEST_F(Mouse, ADragEndsWhenAMoveComesWithNoButtonHeld) {
+    const QPoint depart = global(QPoint(60, 200));
+    envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(10, 10), Qt::NoButton,
+            Qt::LeftButton);
+    ASSERT_TRUE(attendrePosition(QPoint(310, 210)));
+    envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(fenetre->enDeplacement());
+    envoyer(fenetre.get(), QEvent::MouseMove, depart + QPoint(90, 90), Qt::NoButton,
+            Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre->pos(), QPoint(310, 210));
+}
+
 TEST_F(Mouse, TheWindowCanLeaveTheScreen) {
     const QPoint depart = global(QPoint(20, 30));
     envoyer(fenetre.get(), QEvent::MouseButtonPress, depart, Qt::RightButton, Qt::RightButton);

@@ -6,7 +6,9 @@
 #include "skin/SkinInstalle.h"
 #include "tests/display/fenetre/FixtureFenetre.h"
 
+#include <optional>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 namespace joyfall::test {
@@ -24,36 +26,85 @@ QRect fois(const QRect& r, int k) {
     return QRect(r.topLeft() * k, r.size() * k);
 }
 
-TEST(ZoomAutomatique, LargestFactorWhoseWindowStaysWithinSixtyPercentOfTheScreen) {
-    // The default window is 438 high: x2 needs 1460 pixels of screen, x3 2190, x4 2920.
+// The default window (178 × 438) on screens' available areas, worked out by hand: on 1080
+// lines, 85 % is 918 ≥ 876 (×2) and ×3 (1314) does not fit at all.
+TEST(ZoomEcran, AutomaticAndLargestFactorsForTheScreen) {
+    const QSize fenetre(178, 438);
     const struct {
-        int ecran;
-        int facteur;
-    } cas[] = {{0, 1},    {600, 1},  {768, 1},  {1080, 1}, {1440, 1}, {1459, 1}, {1460, 2},
-               {1600, 2}, {2160, 2}, {2189, 2}, {2190, 3}, {2880, 3}, {2920, 4}, {4320, 4}};
-    for (const auto& c : cas)
-        EXPECT_EQ(ZoomAutomatiqueEcran(438, c.ecran), c.facteur) << c.ecran << " pixels";
+        QSize zone;
+        int automatique;
+        int max;
+    } cas[] = {
+        {{1366, 768}, 1, 1},  // ×2 is 876 high
+        {{1280, 1024}, 1, 2}, // 85 %: 870
+        {{1920, 1040}, 2, 2}, // a 40-line panel: 884
+        {{1920, 1080}, 2, 2}, // 918; ×3 is 1314 high
+        {{2560, 1440}, 2, 3}, // 1224
+        {{2560, 1600}, 3, 3}, // 1360; ×4 is 1752 high
+        {{3840, 2160}, 4, 4}, // 1836
+        {{300, 2160}, 1, 1},  // ×2 is 356 wide
+        {{5000, 8000}, 4, 4}, // never past ×4
+        {{100, 300}, 1, 1},   // not even ×1 fits: ×1 all the same
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.zone.width() << " x " << c.zone.height());
+        EXPECT_EQ(ZoomAutomatiqueEcran(fenetre, c.zone), c.automatique);
+        EXPECT_EQ(FacteurMaxZone(fenetre, c.zone), c.max);
+        // A chosen factor shows as far as the screen allows; a damaged choice is automatic.
+        for (int choix = 1; choix <= 4; ++choix)
+            EXPECT_EQ(FacteurZoom(choix, fenetre, c.zone), std::min(choix, c.max)) << choix;
+        for (int choix : {0, -1, 5}) EXPECT_EQ(FacteurZoom(choix, fenetre, c.zone), c.automatique);
+    }
+    // No screen known: automatic is ×1, and a chosen factor keeps each side within 8192 pixels.
+    EXPECT_EQ(FacteurZoom(ZoomAutomatique, fenetre, QSize()), 1);
+    EXPECT_EQ(FacteurZoom(4, fenetre, QSize()), 4);
+    EXPECT_EQ(FacteurZoom(4, QSize(3000, 400), QSize()), 2);
+    EXPECT_EQ(FacteurZoom(3, QSize(9000, 400), QSize()), 1);
+}
 
-    // The choice: 1..4 as it is, 0 automatic, anything else (a damaged store) automatic.
-    for (int choix : {-1, 5, 100}) EXPECT_EQ(FacteurZoom(choix, QSize(178, 438), 2160), 2) << choix;
-    for (int choix : {1, 2, 3, 4}) EXPECT_EQ(FacteurZoom(choix, QSize(178, 438), 600), choix);
-    // A window that would pass 8192 pixels a side is shown at the largest factor that fits.
-    EXPECT_EQ(FacteurZoom(4, QSize(3000, 400), 600), 2);
-    EXPECT_EQ(FacteurZoom(3, QSize(9000, 400), 600), 1);
+TEST(ZoomEcran, ZoomingInStopsAtTheLargestFactorTheScreenAllows) {
+    const struct {
+        ToucheZoom touche;
+        int affiche, max;
+        std::optional<int> choix;
+    } cas[] = {
+        {ToucheZoom::Agrandir, 1, 2, 2},
+        {ToucheZoom::Agrandir, 2, 2, std::nullopt},
+        {ToucheZoom::Agrandir, 1, 1, std::nullopt},
+        {ToucheZoom::Agrandir, 4, 4, std::nullopt},
+        {ToucheZoom::Agrandir, 3, 9, 4},
+        {ToucheZoom::Reduire, 3, 4, 2},
+        {ToucheZoom::Reduire, 1, 4, 1},
+        {ToucheZoom::Automatique, 3, 1, ZoomAutomatique},
+        {ToucheZoom::Aucune, 2, 4, std::nullopt},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ChoixApresTouche(c.touche, c.affiche, c.max), c.choix)
+            << int(c.touche) << " at x" << c.affiche << ", x" << c.max << " at most";
+}
+
+// The stored choice, as the README documents it: one digit 0 to 4, anything else automatic.
+TEST(ZoomEcran, AStoredChoiceIsOneDigitFromZeroToFour) {
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(ChoixZoomDepuisTexte(QString::number(k)), k);
+    for (const char* texte : {"", "5", "9", "+3", "-0", "03", " 4", "4 ", "2.0", "1e0", "x2", "44"})
+        EXPECT_EQ(ChoixZoomDepuisTexte(QString::fromLatin1(texte)), ZoomAutomatique) << texte;
+    EXPECT_EQ(ChoixZoomDepuisTexte(QStringLiteral("\uFF13")), ZoomAutomatique); // a wide 3
 }
 
 TEST(ZoomPosition, KeepsTheCentreAndStaysOnTheScreen) {
     const QRect ecran(0, 0, 1920, 1040);
-    EXPECT_EQ(PositionGardantCentre(QRect(800, 300, 178, 438), QSize(356, 876), ecran),
-              QPoint(711, 81));
+    const auto centre = [](int x, int y) { return CentreFenetre(QRect(x, y, 178, 438)); };
+    EXPECT_EQ(PositionGardantCentre(centre(800, 300), QSize(356, 876), ecran), QPoint(711, 81));
     // Near an edge: pushed back inside.
-    EXPECT_EQ(PositionGardantCentre(QRect(1700, 500, 178, 438), QSize(356, 876), ecran),
+    EXPECT_EQ(PositionGardantCentre(centre(1700, 500), QSize(356, 876), ecran),
               QPoint(1920 - 356, 1040 - 876));
-    EXPECT_EQ(PositionGardantCentre(QRect(-50, -20, 178, 438), QSize(356, 876), ecran),
-              QPoint(0, 0));
+    EXPECT_EQ(PositionGardantCentre(centre(-50, -20), QSize(356, 876), ecran), QPoint(0, 0));
     // Larger than the screen: its top-left corner, where the icons are, stays on it.
-    EXPECT_EQ(PositionGardantCentre(QRect(800, 300, 178, 438), QSize(712, 1752), ecran),
-              QPoint(533, 0));
+    EXPECT_EQ(PositionGardantCentre(centre(800, 300), QSize(712, 1752), ecran), QPoint(533, 0));
+    // Odd sizes: from the same centre, each size comes back to its own place.
+    const QPoint c = CentreFenetre(QRect(101, 57, 177, 437));
+    EXPECT_EQ(PositionGardantCentre(c, QSize(531, 1311), {}), QPoint(101 - 177, 57 - 437));
+    EXPECT_EQ(PositionGardantCentre(c, QSize(177, 437), {}), QPoint(101, 57));
 }
 
 // A skin whose window area has pure red corners and a red stripe: an outline of many rows.
@@ -70,7 +121,8 @@ SkinInstalle skinDecoupe() {
 TEST_F(FixtureFenetre, SizeAndOutlineAreTheX1OnesMultiplied) {
     const SkinInstalle skin = skinDecoupe();
     fenetre->AppliquerSkin(skin);
-    ASSERT_EQ(fenetre->Zoom(), 1); // the offscreen screen is small
+    ASSERT_EQ(fenetre->Zoom(), 1); // the first screen is 1024 lines high
+    ASSERT_NO_FATAL_FAILURE(surEcran("2160"));
     const QImage& brut = skin.bitmap;
     for (int k : {4, 1, 3, 2}) {
         SCOPED_TRACE(k);
@@ -95,6 +147,7 @@ TEST_F(FixtureFenetre, SizeAndOutlineAreTheX1OnesMultiplied) {
 // A cell at x3 is the x1 cell with each pixel tripled, after the full repaint of the change and
 // when drawn alone at x3; in the board and in the next-piece box.
 TEST_F(FixtureFenetre, ACellAtX3IsTheX1CellWithEachPixelTripled) {
+    ASSERT_NO_FATAL_FAILURE(surEcran("2160"));
     viderPuits();
     fenetre->jeu().InitImg(3, 5, -24);
     fenetre->jeu().InitImg(1, LigneApercu, 31);
@@ -175,15 +228,35 @@ TEST_F(FixtureFenetre, ACounterAtX2HoldsTheSameTextUncutDrawnAtItsSize) {
 // ---------------------------------------------------------------------------------------------
 // Keys and mouse
 
-class ZoomClavier : public FixtureFenetreActive {
+// The window shown and active on a screen of the tests' configuration, its first level waiting
+// for a key.
+class ZoomClavier : public FixtureFenetre {
 protected:
-    // The key alone, with its modifiers held: QTest would also press each modifier first, and
-    // Ctrl pressed while Shift is held is a key the rules take.
+    explicit ZoomClavier(const char* ecran = "2160") : ecran_(ecran) {}
+    void SetUp() override {
+        FixtureFenetre::SetUp();
+        ASSERT_NO_FATAL_FAILURE(surEcran(ecran_));
+        fenetre->DefinirChoixZoom(ZoomAutomatique); // the factor of this screen
+        const QRect zone = fenetre->screen()->availableGeometry();
+        fenetre->move(zone.topLeft() + QPoint(100, 50));
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        fenetre->jeu().InitJeu(false, 0, 0);
+        ASSERT_TRUE(fenetre->jeu().Etat().EnPause);
+    }
+
+    // The key as typed: QTest presses each modifier first, on its own, as a keyboard does.
     void touche(int cle, Qt::KeyboardModifiers mods) {
-        QKeyEvent appui(QEvent::KeyPress, cle, mods);
-        QApplication::sendEvent(fenetre.get(), &appui);
-        QKeyEvent relache(QEvent::KeyRelease, cle, mods);
-        QApplication::sendEvent(fenetre.get(), &relache);
+        QTest::keyClick(fenetre.get(), static_cast<Qt::Key>(cle), mods);
+    }
+
+    ::testing::AssertionResult attendrePosition(QPoint attendue) const {
+        if (QTest::qWaitFor([&] { return fenetre->pos() == attendue; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "window at (" << fenetre->pos().x() << ", " << fenetre->pos().y()
+               << "), expected (" << attendue.x() << ", " << attendue.y() << ")";
     }
 
     struct Touche {
@@ -191,32 +264,38 @@ protected:
         Qt::KeyboardModifiers mods;
         int choix; // ChoixZoom after it
     };
-    // Every zoom key, Shift (Plus on many layouts) and the keypad included.
+    // Every zoom key, Shift (Plus on many layouts) and the keypad included, from the automatic
+    // x4 of a 2160-line screen.
     const std::vector<Touche> touches{
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 2},
-        {Qt::Key_Equal, Qt::ControlModifier, 3},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 4},
-        {Qt::Key_Plus, Qt::ControlModifier, 4}, // no further than x4
+        {Qt::Key_Plus, Qt::ControlModifier, ZoomAutomatique}, // no further than x4
         {Qt::Key_Minus, Qt::ControlModifier, 3},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 2},
         {Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, 1},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 1}, // no lower than x1
         {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Equal, Qt::ControlModifier, 3},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 4},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 4},
         {Qt::Key_0, Qt::ControlModifier, ZoomAutomatique},
     };
+
+private:
+    const char* ecran_;
 };
 
-// The zoom keys change the factor at once and never reach the rules: the opening pause stays
-// (any other key with two modifiers would start the level), and in play the piece and the
-// whole game stay as they were.
+// The zoom keys change the factor at once and never reach the rules, nor do the modifiers
+// pressed on their way: the opening pause stays (Shift pressed with Ctrl held, or any other
+// key with two modifiers, would start the level), and in play the piece and the whole game stay
+// as they were.
 TEST_F(ZoomClavier, ZoomKeysChangeTheFactorAndNeverReachTheRules) {
     const auto& etat = fenetre->jeu().Etat();
     const std::string avant = fenetre->jeu().TexteSauvegarde();
+    ASSERT_EQ(fenetre->Zoom(), 4);
     for (const Touche& t : touches) {
         SCOPED_TRACE(t.cle);
         touche(t.cle, t.mods);
         EXPECT_EQ(fenetre->ChoixZoom(), t.choix);
-        EXPECT_EQ(fenetre->Zoom(), std::max(t.choix, 1)); // automatic: x1 on the small screen
+        EXPECT_EQ(fenetre->Zoom(), t.choix == ZoomAutomatique ? 4 : t.choix);
         EXPECT_EQ(fenetre->size(), QSize(178, 438) * fenetre->Zoom());
         EXPECT_TRUE(etat.EnPause);
         EXPECT_FALSE(etat.NiveauDemarre);
@@ -238,6 +317,89 @@ TEST_F(ZoomClavier, ZoomKeysChangeTheFactorAndNeverReachTheRules) {
     EXPECT_EQ(ToucheZoomDepuisQt(Qt::Key_0, Qt::NoModifier), ToucheZoom::Aucune);
     EXPECT_EQ(ToucheZoomDepuisQt(Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier),
               ToucheZoom::Aucune);
+}
+
+class ZoomClavier1080 : public ZoomClavier {
+protected:
+    ZoomClavier1080() : ZoomClavier("1080") {}
+};
+
+// On 1080 lines the window opens at x2, and x3 would not fit: Ctrl+Plus changes neither the
+// window nor the choice. Zooming in near the bottom edge pushes the window up onto the screen;
+// zooming out puts it back where it was, and once the player moves it, its new place counts.
+TEST_F(ZoomClavier1080, PlusStopsAtTheScreenAndZoomingBackReturnsToTheSamePlace) {
+    ASSERT_EQ(fenetre->Zoom(), 2);
+    const QRect zone = fenetre->screen()->availableGeometry();
+    ASSERT_EQ(zone, QRect(1280, 0, 1920, 1080));
+    touche(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(fenetre->ChoixZoom(), ZoomAutomatique);
+    EXPECT_EQ(fenetre->size(), QSize(356, 876));
+
+    touche(Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_EQ(fenetre->size(), QSize(178, 438));
+    fenetre->move(2900, 600); // 42 lines above the bottom
+    ASSERT_TRUE(attendrePosition(QPoint(2900, 600)));
+    touche(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(fenetre->size(), QSize(356, 876));
+    ASSERT_TRUE(attendrePosition(QPoint(2900 + 89 - 178, 1080 - 876)));
+    touche(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(fenetre->ChoixZoom(), 2);
+    EXPECT_EQ(fenetre->size(), QSize(356, 876));
+    touche(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(attendrePosition(QPoint(2900, 600)));
+
+    fenetre->move(2000, 300); // dragged there
+    ASSERT_TRUE(attendrePosition(QPoint(2000, 300)));
+    touche(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(attendrePosition(QPoint(2000 - 89, 300 - 219)));
+    touche(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(attendrePosition(QPoint(2000, 300)));
+}
+
+// Whatever the choice, the window is never larger than its screen's available area; the
+// automatic factor is the screen's own.
+TEST_F(FixtureFenetre, TheWindowTakesItsScreensFactorAndNeverOutgrowsIt) {
+    const struct {
+        const char* ecran;
+        int automatique, max;
+    } cas[] = {{"768", 1, 1}, {"1080", 2, 2}, {"2160", 4, 4}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ecran);
+        ASSERT_NO_FATAL_FAILURE(surEcran(c.ecran));
+        const QSize zone = fenetre->screen()->availableGeometry().size();
+        for (int choix : {ZoomAutomatique, 1, 2, 3, 4}) {
+            fenetre->DefinirChoixZoom(choix);
+            EXPECT_EQ(fenetre->ChoixZoom(), choix); // kept for a larger screen
+            EXPECT_EQ(fenetre->Zoom(),
+                      choix == ZoomAutomatique ? c.automatique : std::min(choix, c.max));
+            EXPECT_EQ(fenetre->size(), QSize(178, 438) * fenetre->Zoom());
+            EXPECT_TRUE(fenetre->width() <= zone.width() && fenetre->height() <= zone.height());
+        }
+    }
+}
+
+// The zoom adds one picture the size of the window to the installed skin's (its background);
+// the sprites and icons stay as installed at every factor. Enlarged, the 69 sprites alone
+// would cost the square of the factor.
+TEST_F(FixtureFenetre, AZoomAddsNoMoreThanOneWindowSizedPicture) {
+    ASSERT_NO_FATAL_FAILURE(surEcran("2160"));
+    const SkinInstalle& installe = fenetre->skin();
+    for (int k : {2, 3, 4}) {
+        SCOPED_TRACE(k);
+        fenetre->DefinirChoixZoom(k);
+        const SkinInstalle& montre = fenetre->vue().skin();
+        ASSERT_EQ(montre.zoom, k);
+        qint64 ajoute = 0;
+        const auto compter = [&](const QImage& image, const QImage& base) {
+            if (image.cacheKey() != base.cacheKey()) ajoute += image.sizeInBytes();
+        };
+        compter(montre.bitmap, installe.bitmap);
+        for (std::size_t i = 0; i < montre.spritesCases.size(); ++i)
+            compter(montre.spritesCases[i], installe.spritesCases[i]);
+        for (std::size_t i = 0; i < montre.imagesIcones.size(); ++i)
+            compter(montre.imagesIcones[i], installe.imagesIcones[i]);
+        EXPECT_LE(ajoute, qint64(178 * k) * (438 * k) * 4);
+    }
 }
 
 void envoyer(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton bouton,

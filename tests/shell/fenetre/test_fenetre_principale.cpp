@@ -466,7 +466,7 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
         EXPECT_EQ(f->fenetre().ChoixZoom(), ZoomAutomatique);
-        EXPECT_EQ(f->fenetre().Zoom(), 1); // the offscreen screen is small
+        EXPECT_EQ(f->fenetre().Zoom(), 1); // the first offscreen screen is 1024 lines high
         curseur1 = f->panneauMenu()->lien("LienSon")->cursor().pixmap().size();
         toucheZoom(&f->fenetre(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(f->fenetre().Zoom(), 2);
@@ -525,17 +525,18 @@ TEST_F(FenetrePrincipaleTest, TheZoomSurvivesARestartWithEveryPanelAtItsFactor) 
     f->Arreter();
 }
 
-// A damaged stored zoom (not a whole number, or out of 0..4) is the automatic choice.
+// A stored zoom is one digit 0..4; anything else (not a whole number, a sign, a zero in front,
+// a blank kept in quotes, out of range) is the automatic choice.
 TEST_F(FenetrePrincipaleTest, ADamagedStoredZoomIsAutomatic) {
-    for (const char* valeur : {"abc", "2.5", "5", "-1", "", "3"}) {
+    for (const char* valeur : {"abc", "2.5", "5", "-1", "", "+2", "02", " 2", "2"}) {
         SCOPED_TRACE(valeur);
         ecrire(ReglagesProfil::SectionAffichage, ReglagesProfil::CleZoom,
                QString::fromLatin1(valeur));
         auto f = creer();
         ASSERT_TRUE(f->Demarrer());
-        const bool bon = QByteArray(valeur) == "3";
-        EXPECT_EQ(f->fenetre().ChoixZoom(), bon ? 3 : ZoomAutomatique);
-        EXPECT_EQ(f->fenetre().size(), QSize(178, 438) * (bon ? 3 : 1));
+        const bool bon = QByteArray(valeur) == "2";
+        EXPECT_EQ(f->fenetre().ChoixZoom(), bon ? 2 : ZoomAutomatique);
+        EXPECT_EQ(f->fenetre().size(), QSize(178, 438) * (bon ? 2 : 1));
         f->Arreter();
     }
 }

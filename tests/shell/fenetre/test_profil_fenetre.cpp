@@ -268,11 +268,14 @@ TEST_F(ProfilFenetreTest, TheTablesWebLinkShowsOnlyWithAPage) {
     EXPECT_FALSE(g->HallOfFameVisible());
 }
 
-// The rules lose the game: four halves block the entry.
+// The rules lose the game: two lone halves block the entry, the next piece waits above it (a
+// board play can leave, as the saves made on the way keep it).
 void Perdre(FenetrePrincipale& f, int score) {
     f.fenetre().jeu().EtatModifiable().Score = score;
+    f.fenetre().jeu().EtatModifiable().PieceY = 0;
+    f.fenetre().jeu().EtatModifiable().PieceSens = SensHorizontal;
     f.fenetre().jeu().InitImg(EntreeX1, 1, 10);
-    f.fenetre().jeu().InitImg(EntreeX2, 1, 21);
+    f.fenetre().jeu().InitImg(EntreeX2, 1, 20);
     f.fenetre().jeu().FinPiece();
     ASSERT_TRUE(f.fenetre().jeu().Etat().PartiePerdue);
 }
@@ -299,8 +302,10 @@ TEST_F(ProfilFenetreTest, ARecordGameEntersUnderTheRecordPanelsName) {
         ecrire(u"Record", u"Name", u"Ana"_s);
         ecrire(u"Record", u"Score v1.7+", u"100"_s);
         {
+            // A new game each time (the first one's lost game is kept by its pause).
             MagasinReglages m = magasin();
             m.effacerSection(u"HallOfFame");
+            m.effacerSection(u"Sauvegarde v1.7+");
             m.fermer();
         }
         auto f = enJeu();

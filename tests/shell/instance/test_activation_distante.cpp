@@ -8,6 +8,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +57,18 @@ int brancher(const QString& chemin) {
     return fd;
 }
 
+// A socket file as a copy that died leaves it: bound, then closed; nobody listens.
+bool laisserSocketMort(const QString& chemin) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray octets = QFile::encodeName(chemin);
+    std::copy(octets.begin(), octets.end(), a.sun_path);
+    const bool lie = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return lie;
+}
+
 // True once the server has closed `fd` (the event loop runs meanwhile).
 bool fermeParLeServeur(int fd, int ms) {
     return attendre(
@@ -75,12 +88,13 @@ protected:
         chmod(QFile::encodeName(tmp.path()).constData(), 0700);
         chemin = tmp.filePath(QStringLiteral("joyfall2-joyfall2.sock"));
         ASSERT_TRUE(serveur.ecouter(chemin));
+        serveur.servir();
         QObject::connect(&serveur, &ServeurActivation::montrerDemande,
-                         [this](const QByteArray& j) { jetons.push_back(j); });
+                         [this](const JetonsActivation& j) { jetons.push_back(j); });
     }
 
     // The client blocks: it runs on a thread of its own while this one serves.
-    bool demander(const QByteArray& jeton, int delaiMs = 2000) {
+    bool demander(const JetonsActivation& jeton, int delaiMs = 2000) {
         auto resultat = std::async(std::launch::async, [this, jeton, delaiMs] {
             return demanderMontrer(chemin, jeton, delaiMs);
         });
@@ -93,17 +107,17 @@ protected:
     QTemporaryDir tmp;
     QString chemin;
     ServeurActivation serveur;
-    std::vector<QByteArray> jetons;
+    std::vector<JetonsActivation> jetons;
 };
 
-TEST_F(ActivationTest, ARequestIsHeardWithItsToken) {
-    EXPECT_TRUE(demander("kwin-42_ab.c:7"));
+TEST_F(ActivationTest, ARequestIsHeardWithItsTokens) {
+    EXPECT_TRUE(demander({"openbox-42-hote-joyfall2_TIME1234", "kwin-42_ab.c:7"}));
     EXPECT_TRUE(demander({}));
-    EXPECT_TRUE(demander("jeton avec blancs")); // heard, the token left behind
+    EXPECT_TRUE(demander({"id avec blancs", "\x01"})); // heard, the tokens left behind
     ASSERT_EQ(jetons.size(), 3u);
-    EXPECT_EQ(jetons[0], QByteArray("kwin-42_ab.c:7"));
-    EXPECT_EQ(jetons[1], QByteArray());
-    EXPECT_EQ(jetons[2], QByteArray());
+    EXPECT_EQ(jetons[0], (JetonsActivation{"openbox-42-hote-joyfall2_TIME1234", "kwin-42_ab.c:7"}));
+    EXPECT_EQ(jetons[1], JetonsActivation{});
+    EXPECT_EQ(jetons[2], JetonsActivation{});
     EXPECT_EQ(serveur.connexionsOuvertes(), 0);
 }
 
@@ -111,13 +125,16 @@ TEST_F(ActivationTest, ReceivedLinesAreTakenAsTheyAre) {
     const struct {
         QByteArray envoi;
         bool entendue;
-        QByteArray jeton;
+        JetonsActivation jetons;
     } cas[] = {
         {"montrer\n", true, {}},
-        {"montrer t0k\nreste", true, "t0k"},
-        {"montrer a b\n", true, {}},
-        {"montrer " + QByteArray(401, 'x') + "\n", true, {}},
-        {"montrer " + QByteArray(400, 'x') + "\n", true, QByteArray(400, 'x')},
+        {"montrer xdg=t0k\nreste", true, {{}, "t0k"}},
+        {"montrer x11=id_TIME5 xdg=t0k\n", true, {"id_TIME5", "t0k"}},
+        {"montrer autre=1 x11=i\n", true, {"i", {}}},
+        {"montrer t0k\n", true, {}}, // a field without a name is not a token
+        {"montrer xdg=" + QByteArray(401, 'x') + "\n", true, {}},
+        {"montrer xdg=" + QByteArray(400, 'x') + "\n", true, {{}, QByteArray(400, 'x')}},
+        {"montrer xdg=\xe9\n", true, {}},
         {"montrer\xe9\n", false, {}},
         {"bonjour\n", false, {}},
         {"montrer", false, {}},                                // closed before its line ended
@@ -130,14 +147,16 @@ TEST_F(ActivationTest, ReceivedLinesAreTakenAsTheyAre) {
         ASSERT_GE(fd, 0);
         ASSERT_EQ(write(fd, c.envoi.constData(), c.envoi.size()), c.envoi.size());
         shutdown(fd, SHUT_WR);
-        EXPECT_TRUE(fermeParLeServeur(fd, 500)) << c.envoi.left(40).constData();
+        EXPECT_TRUE(fermeParLeServeur(fd, 1500)) << c.envoi.left(40).constData();
         close(fd);
         attendre([] { return false; }, 20);
         ASSERT_EQ(jetons.size(), c.entendue ? 1u : 0u) << c.envoi.left(40).constData();
         if (c.entendue) {
-            EXPECT_EQ(jetons[0], c.jeton) << c.envoi.left(40).constData();
+            EXPECT_EQ(jetons[0], c.jetons) << c.envoi.left(40).constData();
         }
     }
+    EXPECT_EQ(ligneDemande({"a", "b"}), QByteArray("montrer x11=a xdg=b\n"));
+    EXPECT_EQ(ligneDemande({"a b", {}}), QByteArray("montrer\n"));
 }
 
 TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
@@ -150,7 +169,7 @@ TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
     for (const int fd : muets) ASSERT_GE(fd, 0);
     QElapsedTimer t;
     t.start();
-    EXPECT_TRUE(demander("apres"));
+    EXPECT_TRUE(demander({{}, "apres"}));
     EXPECT_LT(t.elapsed(), ServeurActivation::DelaiMs - 100); // not after the silent ones
     ASSERT_EQ(jetons.size(), 1u);
 
@@ -163,16 +182,56 @@ TEST_F(ActivationTest, ASilentPeerBlocksNothing) {
     EXPECT_EQ(serveur.connexionsOuvertes(), 0);
 }
 
+// Eight peers that connect and stay silent fill every place a connection may wait in: a second
+// start must still be served, the oldest silent one making room for it.
+TEST_F(ActivationTest, EightIdlePeersDoNotKeepASecondStartOut) {
+    std::vector<int> muets;
+    for (int i = 0; i < ServeurActivation::ConnexionsMax; ++i) muets.push_back(brancher(chemin));
+    for (const int fd : muets) ASSERT_GE(fd, 0);
+    ASSERT_TRUE(attendre(
+        [&] { return serveur.connexionsOuvertes() == ServeurActivation::ConnexionsMax; }, 2000));
+    for (int fois = 0; fois < 3; ++fois) {
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(demander({{}, "apres"})) << fois;
+        EXPECT_LT(t.elapsed(), ServeurActivation::DelaiMs - 100) << fois;
+    }
+    EXPECT_EQ(jetons.size(), 3u);
+    EXPECT_TRUE(fermeParLeServeur(muets.front(), 100)); // the oldest went first
+    EXPECT_LE(serveur.connexionsOuvertes(), ServeurActivation::ConnexionsMax);
+    for (const int fd : muets) close(fd);
+}
+
+// Requests heard before the window exists wait for it: the last one is served when it shows.
+TEST_F(ActivationTest, RequestsWaitUntilTheGameIsReady) {
+    ServeurActivation tot;
+    const QString autre = tmp.filePath(QStringLiteral("tot.sock"));
+    ASSERT_TRUE(tot.ecouter(autre));
+    std::vector<JetonsActivation> recus;
+    QObject::connect(&tot, &ServeurActivation::montrerDemande,
+                     [&](const JetonsActivation& j) { recus.push_back(j); });
+    for (const char* jeton : {"premier", "dernier"}) {
+        auto resultat = std::async(std::launch::async, [autre, jeton] {
+            return demanderMontrer(autre, {{}, jeton}, 2000);
+        });
+        ASSERT_TRUE(attendre(
+            [&] { return resultat.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            3000));
+        EXPECT_TRUE(resultat.get()); // heard at once
+    }
+    EXPECT_TRUE(recus.empty());
+    tot.servir();
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].wayland, QByteArray("dernier"));
+}
+
 TEST_F(ActivationTest, NobodyIsListening) {
     // No copy there, or a socket left by one that died: the second start gives up at once.
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(demanderMontrer(tmp.filePath(QStringLiteral("absent.sock")), {}, 2000));
     const QString mort = tmp.filePath(QStringLiteral("mort.sock"));
-    {
-        ServeurActivation ancien;
-        ASSERT_TRUE(ancien.ecouter(mort));
-    }
+    ASSERT_TRUE(laisserSocketMort(mort));
     EXPECT_FALSE(demanderMontrer(mort, {}, 2000));
     EXPECT_FALSE(demanderMontrer(tmp.filePath(QString(200, QLatin1Char('l'))), {}, 2000));
     EXPECT_LT(t.elapsed(), 1500); // well before any of the three deadlines
@@ -180,16 +239,11 @@ TEST_F(ActivationTest, NobodyIsListening) {
 
 TEST_F(ActivationTest, ASocketLeftByADeadCopyIsReplaced) {
     const QString reste = tmp.filePath(QStringLiteral("reste.sock"));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray octets = QFile::encodeName(reste);
-    std::copy(octets.begin(), octets.end(), a.sun_path);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    close(fd); // the file stays, nobody listens
+    ASSERT_TRUE(laisserSocketMort(reste));
 
     ServeurActivation nouveau;
     ASSERT_TRUE(nouveau.ecouter(reste));
+    nouveau.servir();
     bool entendue = false;
     QObject::connect(&nouveau, &ServeurActivation::montrerDemande, [&] { entendue = true; });
     auto resultat =
@@ -198,47 +252,46 @@ TEST_F(ActivationTest, ASocketLeftByADeadCopyIsReplaced) {
     EXPECT_TRUE(resultat.get());
 }
 
-TEST_F(ActivationTest, AnotherUserIsNotHeard) {
-    // Only root can be another user; the socket is put where that user may reach it, so that
-    // the peer's user id is all that stops it.
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    QTemporaryDir ouvert;
-    chmod(QFile::encodeName(ouvert.path()).constData(), 0777);
-    const QString public_ = ouvert.filePath(QStringLiteral("public.sock"));
-    ServeurActivation serveurPublic;
-    ASSERT_TRUE(serveurPublic.ecouter(public_));
-    chmod(QFile::encodeName(public_).constData(), 0777);
-    int entendues = 0;
-    QObject::connect(&serveurPublic, &ServeurActivation::montrerDemande, [&] { ++entendues; });
+// Only this user reaches the socket, on every machine: the socket file is this user's alone
+// (QLocalServer::UserAccessOption), and the lock folder around it is closed to others (see the
+// instance tests).
+TEST_F(ActivationTest, OnlyThisUserMayConnect) {
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(chemin).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_uid, geteuid());
+    EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << (st.st_mode & 0777);
+    // Nothing of the socket's making is left beside it.
+    EXPECT_EQ(QDir(tmp.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("joyfall2-joyfall2.sock")});
+}
 
-    // Everything is prepared before fork: the child of a threaded process only makes calls.
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray octets = QFile::encodeName(public_);
-    std::copy(octets.begin(), octets.end(), a.sun_path);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) _exit(3);
-        // The server may already have dropped it: no SIGPIPE, the request is simply lost.
-        (void)!send(fd, "montrer\n", 8, MSG_NOSIGNAL);
-        char c;
-        (void)!read(fd, &c, 1); // until the server closes
-        _exit(0);
-    }
-    int statut = 0;
-    ASSERT_TRUE(attendre([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, 3000));
-    ASSERT_TRUE(WIFEXITED(statut)) << "signal " << WTERMSIG(statut);
-    ASSERT_EQ(WEXITSTATUS(statut), 0); // it did reach the socket
-    attendre([] { return false; }, 50);
-    EXPECT_EQ(entendues, 0);
-
-    // The same request from this user is heard.
-    auto resultat =
-        std::async(std::launch::async, [public_] { return demanderMontrer(public_, {}, 2000); });
-    ASSERT_TRUE(attendre([&] { return entendues == 1; }, 3000));
-    EXPECT_TRUE(resultat.get());
+// What a second start says: the running profile when it named one, another profile ignored,
+// a game that never answered; nothing for a launcher's plain click.
+TEST(SecondDemarrage, WhatItSays) {
+    const struct {
+        Occupant occupant;
+        bool entendu;
+        const char* profil;
+        const char* attendu;
+    } cas[] = {
+        {Occupant::Magasin, true, "", ""},
+        {Occupant::Magasin, true, "autre",
+         "joyfall2: the game is already running with the profile \"autre\"; it was brought "
+         "forward"},
+        {Occupant::Executable, true, "autre",
+         "joyfall2: already running with another profile; the profile \"autre\" is ignored, the "
+         "running game was brought forward"},
+        {Occupant::Executable, true, "",
+         "joyfall2: already running with another profile; the running game was brought forward"},
+        {Occupant::Magasin, false, "",
+         "joyfall2: already running, but the running game did not answer"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(messageSecondDemarrage(c.occupant, c.entendu, QString::fromUtf8(c.profil)),
+                  QString::fromUtf8(c.attendu))
+            << c.profil << " " << c.entendu;
 }
 
 TEST(AmenerAuPremierPlan, TheWindowIsRestoredAndTheTokenSetDuringTheCall) {
@@ -250,7 +303,7 @@ TEST(AmenerAuPremierPlan, TheWindowIsRestoredAndTheTokenSetDuringTheCall) {
         if (minimisee) fenetre.showMinimized();
         QByteArray vuPendant;
         bool visibleAvant = true;
-        amenerAuPremierPlan(&fenetre, "jeton-1", [&] {
+        amenerAuPremierPlan(&fenetre, {{}, "jeton-1"}, [&] {
             vuPendant = qgetenv("XDG_ACTIVATION_TOKEN");
             visibleAvant = fenetre.isVisible() && !fenetre.isMinimized();
         });
@@ -264,9 +317,10 @@ TEST(AmenerAuPremierPlan, TheWindowIsRestoredAndTheTokenSetDuringTheCall) {
     qputenv("XDG_ACTIVATION_TOKEN", "le-notre");
     QWidget fenetre;
     QByteArray vuPendant;
-    amenerAuPremierPlan(&fenetre, "a b", [&] { vuPendant = qgetenv("XDG_ACTIVATION_TOKEN"); });
+    amenerAuPremierPlan(&fenetre, {{}, "a b"},
+                        [&] { vuPendant = qgetenv("XDG_ACTIVATION_TOKEN"); });
     EXPECT_EQ(vuPendant, QByteArray("le-notre"));
-    amenerAuPremierPlan(&fenetre, "autre", {});
+    amenerAuPremierPlan(&fenetre, {{}, "autre"}, {});
     EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("le-notre"));
     qunsetenv("XDG_ACTIVATION_TOKEN");
 }

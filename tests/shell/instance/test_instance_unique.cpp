@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the single-instance lock, with real processes holding and losing it.
+// Tests of the single-instance and store locks, with real processes holding and losing them.
 #include "shell/instance/InstanceUnique.h"
 
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,22 +32,26 @@ struct Copie {
     bool lancee = false;    // acquerir() said it may run
     pid_t petitEnfant = -1; // the program it started, if any
 
-    static Copie lancer(const QString& dossier, const QString& nom, bool avecProgramme = false) {
-        return lancer([dossier] { return dossier; }, nom, avecProgramme);
+    static Copie lancer(const QString& dossier, const QString& nom, bool avecProgramme = false,
+                        const QString& magasin = {}) {
+        return lancer([dossier] { return dossier; }, nom, avecProgramme, magasin);
     }
-    // `dossier` runs in the new process: it may change that process's environment first.
+    // `dossier` runs in the new process: it may change that process's environment first. With
+    // a `magasin`, the copy takes its lock too, first, as the game does.
     static Copie lancer(const std::function<QString()>& dossier, const QString& nom,
-                        bool avecProgramme = false) {
+                        bool avecProgramme = false, const QString& magasin = {}) {
         int tube[2];
         if (pipe(tube) != 0) return {};
         const pid_t pid = fork();
         if (pid == 0) {
             close(tube[0]);
             InstanceUnique instance(dossier());
+            const bool lancee =
+                (magasin.isEmpty() || instance.acquerirMagasin(magasin)) && instance.acquerir(nom);
             struct {
                 char lancee;
                 pid_t petitEnfant;
-            } rapport{instance.acquerir(nom) ? '1' : '0', -1};
+            } rapport{lancee ? '1' : '0', -1};
             if (avecProgramme) {
                 char sleepArg0[] = "sleep", duree[] = "60";
                 char* args[] = {sleepArg0, duree, nullptr};
@@ -125,8 +130,8 @@ TEST_F(InstanceUniqueTest, AProgramStartedByTheGameDoesNotKeepTheLock) {
 }
 
 TEST_F(InstanceUniqueTest, DifferentNamesDoNotGetInEachOthersWay) {
-    // flock() conflicts between two opens even in one process, so one process can hold them
-    // all and show which names would share a lock.
+    // A lock file names its holder, and a holder that runs keeps it even in one process, so
+    // one process can hold them all and show which names would share a lock.
     const QString longA = QString(300, QLatin1Char('j')) + QLatin1Char('A');
     const QString longB = QString(300, QLatin1Char('j')) + QLatin1Char('B');
     const std::vector<QString> noms{
@@ -214,6 +219,105 @@ TEST_F(InstanceUniqueTest, TheSocketSitsBesideTheLock) {
         InstanceUnique::nomFichierVerrou(QString(300, QLatin1Char('j')) + QLatin1Char('B')));
     EXPECT_LE(a.size(), 48);
     EXPECT_NE(a, b);
+}
+
+// One game per store: a renamed or hard-linked copy of the executable would otherwise share the
+// store with the original, and each pause's save would overwrite the other's game. The store
+// counts by its real place, whatever path or link leads to it.
+TEST_F(InstanceUniqueTest, OneGamePerMagasinWhateverTheExecutablesName) {
+    const QString config = tmp.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Joyfall2")));
+    ASSERT_TRUE(QFile::link(config, tmp.filePath(QStringLiteral("config-lie"))));
+    const QString magasin = config + QStringLiteral("/Joyfall2/Joyfall2.ini");
+    ASSERT_TRUE(QFile::link(magasin, tmp.filePath(QStringLiteral("lien.ini"))));
+
+    Copie original = Copie::lancer(dossier(), QStringLiteral("joyfall2"), false, magasin);
+    ASSERT_TRUE(original.lancee);
+    for (const QString& autreChemin :
+         {magasin, tmp.filePath(QStringLiteral("config-lie/Joyfall2/Joyfall2.ini")),
+          tmp.filePath(QStringLiteral("lien.ini")),
+          config + QStringLiteral("/Joyfall2/../Joyfall2/Joyfall2.ini")}) {
+        Copie renommee =
+            Copie::lancer(dossier(), QStringLiteral("joyfall2-old"), false, autreChemin);
+        EXPECT_FALSE(renommee.lancee) << autreChemin.toStdString();
+    }
+    // Its own profile, its own store: the renamed copy runs beside the original.
+    Copie autreProfil = Copie::lancer(dossier(), QStringLiteral("joyfall2-old"), false,
+                                      config + QStringLiteral("/Joyfall2/Joyfall2_x.ini"));
+    EXPECT_TRUE(autreProfil.lancee);
+    autreProfil.tuer();
+
+    InstanceUnique refusee(dossier());
+    EXPECT_FALSE(refusee.acquerirMagasin(magasin));
+    EXPECT_EQ(
+        refusee.cheminSocketMagasin(),
+        dossier() + u'/' +
+            InstanceUnique::nomFichierSocket(InstanceUnique::nomFichierVerrouMagasin(magasin)));
+    EXPECT_NE(InstanceUnique::nomFichierVerrouMagasin(magasin),
+              InstanceUnique::nomFichierVerrouMagasin(config + QStringLiteral("/Joyfall2/x.ini")));
+
+    original.tuer(); // SIGKILL: the store's lock goes with the process too
+    Copie suivante = Copie::lancer(dossier(), QStringLiteral("joyfall2-old"), false, magasin);
+    EXPECT_TRUE(suivante.lancee);
+}
+
+// What Qt calls a stale lock never lets a second copy in while the first runs: the holder's flock
+// stands whatever the file says (its process gone, another host, another boot, an old date). A
+// lock file left with no holder, whose process id another program of the same name now has, is
+// taken once it is older than AgeVerrouAbandonneMs.
+TEST_F(InstanceUniqueTest, StaleLooksNeverLetASecondCopyIn) {
+    const QString verrou = dossier() + u'/' + InstanceUnique::nomFichierVerrou("joyfall2");
+    const auto reecrire = [&](const QList<QByteArray>& lignes, int ageSecondes) {
+        QFile f(verrou);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lignes.join('\n') + '\n');
+        f.close();
+        const QDateTime date = QDateTime::currentDateTime().addSecs(-ageSecondes);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+    };
+    Copie premiere = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
+    ASSERT_TRUE(premiere.lancee);
+    QFile lu(verrou);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    const QList<QByteArray> vraies = lu.readAll().split('\n');
+    ASSERT_GE(vraies.size(), 3) << "pid, program, host";
+    EXPECT_EQ(vraies[0].toInt(), premiere.pid);
+
+    const auto avec = [&](int ligne, const QByteArray& valeur) {
+        QList<QByteArray> l = vraies.mid(0, 5);
+        while (l.size() < 5) l << QByteArray();
+        l[ligne] = valeur;
+        return l;
+    };
+    const struct {
+        const char* nom;
+        QList<QByteArray> lignes;
+    } cas[] = {
+        {"its process gone", avec(0, "999999999")},
+        {"another program at its process id", avec(1, "autre-programme")},
+        {"another host", avec(2, "ailleurs")},
+        {"another boot", avec(4, "00000000-0000-0000-0000-000000000000")},
+        {"an empty file", {}},
+    };
+    for (const auto& c : cas) {
+        reecrire(c.lignes, 3600);
+        Copie seconde = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
+        EXPECT_FALSE(seconde.lancee) << c.nom;
+        EXPECT_TRUE(QFileInfo::exists(verrou)) << c.nom;
+    }
+
+    // The holder dies; its file stays and claims a live program of the same name (this test,
+    // whose children the copies are): fresh, it is taken for held; once old, it is taken over.
+    premiere.tuer();
+    reecrire(avec(0, QByteArray::number(getpid())), 0);
+    Copie tropTot = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
+    EXPECT_FALSE(tropTot.lancee);
+    tropTot.tuer();
+    reecrire(avec(0, QByteArray::number(getpid())),
+             InstanceUnique::AgeVerrouAbandonneMs / 1000 + 2);
+    Copie apres = Copie::lancer(dossier(), QStringLiteral("joyfall2"));
+    EXPECT_TRUE(apres.lancee);
 }
 
 // The session folder, the settings folder and the tests' override as the choice sees them;

@@ -21,10 +21,15 @@ TEST(LigneCommande, OptionsAndProfil) {
         {{}, Action::Jouer, std::nullopt},
         {{QStringLiteral("player2")}, Action::Jouer, std::nullopt},
         {{QString()}, Action::Jouer, std::nullopt},
-        // Not "--": the profile as it always was, whatever follows.
-        {{QStringLiteral("-h")}, Action::Jouer, std::nullopt},
-        {{QStringLiteral("-v")}, Action::Jouer, std::nullopt},
+        // What players type: "-h" and "-v" are no profiles.
+        {{QStringLiteral("-h")}, Action::Aide, QString()},
+        {{QStringLiteral("-v")}, Action::Version, QString()},
+        {{QStringLiteral("-v"), QStringLiteral("x")}, Action::Version, QStringLiteral("x")},
+        {{QStringLiteral("--"), QStringLiteral("-h")}, Action::Jouer, QStringLiteral("-h")},
+        // Any other single dash: the profile as it always was (or Qt's own option).
         {{QStringLiteral("-")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("-x")}, Action::Jouer, std::nullopt},
+        {{QStringLiteral("-hv")}, Action::Jouer, std::nullopt},
         {{QStringLiteral("x"), QStringLiteral("--help")}, Action::Jouer, std::nullopt},
         {{QStringLiteral("--help")}, Action::Aide, QString()},
         {{QStringLiteral("--help"), QStringLiteral("x")}, Action::Aide, QStringLiteral("x")},
@@ -37,6 +42,8 @@ TEST(LigneCommande, OptionsAndProfil) {
          QStringLiteral("a")},
         {{QStringLiteral("--aide")}, Action::Erreur, std::nullopt},
         {{QStringLiteral("--help"), QStringLiteral("--bogus")}, Action::Erreur, std::nullopt},
+        {{QStringLiteral("--verify"), QStringLiteral("r.jf2r")}, Action::Verifier, QString()},
+        {{QStringLiteral("--verify")}, Action::Erreur, std::nullopt},
     };
     for (const auto& c : cas) {
         const LigneCommande l =
@@ -48,6 +55,9 @@ TEST(LigneCommande, OptionsAndProfil) {
             continue;
         }
         EXPECT_EQ(l.profil, c.profil) << nom;
+        if (c.action == Action::Verifier) {
+            EXPECT_EQ(l.fichierRejeu, QStringLiteral("r.jf2r"));
+        }
     }
 }
 
@@ -63,13 +73,33 @@ TEST(LigneCommande, TheGamesProfil) {
               QStringLiteral("--p"));
 }
 
+TEST(LigneCommande, TheProfilBeforeAnyApplicationObject) {
+    // Only when Qt can take nothing out: the options settled it, or no argument starts with '-'.
+    const struct {
+        QStringList arguments;
+        std::optional<QString> profil;
+    } cas[] = {
+        {{}, QString()},
+        {{QStringLiteral("p")}, QStringLiteral("p")},
+        {{QStringLiteral("p"), QStringLiteral("q")}, QStringLiteral("p")},
+        {{QStringLiteral("--"), QStringLiteral("-p")}, QStringLiteral("-p")},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("p")}, std::nullopt},
+        {{QStringLiteral("p"), QStringLiteral("-display"), QStringLiteral(":1")}, std::nullopt},
+    };
+    for (const auto& c : cas) {
+        const QStringList arguments = QStringList{QStringLiteral("joyfall2")} + c.arguments;
+        EXPECT_EQ(LigneCommande::analyser(arguments).profilSansApplication(arguments), c.profil)
+            << c.arguments.join(u' ').toStdString();
+    }
+}
+
 TEST(LigneCommande, HelpAndVersion) {
     const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :
-         {"Usage: joyfall2 [PROFILE]", "--help", "--version", "Esc", "F2 new game", "F6 keys",
-          "The flags in the menu change\nthe language", "/home/p/.config/Joyfall2/Joyfall2.ini",
-          "/home/p/.local/share/Joyfall2/"})
+         {"Usage: joyfall2 [PROFILE]", "--verify FILE", "-h, --help", "-v, --version", "Esc",
+          "F2 new game", "F6 keys", "The flags in the menu change\nthe language",
+          "/home/p/.config/Joyfall2/Joyfall2.ini", "/home/p/.local/share/Joyfall2/"})
         EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;
     for (const QString& ligne : aide.split(QLatin1Char('\n')))
         if (!ligne.contains(QLatin1Char('/'))) {

@@ -49,6 +49,7 @@ protected:
         emplacements_.nomConfiguration = QStringLiteral("Joyfall2.ini");
         emplacements_.dossierReglages = dossier_.filePath("config");
         emplacements_.dossierSkinDefaut = dossier_.filePath("data");
+        emplacements_.dossierRejeux = dossier_.filePath("data/replays/Joyfall2");
         QFile skin(QString::fromLatin1(ressources::SkinDefaut));
         ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
         emplacements_.bitmapSkinDefaut = skin.readAll();

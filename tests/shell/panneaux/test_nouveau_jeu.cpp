@@ -5,12 +5,16 @@
 #include "shell/panneaux/DialogueSkin.h"
 #include "shell/textes/Textes.h"
 #include "tests/shell/panneaux/FixturePanneaux.h"
+#include "tests/store/ProcessusBorne.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -375,6 +379,42 @@ TEST(DialogueSkin, PreviewShowsABitmapScaledDownAndNothingForOtherFiles) {
     EXPECT_EQ(apercu.toImage().pixelColor(80, 120), QColor(Qt::blue));
     EXPECT_TRUE(apercuSkin(texte).isNull());
     EXPECT_TRUE(apercuSkin(dossier.path()).isNull());
+}
+
+// A FIFO swapped with a file under one name blocks whoever opens it by name at the wrong moment,
+// for good. Neither what the dialog shows of a file (its icon, its type) nor the preview of the
+// selected one may block: the icons come from what the listing knows, the preview opens once
+// without blocking.
+TEST(DialogueSkin, NothingBlocksOnAFifoSwappedWithAFile) {
+    test::application();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QFileDialog dialogue;
+    preparerDialogueSkin(dialogue);
+    const QAbstractFileIconProvider* icones = dialogue.iconProvider();
+    ASSERT_NE(icones, nullptr);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer tampon(&bmp);
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly) && image.save(&tampon, "BMP"));
+
+    // Without a suffix, Qt's own provider reads the first bytes to tell the type.
+    const QString sansSuffixe = dossier.filePath(QStringLiteral("piege"));
+    EXPECT_EQ(test::chargerPendantEchanges(
+                  QFile::encodeName(sansSuffixe).toStdString(), "x",
+                  [&] {
+                      const QFileInfo info(sansSuffixe);
+                      (void)icones->icon(info);
+                      (void)icones->type(info);
+                  },
+                  20000),
+              "");
+    const QString bitmap = dossier.filePath(QStringLiteral("piege.bmp"));
+    EXPECT_EQ(test::chargerPendantEchanges(
+                  QFile::encodeName(bitmap).toStdString(), bmp.toStdString(),
+                  [&] { (void)apercuSkin(bitmap); }, 20000),
+              "");
 }
 
 } // namespace

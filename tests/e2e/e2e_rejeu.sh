@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Joyfall2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A game lost in the real program enters the hall of fame with its replay in the data folder;
+# "joyfall2 --verify" confirms it with no display at all and writes nothing; a changed copy is
+# refused.
+. "$(dirname "$0")/commun.sh"
+
+# A saved level 3 one piece from its end: columns 4 and 5 filled from row 2 with lone halves that
+# line up nowhere, one smiley left, 150 points, not started. Its next piece lands in row 1.
+plateau=
+for x in 0 1 2 3 4 5 6 7 8 9; do
+    for y in $(seq 0 19); do
+        if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
+            plateau+=099
+        elif { [ "$x" = 4 ] || [ "$x" = 5 ]; } && [ "$y" -ge 2 ]; then
+            plateau+=0$((((y + x) % 3 + 1) * 10))
+        elif [ "$x" = 1 ] && [ "$y" = 18 ]; then
+            plateau+=-15
+        else
+            plateau+=098
+        fi
+    done
+done
+clair="${plateau}003001000000010000150004000002011023031033False000000FINI!!!"
+mkdir -p "$(dirname "$INI")"
+printf '[Sauvegarde v1.7+]\nSauvegarde=%s\n' "$("$OUTIL_SAUVEGARDE" coder "$clair")" >"$INI"
+
+lancer
+attendre_fenetre
+focaliser
+# A key starts the level: the piece enters, lands at once, and the game is lost (about 1.3 s).
+xdotool key space
+sleep 3
+cliquer_quitter
+attendre_fin
+[ "$CODE" = 0 ] || echec "exit status $CODE after the quit icon"
+grep -q '^1=150|3|' "$INI" || echec "the lost game is not in the hall of fame: $(grep -A2 HallOfFame "$INI")"
+REJEUX=$XDG_DATA_HOME/Joyfall2/replays/Joyfall2
+fichiers=("$REJEUX"/*.jf2r)
+[ "${#fichiers[@]}" = 1 ] && [ -f "${fichiers[0]}" ] || echec "no single replay in $REJEUX: ${fichiers[*]}"
+REJEU=${fichiers[0]}
+[[ ${REJEU##*/} =~ ^[0-9]{8}T[0-9]{6}Z-150-3\.jf2r$ ]] || echec "replay named ${REJEU##*/}"
+
+# The check: no display of any kind, nothing written, the score and the verdict printed.
+arbre() { find "$RACINE" -path "$RACINE/sortie.log" -prune -o -path "$RACINE/erreur.log" -prune -o -print | sort; }
+avant=$(arbre)
+verifier() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY "$JOYFALL2" --verify "$@"; }
+sortie=$(verifier "$REJEU" 2>"$RACINE/erreur.log")
+code=$?
+[ "$code" = 0 ] || echec "--verify ended with status $code: $sortie $(cat "$RACINE/erreur.log")"
+grep -Eq '^  score +150 +150$' <<<"$sortie" || echec "--verify does not print the score: $sortie"
+grep -Eq '^  level +3 +3$' <<<"$sortie" || echec "--verify does not print the level: $sortie"
+grep -Eq '^  time +0:1[01] +0:1[01]$' <<<"$sortie" || echec "--verify does not print the time: $sortie"
+grep -q 'the saved game of level 3 with 150 points' <<<"$sortie" || echec "--verify hides the start: $sortie"
+grep -q '^The replay reaches what the file claims.$' <<<"$sortie" || echec "no verdict: $sortie"
+[ "$(arbre)" = "$avant" ] || echec "--verify wrote files: $(diff <(echo "$avant") <(arbre))"
+
+# One byte of the copy changed: refused, status 1.
+cp "$REJEU" "$RACINE/copie.jf2r"
+printf '\x7f' | dd of="$RACINE/copie.jf2r" bs=1 seek=300 conv=notrunc status=none
+verifier "$RACINE/copie.jf2r" >/dev/null 2>"$RACINE/erreur.log"
+code=$?
+[ "$code" = 1 ] || echec "a changed replay gave status $code"
+grep -q 'damaged' "$RACINE/erreur.log" || echec "unclear refusal: $(cat "$RACINE/erreur.log")"
+verifier "$RACINE/absent.jf2r" >/dev/null 2>&1 && echec "a missing file verified"
+echo "ok"

@@ -287,8 +287,9 @@ void FenetrePrincipale::LienNouveauJeuClick() {
 }
 
 void FenetrePrincipale::LienSkinClick() {
-    const std::optional<QString> choix = dialogues_->DemanderFichierSkin(
-        fenetre_.get(), QFileInfo(reglages().fichierSkin).absolutePath());
+    // The skins folder, where the built-in skins are: both are there to pick at once.
+    const std::optional<QString> choix =
+        dialogues_->DemanderFichierSkin(fenetre_.get(), emplacements_.dossierSkinDefaut);
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
     reglages_.EnregistrerFichierSkin(reglages().fichierSkin);

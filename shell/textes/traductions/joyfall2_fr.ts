@@ -11,7 +11,7 @@
     <message>
         <source>F1: menu · F7: help</source>
         <extracomment>Second line of the hint: F1 opens the menu, F7 this help. Keep &quot;F1&quot; and &quot;F7&quot;.</extracomment>
-        <translation>F1 : menu · F7 : aide</translation>
+        <translation>F1&#xa0;: menu · F7&#xa0;: aide</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -104,7 +104,7 @@ Effacez tous les smileys pour finir le niveau.</translation>
     <message>
         <source>Gamepad: d-pad or stick to move, A to rotate, Start to pause.</source>
         <extracomment>Under the keys of the help panel, in at most three short lines.</extracomment>
-        <translation>Manette : croix ou stick pour déplacer, A pour tourner, Start pour la pause.</translation>
+        <translation>Manette&#xa0;: croix ou stick pour déplacer, A pour tourner, Start pour la pause.</translation>
     </message>
     <message>
         <source>Close • F7</source>
@@ -128,9 +128,14 @@ Effacez tous les smileys pour finir le niveau.</translation>
 <context>
     <name>DialogueSkin</name>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <extracomment>The file type the skin chooser lists (skin: the game&apos;s look). Keep &quot;(*.bmp)&quot;.</extracomment>
-        <translation>Images bitmap (*.bmp)</translation>
+        <source>Choose a skin</source>
+        <extracomment>Title of the dialog choosing a skin file (skin: the game&apos;s look, a bitmap).</extracomment>
+        <translation>Choisir un skin</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <extracomment>The file type the skin chooser lists: the word for skins, then &quot;(*.bmp)&quot; as it is.</extracomment>
+        <translation>Skins (*.bmp)</translation>
     </message>
 </context>
 <context>
@@ -192,12 +197,12 @@ Effacez tous les smileys pour finir le niveau.</translation>
     <message>
         <source>To: %1</source>
         <extracomment>Above the mail&apos;s text: %1 is the address to send it to.</extracomment>
-        <translation>À : %1</translation>
+        <translation>À&#xa0;: %1</translation>
     </message>
     <message>
         <source>Subject: %1</source>
         <extracomment>Above the mail&apos;s text: %1 is the mail&apos;s subject.</extracomment>
-        <translation>Objet : %1</translation>
+        <translation>Objet&#xa0;: %1</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -128,9 +128,14 @@ Verwijder alle smileys om het niveau te halen.</translation>
 <context>
     <name>DialogueSkin</name>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <extracomment>The file type the skin chooser lists (skin: the game&apos;s look). Keep &quot;(*.bmp)&quot;.</extracomment>
-        <translation>Bitmapafbeeldingen (*.bmp)</translation>
+        <source>Choose a skin</source>
+        <extracomment>Title of the dialog choosing a skin file (skin: the game&apos;s look, a bitmap).</extracomment>
+        <translation>Kies een skin</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <extracomment>The file type the skin chooser lists: the word for skins, then &quot;(*.bmp)&quot; as it is.</extracomment>
+        <translation>Skins (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -128,9 +128,14 @@ Elimine todos os smileys para passar o nível.</translation>
 <context>
     <name>DialogueSkin</name>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <extracomment>The file type the skin chooser lists (skin: the game&apos;s look). Keep &quot;(*.bmp)&quot;.</extracomment>
-        <translation>Imagens bitmap (*.bmp)</translation>
+        <source>Choose a skin</source>
+        <extracomment>Title of the dialog choosing a skin file (skin: the game&apos;s look, a bitmap).</extracomment>
+        <translation>Escolha uma skin</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <extracomment>The file type the skin chooser lists: the word for skins, then &quot;(*.bmp)&quot; as it is.</extracomment>
+        <translation>Skins (*.bmp)</translation>
     </message>
 </context>
 <context>

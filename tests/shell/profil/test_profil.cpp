@@ -386,50 +386,51 @@ TEST_F(ProfilTest, GamesUnderNoNameAreFiledUnderTheAccountsName) {
     GestionProfil sansNom = gestion();
     ASSERT_TRUE(sansNom.PartieTerminee(650, 6, false));
     EXPECT_EQ(lire(u"HallOfFame", u"6"), u"650|6|2026-03-02T20:15:07Z|Votre%20nom");
+}
 
-    // Each entry keeps its replay beside the table, named after the game's end, score and level;
-    // the replay of a game that leaves the table (pushed out by an eleventh) goes with it. A game
-    // waiting for the record panel's name gets its file when the name comes. What else lies in the
-    // folder stays, and a link at an entry's name is never written through (that replay is lost,
-    // the game goes on).
-    TEST_F(ProfilTest, EachEntryKeepsItsReplayUntilItLeavesTheTable) {
-        const QString dossier = dossier_.filePath(u"data/replays/Joyfall2"_s);
-        const auto fichiers = [&dossier] {
-            return QDir(dossier).entryList(QDir::Files | QDir::System, QDir::Name);
-        };
-        ASSERT_TRUE(QDir().mkpath(dossier));
-        QFile autre(dossier + u"/notes.jf2r"_s);
-        ASSERT_TRUE(autre.open(QIODevice::WriteOnly));
-        autre.close();
-        const QString cible = dossier_.filePath(u"cible"_s);
-        QFile(cible).open(QIODevice::WriteOnly);
-        const QString lien = dossier + u"/20260302T201508Z-10-1.jf2r"_s; // the first game's
-        ASSERT_TRUE(QFile::link(cible, lien));
+// Each entry keeps its replay beside the table, named after the game's end, score and level;
+// the replay of a game that leaves the table (pushed out by an eleventh) goes with it. A game
+// waiting for the record panel's name gets its file when the name comes. What else lies in the
+// folder stays, and a link at an entry's name is never written through (that replay is lost, the
+// game goes on).
+TEST_F(ProfilTest, EachEntryKeepsItsReplayUntilItLeavesTheTable) {
+    const QString dossier = dossier_.filePath(u"data/replays/Joyfall2"_s);
+    const auto fichiers = [&dossier] {
+        return QDir(dossier).entryList(QDir::Files | QDir::System, QDir::Name);
+    };
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    QFile autre(dossier + u"/notes.jf2r"_s);
+    ASSERT_TRUE(autre.open(QIODevice::WriteOnly));
+    autre.close();
+    const QString cible = dossier_.filePath(u"cible"_s);
+    QFile(cible).open(QIODevice::WriteOnly);
+    const QString lien = dossier + u"/20260302T201508Z-10-1.jf2r"_s; // the first game's
+    ASSERT_TRUE(QFile::link(cible, lien));
 
-        GestionProfil g = gestion();
-        g.DefinirRejeux(RejeuxHallOfFame(dossier));
-        for (int i = 1; i <= 10; ++i) {
-            maintenant_ = Jour(2).addSecs(i);
-            ASSERT_TRUE(g.PartieTerminee(10 * i, 1, false, "replay " + QByteArray::number(i)));
-        }
-        EXPECT_EQ(fichiers().size(), 11); // ten replays (one of them the link) and the notes
-        EXPECT_TRUE(QFileInfo(lien).isSymLink());
-        QFile c(cible);
-        ASSERT_TRUE(c.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(c.readAll().isEmpty()) << "the replay was written through the link";
-        QFile deuxieme(dossier + u"/20260302T201509Z-20-1.jf2r"_s);
-        ASSERT_TRUE(deuxieme.open(QIODevice::ReadOnly));
-        EXPECT_EQ(deuxieme.readAll(), "replay 2");
-
-        // An eleventh, better than the first: the first leaves, and its replay with it.
-        maintenant_ = Jour(3);
-        EXPECT_FALSE(g.PartieTerminee(500, 7, true, "record"));
-        EXPECT_EQ(fichiers().size(), 11);
-        EXPECT_TRUE(g.NomRecordSaisi(u"Bo"_s, true));
-        EXPECT_FALSE(QFile::exists(lien));
-        EXPECT_TRUE(fichiers().contains(u"20260303T201507Z-500-7.jf2r"_s));
-        EXPECT_TRUE(fichiers().contains(u"notes.jf2r"_s));
-        EXPECT_EQ(fichiers().size(), 11);
+    GestionProfil g = gestion();
+    g.DefinirRejeux(RejeuxHallOfFame(dossier));
+    for (int i = 1; i <= 10; ++i) {
+        maintenant_ = Jour(2).addSecs(i);
+        ASSERT_TRUE(g.PartieTerminee(10 * i, 1, false, "replay " + QByteArray::number(i)));
     }
+    EXPECT_EQ(fichiers().size(), 11); // ten replays (one of them the link) and the notes
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    QFile c(cible);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(c.readAll().isEmpty()) << "the replay was written through the link";
+    QFile deuxieme(dossier + u"/20260302T201509Z-20-1.jf2r"_s);
+    ASSERT_TRUE(deuxieme.open(QIODevice::ReadOnly));
+    EXPECT_EQ(deuxieme.readAll(), "replay 2");
+
+    // An eleventh, better than the first: the first leaves, and its replay with it.
+    maintenant_ = Jour(3);
+    EXPECT_FALSE(g.PartieTerminee(500, 7, true, "record"));
+    EXPECT_EQ(fichiers().size(), 11);
+    EXPECT_TRUE(g.NomRecordSaisi(u"Bo"_s, true));
+    EXPECT_FALSE(QFile::exists(lien));
+    EXPECT_TRUE(fichiers().contains(u"20260303T201507Z-500-7.jf2r"_s));
+    EXPECT_TRUE(fichiers().contains(u"notes.jf2r"_s));
+    EXPECT_EQ(fichiers().size(), 11);
+}
 
 } // namespace

@@ -7,23 +7,11 @@
 . "$(dirname "$0")/commun.sh"
 export LANGUAGE=de
 
-command -v openbox >/dev/null || echec "openbox is missing (scripts/install-deps installs it)"
-openbox --sm-disable --startup "touch $RACINE/openbox.pret" >"$RACINE/openbox.log" 2>&1 &
-OPENBOX=$!
-trap 'kill "$OPENBOX" 2>/dev/null; nettoyer' EXIT
-attendre 30 test -e "$RACINE/openbox.pret" || echec "openbox did not start"
+demarrer_openbox
 
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-fenetre_montree() {
-    local w
-    for w in $(xdotool search --all --pid "$PID" --name '^Joyfall2$' 2>/dev/null); do
-        visible "$w" && WIN=$w && return 0
-    done
-    return 1
-}
 demarrer() {
     lancer
-    attendre 30 fenetre_montree || echec "no game window: $(cat "$RACINE/openbox.log")"
+    attendre_fenetre_wm
     focaliser
     read -r _ _ LARGEUR _ <<<"$(geometrie)"
     Z=$((LARGEUR / 178)) # the zoom: the default skin is 178 pixels wide
@@ -54,7 +42,7 @@ visible "$WIN" || echec "Escape over the help hid the game"
 # Any key starts the level; the profile keeps that a level was started.
 xdotool key space
 attendre 5 grep -q '^Hint=0' "$INI" || echec "starting the level was not kept in the profile"
-cliquer_quitter
+cliquer_quitter "$Z"
 attendre_fin
 [ "$CODE" = 0 ] || echec "exit status $CODE"
 
@@ -65,6 +53,6 @@ sleep 0.5
 capturer "$RACINE/sans_indice.png" "$INDICE"
 differentes "$RACINE/sans_indice.png" "$RACINE/indice_skin.png" &&
     echec "the hint came back once a level had been started"
-cliquer_quitter
+cliquer_quitter "$Z"
 attendre_fin
 echo "OK"

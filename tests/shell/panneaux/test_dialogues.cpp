@@ -61,6 +61,20 @@ TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
 }
 
 TEST_F(DialoguesTest, TheSkinChooserSaysWhatItIsAndOpensOnTheBuiltInSkins) {
+    QFile accessible(QString::fromLatin1(ressources::SkinAccessible));
+    ASSERT_TRUE(accessible.open(QIODevice::ReadOnly));
+    emplacements_.bitmapSkinAccessible = accessible.readAll(); // both built-in skins written
+    {
+        // The first start writes both built-in skins into the skins folder.
+        auto premier = creer();
+        ASSERT_TRUE(premier->Demarrer());
+        premier->Arreter();
+    }
+    // The player's skin lies in a folder of its own: the chooser still opens on the skins folder.
+    ASSERT_TRUE(QDir().mkpath(dossier_.filePath(u"mes-skins"_s)));
+    const QString peau = dossier_.filePath(u"mes-skins/Peau.bmp"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(ressources::SkinDefaut), peau));
+    ecrire(u"Skin", u"FileName", peau);
     auto f = creer();
     f->DefinirDialogues(nullptr); // the desktop's own dialog
     ASSERT_TRUE(f->Demarrer());

@@ -19,7 +19,7 @@ bool Jeu::FormKeyDown(int touche, Modificateurs modificateurs) {
         return false;
     if (touche == VK_NUMLOCK || touche == VK_SCROLL || touche == VK_CAPITAL) return false;
 
-    if (touche == VK_ESCAPE || (touche >= VK_F1 && touche <= VK_F6)) {
+    if (touche == VK_ESCAPE || (touche >= VK_F1 && touche <= VK_F7)) {
         RappelHote([&] { hote_.panneaux.Commande(touche); });
         return true;
     }

@@ -61,8 +61,10 @@ public:
     virtual void OuvrirSaisieRecord() = 0;
     // The record score shown in the menu, as an integer.
     virtual std::int64_t ScoreRecordAffiche() const = 0;
-    // Escape and F1 to F6: the host runs the menu command of that key.
+    // Escape and F1 to F7: the host runs the menu command of that key.
     virtual void Commande(int touche) = 0;
+    // The player has just started a level: its opening pause ended for the first time.
+    virtual void NiveauCommence() {}
     // A game has just been lost (once per game: a lost game reported again, or restored
     // already lost, does not call it), after the record panel was opened if it was beaten.
     virtual void PartieTerminee() {}

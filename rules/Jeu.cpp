@@ -130,6 +130,7 @@ void Jeu::PauseDesactiver() {
     // A level being set up must not be resumed half-built.
     if (etat_.NiveauEnPreparation) return;
     DansRegles regles(*this);
+    const bool commence = !etat_.NiveauDemarre;
     etat_.NiveauDemarre = true;
     // Resuming ends any fast drop that was under way.
     ordo_.DefinirIntervalle(Minuterie::Jeu, etat_.IntervalleChute);
@@ -141,6 +142,7 @@ void Jeu::PauseDesactiver() {
     etat_.EtatMessage = EtatMessage::Aucun;
     hote_.compteurs.AfficherMessage();
     hote_.compteurs.AfficherScore();
+    if (commence) hote_.panneaux.NiveauCommence();
 }
 
 void Jeu::BasculerMenu() {

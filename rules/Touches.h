@@ -23,6 +23,7 @@ inline constexpr int VK_F3 = 114;
 inline constexpr int VK_F4 = 115;
 inline constexpr int VK_F5 = 116;
 inline constexpr int VK_F6 = 117;
+inline constexpr int VK_F7 = 118;
 inline constexpr int VK_NUMLOCK = 144;
 inline constexpr int VK_SCROLL = 145;
 

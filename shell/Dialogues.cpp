@@ -3,6 +3,7 @@
 // The desktop's dialogs and outside programs behind the shell's dialog port.
 #include "shell/Dialogues.h"
 
+#include "shell/panneaux/DialogueMail.h"
 #include "shell/panneaux/DialogueNouveauJeu.h"
 #include "shell/panneaux/DialogueSkin.h"
 #include "shell/panneaux/PanneauMenu.h"
@@ -23,6 +24,10 @@ std::optional<QString> DialoguesSysteme::DemanderFichierSkin(QWidget* parent,
 
 void DialoguesSysteme::OuvrirAdresse(const QUrl& adresse) {
     ouvrirAdresseSysteme(adresse);
+}
+
+void DialoguesSysteme::EnvoyerMail(QWidget* parent, const QUrl& mail, int langue) {
+    envoyerMailSysteme(parent, mail, langue);
 }
 
 void DialoguesSysteme::MontrerErreur(QWidget* parent, const QString& message) {

@@ -24,8 +24,11 @@ public:
     DemanderNouveauJeu(const ContexteNouveauJeu& contexte) = 0;
     // The skin bitmap chosen in the open dialog started in `dossier`; nothing when cancelled.
     virtual std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) = 0;
-    // A web or mail address handed to the browser or the mail program.
+    // A web address handed to the browser; failures stay silent.
     virtual void OuvrirAdresse(const QUrl& adresse) = 0;
+    // The record mail ("mailto:") handed to the mail program; when none takes it, the player
+    // is shown the mail to copy, in the game's language.
+    virtual void EnvoyerMail(QWidget* parent, const QUrl& mail, int langue) = 0;
     // An error message (damaged saved game, unusable skin) the player answers.
     virtual void MontrerErreur(QWidget* parent, const QString& message) = 0;
 };
@@ -36,6 +39,7 @@ public:
     std::optional<ArgumentsInitJeu> DemanderNouveauJeu(const ContexteNouveauJeu& contexte) override;
     std::optional<QString> DemanderFichierSkin(QWidget* parent, const QString& dossier) override;
     void OuvrirAdresse(const QUrl& adresse) override;
+    void EnvoyerMail(QWidget* parent, const QUrl& mail, int langue) override;
     void MontrerErreur(QWidget* parent, const QString& message) override;
     // The message box while it waits for its answer (a close request answers it).
     QMessageBox* BoiteErreur() const { return boiteErreur_; }

@@ -8,6 +8,7 @@
 #include "shell/panneaux/DialogueNouveauJeu.h"
 #include "shell/panneaux/DialogueSkin.h"
 #include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauAide.h"
 #include "shell/panneaux/PanneauHallOfFame.h"
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
@@ -49,6 +50,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
     CreerPanneauMenu();
+    CreerIndice();
     profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
 
     RappelsSaisieRecord& rs = rappelsSaisieRecord_;
@@ -64,7 +66,9 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
         menu_->DefinirRecord(nom, score);
     };
     rs.jouerSon = [this](Son s) { JouerSon(s); };
-    rs.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
+    rs.envoyerMail = [this](const QUrl& mail, int langue) {
+        dialogues_->EnvoyerMail(fenetre_.get(), mail, langue);
+    };
 
     const QCursor main = curseurMain();
     for (int i = 0; i < 3; ++i) fenetre_->icones().Widget(i)->setCursor(main);
@@ -117,6 +121,7 @@ bool FenetrePrincipale::Demarrer() {
     // The store holds this very game (or none, before a first game): from here on each pause
     // keeps it, so that a killed process or a lost display costs little play.
     jeu().DefinirSauvegardeAuto(true);
+    MontrerIndice();
 
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->availableGeometry();
@@ -246,6 +251,8 @@ void FenetrePrincipale::LangueAppliquee(int langue) {
     fenetre_->panique().DefinirTextesMenu(t.menuPopupPanicRestaurer, t.menuPopupQuitter);
     if (saisieRecord_) saisieRecord_->AppliquerLangue(langue);
     if (hallOfFame_) hallOfFame_->AppliquerLangue(langue);
+    if (aide_) aide_->AppliquerLangue(langue);
+    AppliquerLangueIndice(langue);
 }
 
 QString FenetrePrincipale::TexteMessage(EtatMessage etat) const {
@@ -274,13 +281,15 @@ void FenetrePrincipale::LienNouveauJeuClick() {
     if (const std::optional<ArgumentsInitJeu> a = dialogues_->DemanderNouveauJeu(contexte)) {
         MasquerMenu();
         jeu().InitJeu(a->restaurer, a->niveauAtteint, a->scoreDepart);
+        MontrerIndice();
     }
     fenetre_->session().PiloterMinuteries();
 }
 
 void FenetrePrincipale::LienSkinClick() {
-    const std::optional<QString> choix = dialogues_->DemanderFichierSkin(
-        fenetre_.get(), QFileInfo(reglages().fichierSkin).absolutePath());
+    // The skins folder, where the built-in skins are: both are there to pick at once.
+    const std::optional<QString> choix =
+        dialogues_->DemanderFichierSkin(fenetre_.get(), emplacements_.dossierSkinDefaut);
     if (!choix) return;
     const bool installe = InstallerSkin(*choix);
     reglages_.EnregistrerFichierSkin(reglages().fichierSkin);
@@ -291,9 +300,11 @@ void FenetrePrincipale::LienSkinClick() {
 void FenetrePrincipale::Commande(int touche) {
     switch (touche) {
     case VK_ESCAPE:
-        // Over the hall of fame, Escape closes it rather than hiding the game.
+        // Over the hall of fame or the help, Escape closes it rather than hiding the game.
         if (HallOfFameVisible())
             FermerHallOfFame();
+        else if (AideVisible())
+            FermerAide();
         else
             fenetre_->Commande(touche);
         break;
@@ -311,6 +322,9 @@ void FenetrePrincipale::Commande(int touche) {
         break;
     case VK_F6:
         LienTouchesClick();
+        break;
+    case VK_F7:
+        LienAideClick();
         break;
     default:
         fenetre_->Commande(touche);

@@ -23,6 +23,8 @@ namespace joyfall {
 class MagasinReglages;
 class PanneauMenu;
 class PanneauHallOfFame;
+class PanneauAide;
+class Etiquette;
 
 // Where the program keeps its files, settled once at start-up.
 struct EmplacementsProgramme {
@@ -77,6 +79,12 @@ public:
     // The hall-of-fame panel, made the first time it is needed.
     PanneauHallOfFame* panneauHallOfFame();
     bool HallOfFameVisible() const;
+    // The help panel, made the first time it is needed.
+    PanneauAide* panneauAide();
+    bool AideVisible() const;
+    // The hint under the opening pause of a new profile's first level: its two lines.
+    QLabel* indiceDemarrer() const;
+    QLabel* indiceTouches() const;
     // The player's settings, as shown by the panels.
     const ReglagesJoueur& reglages() const { return reglages_.reglages(); }
     // The player's links, keys and hall of fame, as loaded at start-up and changed since.
@@ -88,6 +96,10 @@ public:
     // with the menu beneath; again (or Escape) closes it.
     void LienHallOfFameClick();
     void FermerHallOfFame();
+    // F7 and the menu's help line: how to play, over the board like the hall of fame; again (or
+    // Escape) closes it.
+    void LienAideClick();
+    void FermerAide();
     // The dialogs and outside programs (null: the desktop's own); it must outlive the window.
     void DefinirDialogues(Dialogues* dialogues) {
         dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
@@ -107,6 +119,7 @@ private:
     std::int64_t ScoreRecordAffiche() const override;
     void Commande(int touche) override;
     void PartieTerminee() override;
+    void NiveauCommence() override;
     // The saved game in the settings store.
     std::string LireSauvegarde() override;
     void EcrireSauvegarde(const std::string& texte) override;
@@ -135,6 +148,17 @@ private:
     bool DemandeFermeture();
     void ReprendreArret();
     void RafraichirHallOfFame();
+    // The hall of fame and the help cover the board one at a time, the game paused with the
+    // menu beneath; closing the last returns where the player opened it from: the menu, or
+    // the board (the menu hidden again).
+    void OuvrirSurPlateau(QWidget* panneau);
+    void FermerSurPlateau(QWidget* panneau);
+    bool PanneauSurPlateau() const { return HallOfFameVisible() || AideVisible(); }
+    void CreerIndice();
+    // Shows the hint while a new profile's first level waits to be started.
+    void MontrerIndice();
+    void AppliquerSkinIndice();
+    void AppliquerLangueIndice(int langue);
     void MontrerErreur(const QString& message);
     void AppliquerSkinAuxPanneaux();
 
@@ -142,6 +166,10 @@ private:
     PanneauMenu* menu_ = nullptr;
     PanneauSaisieRecord* saisieRecord_ = nullptr; // null until first needed
     PanneauHallOfFame* hallOfFame_ = nullptr;     // null until first needed
+    PanneauAide* aide_ = nullptr;                 // null until first needed
+    bool retourPlateau_ = false; // the panels over the board were opened from the board
+    Etiquette* indiceDemarrer_ = nullptr;
+    Etiquette* indiceTouches_ = nullptr;
     GestionProfil profil_;
     GestionReglages reglages_;
     RappelsSaisieRecord rappelsSaisieRecord_;

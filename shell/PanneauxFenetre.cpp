@@ -3,6 +3,7 @@
 // The panels the shell lays over the game window: the menu and the record panel, as the rules
 // see them.
 #include "shell/FenetrePrincipale.h"
+#include "shell/panneaux/PanneauAide.h"
 #include "shell/panneaux/PanneauHallOfFame.h"
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
@@ -16,6 +17,7 @@ void FenetrePrincipale::CreerPanneauMenu() {
     rm.nouveauJeu = [this] { LienNouveauJeuClick(); };
     rm.choisirSkin = [this] { LienSkinClick(); };
     rm.hallOfFame = [this] { LienHallOfFameClick(); };
+    rm.aide = [this] { LienAideClick(); };
     rm.pause = [this] { fenetre_->PaintBoxIconMenuClick(); };
     rm.panique = [this] { fenetre_->PaintBoxIconReduceClick(); };
     rm.sonChange = [this](bool actif) {
@@ -44,13 +46,16 @@ void FenetrePrincipale::AfficherMenu() {
     menu_->show();
     menu_->raise();
     if (HallOfFameVisible()) hallOfFame_->raise();
+    if (AideVisible()) aide_->raise();
     if (SaisieRecordVisible()) saisieRecord_->raise();
 }
 
 void FenetrePrincipale::MasquerMenu() {
-    // Play resumes or a new game starts: the hall of fame goes with the menu.
+    // Play resumes or a new game starts: the hall of fame and the help go with the menu.
     FermerHallOfFame();
+    FermerAide();
     menu_->hide();
+    retourPlateau_ = false;
 }
 
 bool FenetrePrincipale::SaisieRecordVisible() const {

@@ -4,6 +4,7 @@
 #include "rules/FichierEnregistrement.h"
 #include "shell/FenetrePrincipale.h"
 #include "shell/panneaux/DialogueTouches.h"
+#include "shell/panneaux/PanneauAide.h"
 #include "shell/panneaux/PanneauHallOfFame.h"
 #include "shell/panneaux/PanneauMenu.h"
 
@@ -41,20 +42,13 @@ void FenetrePrincipale::LienHallOfFameClick() {
         FermerHallOfFame();
         return;
     }
-    // The table covers the board: the game pauses, the menu beneath for when it closes.
-    if (!jeu().Etat().EnPause)
-        jeu().PauseActiver(true);
-    else if (!MenuVisible())
-        AfficherMenu();
     PanneauHallOfFame* panneau = panneauHallOfFame();
     RafraichirHallOfFame();
-    panneau->show();
-    panneau->raise();
-    if (SaisieRecordVisible()) saisieRecord_->raise();
+    OuvrirSurPlateau(panneau);
 }
 
 void FenetrePrincipale::FermerHallOfFame() {
-    if (hallOfFame_) hallOfFame_->hide();
+    if (hallOfFame_) FermerSurPlateau(hallOfFame_);
 }
 
 void FenetrePrincipale::LienTouchesClick() {
@@ -63,6 +57,7 @@ void FenetrePrincipale::LienTouchesClick() {
     DialogueTouches dialogue(profil().touches, LangueCourante(), fenetre_.get());
     if (dialogue.exec() != QDialog::Accepted) return;
     profil_.DefinirTouches(dialogue.touches());
+    if (aide_) aide_->AfficherTouches(profil().touches);
 }
 
 std::optional<int> FenetrePrincipale::CodeTouche(const QKeyEvent& event) const {
@@ -94,6 +89,8 @@ void FenetrePrincipale::AppliquerSkinAuxPanneaux() {
     menu_->AppliquerSkin(skin);
     if (saisieRecord_) saisieRecord_->AppliquerSkin(skin);
     if (hallOfFame_) hallOfFame_->AppliquerSkin(skin);
+    if (aide_) aide_->AppliquerSkin(skin);
+    AppliquerSkinIndice();
 }
 
 void FenetrePrincipale::DefinirChoixZoom(int choix) {

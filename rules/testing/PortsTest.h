@@ -76,6 +76,7 @@ public:
     std::int64_t scoreRecord = 0;
     std::vector<int> commandes;
     int partiesTerminees = 0;
+    int niveauxCommences = 0;
 
     bool MenuVisible() const override { return menu; }
     void AfficherMenu() override { menu = true; }
@@ -86,6 +87,7 @@ public:
     // F1 runs the menu icon's command as the window does; the others are only recorded.
     void Commande(int touche) override;
     void PartieTerminee() override { ++partiesTerminees; }
+    void NiveauCommence() override { ++niveauxCommences; }
 };
 
 // A store holding one saved game in memory.

@@ -60,8 +60,10 @@ void preparerDialogueSkin(QFileDialog& dialogue) {
     dialogue.setObjectName(QStringLiteral("OpenPictureDialogSkin"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    //: The file type the skin chooser lists (skin: the game's look). Keep "(*.bmp)".
-    dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Bitmaps (*.bmp)"));
+    //: Title of the dialog choosing a skin file (skin: the game's look, a bitmap).
+    dialogue.setWindowTitle(QCoreApplication::translate("DialogueSkin", "Choose a skin"));
+    //: The file type the skin chooser lists: the word for skins, then "(*.bmp)" as it is.
+    dialogue.setNameFilter(QCoreApplication::translate("DialogueSkin", "Skins (*.bmp)"));
     dialogue.setSizeGripEnabled(true);
     dialogue.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
     dialogue.setIconProvider(&(new PorteurIcones(&dialogue))->icones);

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace joyfall {
 
-// Configures a dialog for choosing a skin bitmap: "Bitmaps (*.bmp)", an existing file only,
-// resizable (Qt's own dialog has no read-only box to hide).
+// Configures a dialog for choosing a skin bitmap: "Choose a skin", "Skins (*.bmp)", an existing
+// file only, resizable (Qt's own dialog has no read-only box to hide).
 void preparerDialogueSkin(QFileDialog& dialogue);
 
 // Size of the picture preview beside the file list.

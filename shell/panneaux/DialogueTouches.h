@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace joyfall {
 
-// Click a move's button, then press the key. Escape, Enter, F1 to F6, modifier and lock keys are
+// Click a move's button, then press the key. Escape, Enter, F1 to F7, modifier and lock keys are
 // refused, so are an arrow or keypad key of another move and a key another move already has:
 // the dialog says why, and the move keeps its key. "Defaults" puts the arrows back. OK hands the
 // keys over (touches()); Cancel, Escape or closing keeps the old ones.

@@ -8,6 +8,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace joyfall {
@@ -21,6 +22,12 @@ void definirCouleurTexte(QWidget* controle, const QColor& couleur) {
 
 QColor couleurTexte(const QWidget* controle) {
     return controle->palette().color(QPalette::WindowText);
+}
+
+void peindreFondPanneau(QWidget& panneau, const QImage& bitmap, const QRect& zone) {
+    QPainter p(&panneau);
+    p.fillRect(panneau.rect(), QColor(0x34, 0x35, 0x41));
+    if (!zone.isEmpty()) p.drawImage(QPoint(0, 0), bitmap, zone);
 }
 
 QCursor curseurMain() {

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QRect>
 
 // policeVerdana: the panels' font, shipped with the program.
 #include "assets/polices/Polices.h"
@@ -17,6 +19,10 @@ namespace joyfall {
 // Text colour of a label, kept in its palette.
 void definirCouleurTexte(QWidget* controle, const QColor& couleur);
 QColor couleurTexte(const QWidget* controle);
+
+// A panel's background over the board: the skin pixels of `zone` (the panel's place) over the
+// panels' dark colour, which shows where the bitmap ends.
+void peindreFondPanneau(QWidget& panneau, const QImage& bitmap, const QRect& zone);
 
 // The hand shown over links, flags and icons: the built-in picture with its fingertip as hot
 // spot, or the system's pointing hand when the resources are not linked in.

@@ -9,12 +9,13 @@
 #include "shell/textes/TextesProfil.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 namespace joyfall {
 
 namespace {
 
+constexpr int HauteurMarge = 18;
+constexpr int HauteurTitre = 18;
 constexpr int HauteurEcart = 6;
 constexpr int HauteurNom = 13;
 constexpr int HauteurDetails = 11;
@@ -166,8 +167,9 @@ void PanneauHallOfFame::Remplir() {
             noms_[i]->width() - mesure.horizontalAdvance(score + QStringLiteral("  "));
         noms_[i]->setText(mesure.elidedText(QStringLiteral("%1. %2").arg(i + 1).arg(e.nom),
                                             Qt::ElideRight, std::max(0, place)));
+        // The same date in every language, which no reader takes for another day.
         details_[i]->setText(
-            t.niveauDate.arg(e.niveau).arg(e.date.toLocalTime().date().toString(t.formatDate)));
+            t.niveauDate.arg(e.niveau).arg(e.date.toLocalTime().date().toString(Qt::ISODate)));
     }
 }
 
@@ -188,9 +190,7 @@ void PanneauHallOfFame::LienFermerClick() {
 }
 
 void PanneauHallOfFame::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), FondPanneau);
-    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
+    peindreFondPanneau(*this, fondSkin_, zoneFond_);
 }
 
 } // namespace joyfall

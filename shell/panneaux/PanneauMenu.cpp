@@ -141,6 +141,9 @@ void PanneauMenu::Construire() {
     });
     lienHallOfFame_ =
         creerLien("LienHallOfFame", Lien::Style::Normal, [this] { LienHallOfFameClick(); });
+    lienAide_ = creerLien("LienAide", Lien::Style::Normal, [this] {
+        if (rappels_.aide) rappels_.aide();
+    });
     labelAide3_ = creerEtiquette("LabelAide3", 11, true, this, QStringLiteral("...."));
     labelAide3_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     const auto pause = [this] {
@@ -204,6 +207,7 @@ void PanneauMenu::Disposer() {
     empiler(lienSon_, HauteurCommande);
     empiler(lienSkin_, HauteurCommande);
     empiler(lienHallOfFame_, HauteurCommande);
+    empiler(lienAide_, HauteurCommande);
     empiler(labelAide3_, HauteurSeparateur);
     empiler(lienPause_, HauteurCommande);
     empiler(lienPanic_, HauteurCommande);
@@ -261,8 +265,8 @@ void PanneauMenu::MontrerSkin(const SkinInstalle& skin) {
     definirCouleurTexte(labelCopyright3_, couleur(3));
     for (Lien* l : {lienKestrin_, lienDesign_, lienSmilies_})
         l->definirCouleurs(couleur(4), couleur(5));
-    for (Lien* l :
-         {lienNouveauJeu_, lienSon_, lienSkin_, lienHallOfFame_, lienPause_, lienPanic_, lienMenu_})
+    for (Lien* l : {lienNouveauJeu_, lienSon_, lienSkin_, lienHallOfFame_, lienAide_, lienPause_,
+                    lienPanic_, lienMenu_})
         l->definirCouleurs(couleur(6), couleur(7));
     for (QLabel* l : {static_cast<QLabel*>(labelAide1_), static_cast<QLabel*>(labelAide2_),
                       static_cast<QLabel*>(labelAide3_), static_cast<QLabel*>(labelRecord_)})
@@ -300,6 +304,7 @@ void PanneauMenu::MontrerLangue() {
     lienSon_->setText(t.lienSon(sonActif_));
     lienSkin_->setText(t.lienSkin);
     lienHallOfFame_->setText(t.lienHallOfFame);
+    lienAide_->setText(t.lienAide);
     lienPause_->setText(t.lienPause);
     lienPanic_->setText(t.lienPanic);
 }
@@ -392,9 +397,7 @@ QLabel* PanneauMenu::etiquette(const char* nom) const {
 }
 
 void PanneauMenu::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), FondPanneau);
-    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
+    peindreFondPanneau(*this, fondSkin_, zoneFond_);
 }
 
 void PanneauMenu::mouseMoveEvent(QMouseEvent* event) {

@@ -40,6 +40,7 @@ struct RappelsMenu {
     std::function<void()> nouveauJeu;               // LienNouveauJeuClick
     std::function<void()> choisirSkin;              // LienSkinClick
     std::function<void()> hallOfFame;               // LienHallOfFameClick: the local table
+    std::function<void()> aide;                     // LienAideClick: the help panel
     std::function<void()> pause;                    // PaintBoxIconMenuClick
     std::function<void()> panique;                  // PaintBoxIconReduceClick
     std::function<void(bool)> sonChange;            // SonActif has just been switched
@@ -171,6 +172,7 @@ private:
     Lien* lienSon_ = nullptr;
     Lien* lienSkin_ = nullptr;
     Lien* lienHallOfFame_ = nullptr;
+    Lien* lienAide_ = nullptr;
     Etiquette* labelAide3_ = nullptr;
     Lien* lienPause_ = nullptr;
     Lien* lienPanic_ = nullptr;

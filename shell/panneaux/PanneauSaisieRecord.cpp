@@ -5,12 +5,11 @@
 
 #include "display/Zoom.h"
 #include "rules/Sauvegarde.h"
-#include "shell/panneaux/PanneauMenu.h"
+#include "shell/panneaux/DialogueMail.h"
 #include "shell/textes/MailRecord.h"
 #include "shell/textes/Textes.h"
 
 #include <QLineEdit>
-#include <QPainter>
 
 namespace joyfall {
 
@@ -177,10 +176,10 @@ void PanneauSaisieRecord::LienSaisieRecordEnvoyerClick() {
     const QString code = CodeScore(etat.Score, etat.Niveau, etat.Chrono,
                                    [](const std::string& clair) { return Coder_v16(clair); });
     const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, sansSautsLigne_, adresses_);
-    if (rappels_.ouvrirAdresse)
-        rappels_.ouvrirAdresse(adresse);
+    if (rappels_.envoyerMail)
+        rappels_.envoyerMail(adresse, langue_);
     else
-        ouvrirAdresseSysteme(adresse);
+        envoyerMailSysteme(window(), adresse, langue_);
 }
 
 Lien* PanneauSaisieRecord::lien(const char* nom) const {
@@ -192,9 +191,7 @@ QLabel* PanneauSaisieRecord::etiquette(const char* nom) const {
 }
 
 void PanneauSaisieRecord::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), FondPanneau);
-    if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
+    peindreFondPanneau(*this, fondSkin_, zoneFond_);
 }
 
 } // namespace joyfall

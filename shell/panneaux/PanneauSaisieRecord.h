@@ -28,8 +28,9 @@ struct RappelsSaisieRecord {
     std::function<void(const QString& nom, std::int32_t score)> enregistrerRecord;
     // Shows the record in the menu (PanneauMenu::DefinirRecord).
     std::function<void(const QString& nom, std::int32_t score)> afficherRecord;
-    std::function<void(Son)> jouerSon;              // hover cue of the two links
-    std::function<void(const QUrl&)> ouvrirAdresse; // empty: ouvrirAdresseSysteme
+    std::function<void(Son)> jouerSon; // hover cue of the two links
+    // The mail and the panel's language; empty: envoyerMailSysteme over the panel.
+    std::function<void(const QUrl&, int)> envoyerMail;
 };
 
 // PanelSaisieRecord. A child of the main window over the board, above the menu panel; hidden

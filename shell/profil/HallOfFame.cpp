@@ -53,6 +53,10 @@ int TableHallOfFame::InsererOuRenommer(const EntreeHallOfFame& entree) {
     return Inserer(entree);
 }
 
+void TableHallOfFame::RenommerEntrees(const std::function<QString(const QString&)>& renommer) {
+    for (EntreeHallOfFame& e : entrees_) e.nom = renommer(e.nom).left(LongueurNomMax);
+}
+
 QString TableHallOfFame::Ligne(const EntreeHallOfFame& entree) {
     const QByteArray nom = QUrl::toPercentEncoding(entree.nom.left(LongueurNomMax));
     return QString::number(entree.score) + Separateur + QString::number(entree.niveau) +

@@ -3,6 +3,7 @@
 // The local hall of fame: the ten best games of a profile, and their stored form.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QDateTime>
 #include <QList>
@@ -35,6 +36,8 @@ public:
     // The same game (same end, score and level) gets the new name, or enters when it is not
     // there yet: writing one game twice never makes two entries. Its rank, or 0.
     int InsererOuRenommer(const EntreeHallOfFame& entree);
+    // Each entry takes the name `renommer` gives for its own (cut as a name that enters).
+    void RenommerEntrees(const std::function<QString(const QString&)>& renommer);
 
     // The stored line of an entry: "score|level|date|name", the date in ISO 8601 UTC and the
     // name percent-encoded, so the line is ASCII, one line, and never longer than LongueurLigneMax.

@@ -4,6 +4,7 @@
 #include "shell/profil/Profil.h"
 
 #include "display/Zoom.h"
+#include "shell/profil/NomJoueur.h"
 
 #include <QUrl>
 
@@ -37,9 +38,10 @@ QString AdresseMail(const QString& texte) {
 
 } // namespace
 
-GestionProfil::GestionProfil(OuvrirMagasin ouvrir, Horloge horloge)
-    : ouvrir_(std::move(ouvrir)), horloge_(std::move(horloge)) {
+GestionProfil::GestionProfil(OuvrirMagasin ouvrir, Horloge horloge, NomSysteme nomSysteme)
+    : ouvrir_(std::move(ouvrir)), horloge_(std::move(horloge)), nomSysteme_(std::move(nomSysteme)) {
     if (!horloge_) horloge_ = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!nomSysteme_) nomSysteme_ = nomJoueurSysteme;
 }
 
 Profil GestionProfil::Lire(const MagasinReglages& m) {
@@ -66,7 +68,13 @@ Profil GestionProfil::Lire(const MagasinReglages& m) {
     // Anything but one digit 0..4 (a sign, a zero in front, a number out of range): the game
     // chooses for the screen.
     p.zoom = ChoixZoomDepuisTexte(m.lireTexte(SectionAffichage, CleZoom));
+    p.indice = m.lireEntier(SectionAffichage, CleIndice, p.hallOfFame.entrees().isEmpty()) != 0;
     return p;
+}
+
+void GestionProfil::Charger(const MagasinReglages& magasin) {
+    profil_ = Lire(magasin);
+    profil_.hallOfFame.RenommerEntrees([this](const QString& nom) { return NomClasse(nom); });
 }
 
 void GestionProfil::EcrireTouches(MagasinReglages& m, const TouchesJeu& touches) {
@@ -89,6 +97,14 @@ void GestionProfil::DefinirTouches(const TouchesJeu& touches) {
     profil_.touches = touches;
     MagasinReglages m = ouvrir_();
     EcrireTouches(m, touches);
+    m.fermer();
+}
+
+void GestionProfil::IndiceVu() {
+    if (!profil_.indice) return;
+    profil_.indice = false;
+    MagasinReglages m = ouvrir_();
+    m.ecrireEntier(ReglagesProfil::SectionAffichage, ReglagesProfil::CleIndice, 0);
     m.fermer();
 }
 
@@ -126,7 +142,15 @@ bool GestionProfil::NomRecordSaisi(const QString& nom, bool confirme) {
     return change;
 }
 
-bool GestionProfil::Ecrire(const EntreeHallOfFame& entree, const QByteArray& rejeu) {
+QString GestionProfil::NomClasse(const QString& nom) const {
+    if (!nomParDefaut(nom)) return nom;
+    const QString joueur = nomSysteme_();
+    return joueur.isEmpty() ? nom : joueur;
+}
+
+bool GestionProfil::Ecrire(EntreeHallOfFame entree, const QByteArray& rejeu) {
+    // The record keeps the name as typed (the prompt too); the table shows who played.
+    entree.nom = NomClasse(entree.nom);
     TableHallOfFame table = profil_.hallOfFame;
     if (table.InsererOuRenommer(entree) == 0 || table == profil_.hallOfFame) return false;
     // The replay first, so that the table never names a game whose replay is still to come;

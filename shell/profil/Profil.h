@@ -30,6 +30,8 @@ inline constexpr std::array<QStringView, NombreActionsTouches> ClesTouches = {u"
 inline constexpr QStringView SectionHallOfFame = u"HallOfFame"; // keys "1" to "10"
 inline constexpr QStringView SectionAffichage = u"Display";
 inline constexpr QStringView CleZoom = u"Zoom"; // integer: 0 automatic, else the factor 1..4
+// Integer: 1 the first level opens with the hint how to start, 0 once a level has been started.
+inline constexpr QStringView CleIndice = u"Hint";
 } // namespace ReglagesProfil
 
 // A plain value: what the game keeps of the player beside language, sound, skin and record.
@@ -39,6 +41,9 @@ struct Profil {
     TableHallOfFame hallOfFame;
     QString nomRecord; // the last name entered: the record holder's
     int zoom = 0;      // ZoomAutomatique, or the factor the player chose (display/Zoom.h)
+    // A new player's profile: no level started in it yet. Without the stored key, a profile
+    // with a hall of fame has been played.
+    bool indice = true;
 };
 
 // Loads the profile with the start-up's batch of reads and writes its parts back to the store.
@@ -47,21 +52,28 @@ class GestionProfil {
 public:
     using OuvrirMagasin = std::function<MagasinReglages()>;
     using Horloge = std::function<QDateTime()>;
+    using NomSysteme = std::function<QString()>;
 
-    explicit GestionProfil(OuvrirMagasin ouvrir, Horloge horloge = {});
+    // `nomSysteme`, the name games without a real one are filed under: nomJoueurSysteme when
+    // left empty.
+    explicit GestionProfil(OuvrirMagasin ouvrir, Horloge horloge = {}, NomSysteme nomSysteme = {});
 
     // What the store holds; anything missing or damaged is left at its default.
     static Profil Lire(const MagasinReglages& magasin);
     static void EcrireTouches(MagasinReglages& magasin, const TouchesJeu& touches);
     static void EcrireHallOfFame(MagasinReglages& magasin, const TableHallOfFame& table);
 
-    void Charger(const MagasinReglages& magasin) { profil_ = Lire(magasin); }
+    // The profile of the store; in its hall of fame, games under no real name take the
+    // player's own.
+    void Charger(const MagasinReglages& magasin);
     const Profil& profil() const { return profil_; }
 
     // New keys, stored at once.
     void DefinirTouches(const TouchesJeu& touches);
     // The zoom the player chose, stored at once.
     void DefinirZoom(int choix);
+    // A level has been started: the hint is not shown again, stored at once.
+    void IndiceVu();
     // Where the replays of the table's games are kept (none by default).
     void DefinirRejeux(RejeuxHallOfFame rejeux) { rejeux_ = std::move(rejeux); }
     const RejeuxHallOfFame& rejeux() const { return rejeux_; }
@@ -78,10 +90,13 @@ public:
     bool PartieEnAttente() const { return enAttente_.has_value(); }
 
 private:
-    bool Ecrire(const EntreeHallOfFame& entree, const QByteArray& rejeu);
+    bool Ecrire(EntreeHallOfFame entree, const QByteArray& rejeu);
+    // A name a game is filed under: the player's own for no name or the prompt.
+    QString NomClasse(const QString& nom) const;
 
     OuvrirMagasin ouvrir_;
     Horloge horloge_;
+    NomSysteme nomSysteme_;
     Profil profil_;
     RejeuxHallOfFame rejeux_;
     std::optional<EntreeHallOfFame> enAttente_;

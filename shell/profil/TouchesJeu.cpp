@@ -45,7 +45,7 @@ std::optional<ActionTouche> ActionFixe(ToucheJeu t) {
 
 // Keys the game keeps for its commands, and keys the rules never let through alone.
 bool Reservee(ToucheJeu t) {
-    if (t.cle >= Qt::Key_F1 && t.cle <= Qt::Key_F6) return true;
+    if (t.cle >= Qt::Key_F1 && t.cle <= Qt::Key_F7) return true;
     switch (t.cle) {
     case 0:
     case Qt::Key_unknown:

@@ -25,7 +25,7 @@ struct ToucheJeu {
 // Why a key cannot be given to a move.
 enum class RefusTouche {
     Aucun,    // accepted
-    Reservee, // Escape, Enter, F1 to F6, a modifier or lock key, or no key at all
+    Reservee, // Escape, Enter, F1 to F7, a modifier or lock key, or no key at all
     Fixe,     // an arrow or keypad key that always does another move
     Prise,    // already the key of another move
 };

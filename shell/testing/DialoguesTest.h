@@ -17,7 +17,7 @@ public:
     std::optional<ArgumentsInitJeu> nouveauJeu;
     QList<ContexteNouveauJeu> questionsNouveauJeu;
     QStringList erreurs;
-    QList<QUrl> adresses;
+    QList<QUrl> adresses; // web addresses and mails, in the order they were handed out
     // The answer to the skin question (nothing: cancelled), and how often it was asked.
     std::optional<QString> fichierSkin;
     int questionsSkin = 0;
@@ -31,6 +31,7 @@ public:
         return fichierSkin;
     }
     void OuvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
+    void EnvoyerMail(QWidget*, const QUrl& mail, int) override { adresses << mail; }
     void MontrerErreur(QWidget*, const QString& message) override { erreurs << message; }
 };
 

@@ -8,6 +8,7 @@
 #include "shell/textes/Textes.h"
 
 #include <QByteArray>
+#include <QUrlQuery>
 
 namespace joyfall {
 
@@ -54,6 +55,15 @@ QString AdresseMailRecord(int langue, const QString& nom, const QString& codeSco
     adresse += QUrl::toPercentEncoding(codeScore);
     adresse += encoderTexteMail(textes.fin);
     return QString::fromLatin1(adresse);
+}
+
+MailLu lireMail(const QUrl& mail) {
+    const QUrlQuery champs(mail);
+    MailLu lu{mail.path(QUrl::FullyDecoded),
+              champs.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              champs.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)};
+    lu.corps.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return lu;
 }
 
 QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,

@@ -31,6 +31,15 @@ QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder);
 QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
                           bool sansSautsLigne, const AdressesLiens& adresses);
 
+// A "mailto:" address as the player would write the mail by hand: the recipient (may be empty),
+// the subject and the body, every escape undone and line breaks as "\n".
+struct MailLu {
+    QString destinataire;
+    QString sujet;
+    QString corps;
+};
+MailLu lireMail(const QUrl& mail);
+
 // The same address ready for QDesktopServices::openUrl.
 QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,
                    const AdressesLiens& adresses);

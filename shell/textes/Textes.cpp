@@ -65,6 +65,8 @@ TextesLangue construire(int langue) {
     x.lienSkin = t.translate("Menu", "Skin • F4");
     //: Menu link showing the table of the best games. Keep " • F5".
     x.lienHallOfFame = t.translate("Menu", "Hall of Fame • F5");
+    //: Menu link showing how to play: the goal and the keys. Keep " • F7".
+    x.lienAide = t.translate("Menu", "Help • F7");
     //: Menu link that blinks while the game is paused: the pause is on; the key resumes the
     //: game. Name the Enter key as the language's keyboards print it.
     x.lienPause = t.translate("Menu", "Pause|On • Enter");
@@ -99,6 +101,16 @@ TextesLangue construire(int langue) {
     x.texteNiveauDepart = t.translate("NouveauJeu", "Which level do you want to start at?");
     //: Button of the game's dialogs (new game, keys).
     x.annuler = t.translate("Dialogues", "Cancel");
+    //: Message box after the record panel's send link when no mail program could be opened;
+    //: the mail's text follows in a box the player can select and copy.
+    x.mailImpossible = t.translate("Mail", "No mail program could be opened. Copy this message "
+                                           "and send it by e-mail yourself.");
+    //: Above the mail's text: %1 is the address to send it to.
+    x.mailDestinataire = t.translate("Mail", "To: %1");
+    //: Above the mail's text: %1 is the mail's subject.
+    x.mailSujet = t.translate("Mail", "Subject: %1");
+    //: Button putting the mail's text on the clipboard.
+    x.copier = t.translate("Mail", "Copy");
     //: The word in the small box over the board while the game is paused; about 8 letters.
     x.messagePause = t.translate("Message", "Paused");
     //: The words in the small box over the board when the game is lost; about 10 letters.

@@ -25,6 +25,7 @@ struct TextesLangue {
     QString lienSonOff;
     QString lienSkin;
     QString lienHallOfFame;
+    QString lienAide;
     QString lienPause;
     QString lienPanic;
     QString menuPopupPanicRestaurer;
@@ -41,6 +42,11 @@ struct TextesLangue {
     QString texteAbandon;
     QString texteNiveauDepart;
     QString annuler; // the Cancel button of the game's own dialogs
+    // The record mail when no mail program could take it: the message to copy instead.
+    QString mailImpossible;
+    QString mailDestinataire; // "%1": the address
+    QString mailSujet;        // "%1": the subject
+    QString copier;
 
     // Words of the message box.
     QString messagePause;

@@ -28,7 +28,7 @@ TextesProfil construireProfil(int langue) {
     x.actions[3] = t.translate("Touches", "Down");
     //: On a move's button while it waits for the new key.
     x.appuyezTouche = t.translate("Touches", "Press a key…");
-    //: A key the game keeps for its commands (F1 to F6, Escape, Enter…).
+    //: A key the game keeps for its commands (F1 to F7, Escape, Enter…).
     x.toucheReservee = t.translate("Touches", "This key is reserved by the game.");
     //: %1: the move that already has that key ("Left", "Rotate"…).
     x.touchePrise = t.translate("Touches", "This key is already used: %1.");
@@ -41,11 +41,9 @@ TextesProfil construireProfil(int langue) {
 
     //: Title of the panel listing the best games played on this computer; one line, large font.
     x.titreHallOfFame = t.translate("HallOfFame", "Hall of Fame");
-    //: Under each name of the table: %1 the level reached, %2 the date of the game.
+    //: Under each name of the table: %1 the level reached, %2 the date of the game (written
+    //: 2026-12-18 in every language).
     x.niveauDate = t.translate("HallOfFame", "level %1 · %2");
-    //: The date's format in the line above, as Qt's QDate::toString reads it (dd day, MM month,
-    //: yyyy year), in the order the language writes dates.
-    x.formatDate = t.translate("HallOfFame", "dd/MM/yyyy");
     //: Shown instead of the table while no game has been played.
     x.aucunePartie = t.translate("HallOfFame", "No games yet");
     //: Link to the web page of the players' hall of fame.

@@ -22,7 +22,6 @@ struct TextesProfil {
     // The hall-of-fame panel (F5).
     QString titreHallOfFame;
     QString niveauDate;        // "%1": the level, "%2": the date
-    QString formatDate;        // QDate format of the language
     QString aucunePartie;      // an empty table
     QString lienHallOfFameWeb; // the hall-of-fame web page, when one is set
     QString lienFermer;

@@ -111,9 +111,10 @@ attendre_fin() {
     PID=
 }
 
-# A left click on the quit icon at (140, 0), 15 x 14.
-cliquer_quitter() {
-    xdotool mousemove --window "$WIN" 147 7 click 1
+# A left click on the quit icon at (140, 0), 15 x 14 (times the zoom, when one is given).
+cliquer_quitter() { # cliquer_quitter [ZOOM]
+    local z=${1:-1}
+    xdotool mousemove --window "$WIN" $((147 * z)) $((7 * z)) click 1
 }
 
 geometrie() { # prints X Y WIDTH HEIGHT of the window

@@ -62,11 +62,13 @@ TEST(Clavier, CommandKeysGoToTheHostAndNothingElse) {
         int touche;
         Modificateurs m;
         bool commande;
-    } const cas[] = {
-        {VK_ESCAPE, 0, true},   {VK_F1, 0, true}, {VK_F2, 0, true}, {VK_F3, 0, true},
-        {VK_F4, 0, true},       {VK_F5, 0, true}, {VK_F6, 0, true}, {VK_F6, ModShift, false},
-        {VK_F4, ModAlt, false}, {118, 0, false}, // F7 is no command: it resumes like any key
-    };
+    } const cas[] =
+        {
+            {VK_ESCAPE, 0, true},   {VK_F1, 0, true},         {VK_F2, 0, true},
+            {VK_F3, 0, true},       {VK_F4, 0, true},         {VK_F5, 0, true},
+            {VK_F6, 0, true},       {VK_F6, ModShift, false}, {VK_F7, 0, true},
+            {VK_F4, ModAlt, false}, {119, 0, false}, // F8 is no command: it resumes like any key
+        };
     for (const Cas& c : cas) {
         Banc b;
         b.hote.visible = false;
@@ -76,7 +78,7 @@ TEST(Clavier, CommandKeysGoToTheHostAndNothingElse) {
         EXPECT_EQ(b.hote.commandes, c.commande ? std::vector<int>{c.touche} : std::vector<int>{})
             << c.touche;
         // F1 runs the menu icon's command (pause with the menu); the others change nothing.
-        const bool reprise = c.touche == 118;
+        const bool reprise = c.touche == 119;
         EXPECT_EQ(b.e().EnPause, !reprise) << c.touche;
         EXPECT_EQ(b.hote.menu, c.touche == VK_F1) << c.touche;
     }
@@ -211,6 +213,7 @@ TEST(Pause, ActivateAndDeactivate) {
     b.jeu.PauseDesactiver();
     EXPECT_FALSE(b.e().EnPause);
     EXPECT_TRUE(b.e().NiveauDemarre);
+    EXPECT_EQ(b.hote.niveauxCommences, 1); // the host learns that the level has started
     EXPECT_FALSE(b.hote.menu);
     EXPECT_TRUE(o.Actif(Minuterie::Jeu));
     EXPECT_FALSE(o.Actif(Minuterie::Clgt));
@@ -222,6 +225,9 @@ TEST(Pause, ActivateAndDeactivate) {
     b.e().PartiePerdue = true;
     b.jeu.PauseActiver(true);
     EXPECT_EQ(b.e().EtatMessage, EtatMessage::Perdu);
+    // Only the first resume of a level starts it.
+    b.jeu.PauseDesactiver();
+    EXPECT_EQ(b.hote.niveauxCommences, 1);
 }
 
 TEST(Pause, ResumingDuringALevelSetUpDoesNothingAtAll) {

@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Aide</name>
+    <message>
+        <source>Press any key to start</source>
+        <extracomment>First line of the hint over the board while the first level waits to start; one short line.</extracomment>
+        <translation>Appuyez sur une touche pour jouer</translation>
+    </message>
+    <message>
+        <source>F1: menu · F7: help</source>
+        <extracomment>Second line of the hint: F1 opens the menu, F7 this help. Keep &quot;F1&quot; and &quot;F7&quot;.</extracomment>
+        <translation>F1&#xa0;: menu · F7&#xa0;: aide</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <extracomment>Title of the help panel; one line, large font.</extracomment>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Line up %1 of one color across, down or diagonally to clear them.
+Clear every smiley to finish the level.</source>
+        <extracomment>The goal, at the top of the help panel, in a narrow box: two sentences, each starting on its own line (&quot;
+&quot; between them). %1 is the number of cells a line needs (4); the four directions are horizontal, vertical and the two diagonals.</extracomment>
+        <translation>Alignez %1 cases d&apos;une même couleur, en ligne, en colonne ou en diagonale, pour les effacer.
+Effacez tous les smileys pour finir le niveau.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>What a key does, beside the key in the help panel; a box of about 14 letters. Moving the falling capsule left and right.</extracomment>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>Turning the falling capsule (see &quot;Move&quot;).</extracomment>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>Making the falling capsule fall faster (see &quot;Move&quot;).</extracomment>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Pause, menu</source>
+        <extracomment>Enter and F1: pause the game with the menu, and resume it (see &quot;Move&quot;).</extracomment>
+        <translation>Pause, menu</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>F2 (see &quot;Move&quot;).</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Sound on/off</source>
+        <extracomment>F3: the sound on or off (see &quot;Move&quot;).</extracomment>
+        <translation>Son on/off</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <extracomment>F4: choosing the game&apos;s look, a bitmap file, not a person&apos;s skin (see &quot;Move&quot;).</extracomment>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <extracomment>F5: the table of the best games (see &quot;Move&quot;).</extracomment>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Your keys</source>
+        <extracomment>F6: choosing one&apos;s own keys for the moves (see &quot;Move&quot;).</extracomment>
+        <translation>Vos touches</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>F7: this help (see &quot;Move&quot;).</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Hide the game</source>
+        <extracomment>Escape: the game hides at once behind an icon, a boss key (see &quot;Move&quot;).</extracomment>
+        <translation>Cacher le jeu</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>Ctrl with Plus, Minus or 0: the game&apos;s size (see &quot;Move&quot;).</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as the language&apos;s keyboards print it.</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key, as the language&apos;s keyboards print it.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ctrl +/−/0</source>
+        <extracomment>The zoom keys: Ctrl with Plus, Minus or 0. Name Ctrl as the language&apos;s keyboards print it; keep &quot;+/−/0&quot;.</extracomment>
+        <translation>Ctrl +/−/0</translation>
+    </message>
+    <message>
+        <source>Gamepad: d-pad or stick to move, A to rotate, Start to pause.</source>
+        <extracomment>Under the keys of the help panel, in at most three short lines.</extracomment>
+        <translation>Manette&#xa0;: croix ou stick pour déplacer, A pour tourner, Start pour la pause.</translation>
+    </message>
+    <message>
+        <source>Close • F7</source>
+        <extracomment>Link closing the help panel. Keep &quot; • F7&quot;, the key that opens and closes it.</extracomment>
+        <translation>Fermer • F7</translation>
+    </message>
+</context>
+<context>
     <name>Compteurs</name>
     <message>
         <source>LEVEL</source>
@@ -17,9 +128,14 @@
 <context>
     <name>DialogueSkin</name>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <extracomment>The file type the skin chooser lists (skin: the game&apos;s look). Keep &quot;(*.bmp)&quot;.</extracomment>
-        <translation>Images bitmap (*.bmp)</translation>
+        <source>Choose a skin</source>
+        <extracomment>Title of the dialog choosing a skin file (skin: the game&apos;s look, a bitmap).</extracomment>
+        <translation>Choisir un skin</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <extracomment>The file type the skin chooser lists: the word for skins, then &quot;(*.bmp)&quot; as it is.</extracomment>
+        <translation>Skins (*.bmp)</translation>
     </message>
 </context>
 <context>
@@ -52,13 +168,8 @@
     </message>
     <message>
         <source>level %1 · %2</source>
-        <extracomment>Under each name of the table: %1 the level reached, %2 the date of the game.</extracomment>
+        <extracomment>Under each name of the table: %1 the level reached, %2 the date of the game (written 2026-12-18 in every language).</extracomment>
         <translation>niveau %1 · %2</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <extracomment>The date&apos;s format in the line above, as Qt&apos;s QDate::toString reads it (dd day, MM month, yyyy year), in the order the language writes dates.</extracomment>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -74,6 +185,29 @@
         <source>Close • F5</source>
         <extracomment>Link closing the panel. Keep &quot; • F5&quot;, the key that opens and closes it.</extracomment>
         <translation>Fermer • F5</translation>
+    </message>
+</context>
+<context>
+    <name>Mail</name>
+    <message>
+        <source>No mail program could be opened. Copy this message and send it by e-mail yourself.</source>
+        <extracomment>Message box after the record panel&apos;s send link when no mail program could be opened; the mail&apos;s text follows in a box the player can select and copy.</extracomment>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être ouvert. Copiez ce message et envoyez-le vous-même par e-mail.</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <extracomment>Above the mail&apos;s text: %1 is the address to send it to.</extracomment>
+        <translation>À&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <extracomment>Above the mail&apos;s text: %1 is the mail&apos;s subject.</extracomment>
+        <translation>Objet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button putting the mail&apos;s text on the clipboard.</extracomment>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -122,6 +256,11 @@
         <source>Panic • Esc</source>
         <extracomment>Menu link that hides the game at once behind an icon (a boss key). Name the Escape key as the language&apos;s keyboards print it.</extracomment>
         <translation>Panique • Échap</translation>
+    </message>
+    <message>
+        <source>Help • F7</source>
+        <extracomment>Menu link showing how to play: the goal and the keys. Keep &quot; • F7&quot;.</extracomment>
+        <translation>Aide • F7</translation>
     </message>
 </context>
 <context>
@@ -226,7 +365,7 @@ tableau des records)</translation>
     </message>
     <message>
         <source>This key is reserved by the game.</source>
-        <extracomment>A key the game keeps for its commands (F1 to F6, Escape, Enter…).</extracomment>
+        <extracomment>A key the game keeps for its commands (F1 to F7, Escape, Enter…).</extracomment>
         <translation>Cette touche est réservée au jeu.</translation>
     </message>
     <message>

@@ -212,8 +212,8 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         EXPECT_EQ(p->titre()->text(), t.titreHallOfFame);
         EXPECT_EQ(p->nom(0)->text(), u"1. Ana");
         EXPECT_EQ(p->score(0)->text(), u"900");
-        EXPECT_EQ(p->details(0)->text(),
-                  t.niveauDate.arg(9).arg(QDate(2026, 3, 1).toString(t.formatDate)));
+        // The date in ISO form, whatever the language.
+        EXPECT_EQ(p->details(0)->text(), t.niveauDate.arg(9).arg(u"2026-03-01"_s));
         EXPECT_EQ(p->nom(1)->text(), u"2. Bob & Co");
         EXPECT_TRUE(p->nom(2)->isHidden());
         EXPECT_TRUE(p->vide()->isHidden());

@@ -7,18 +7,22 @@
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/textes/Textes.h"
 #include "shell/textes/Traductions.h"
+#include "skin/InstallerSkin.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace joyfall {
 namespace {
 
+using namespace Qt::StringLiterals;
 using DialoguesTest = test::AvecFenetrePrincipale;
 
 TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
@@ -54,6 +58,61 @@ TEST_F(DialoguesTest, NewGameDialogIsAPlainModalDialogOfTheGameWindow) {
         EXPECT_TRUE(f->fenetre().isVisible());
         d->hide();
     }
+}
+
+TEST_F(DialoguesTest, TheSkinChooserSaysWhatItIsAndOpensOnTheBuiltInSkins) {
+    QFile accessible(QString::fromLatin1(ressources::SkinAccessible));
+    ASSERT_TRUE(accessible.open(QIODevice::ReadOnly));
+    emplacements_.bitmapSkinAccessible = accessible.readAll(); // both built-in skins written
+    {
+        // The first start writes both built-in skins into the skins folder.
+        auto premier = creer();
+        ASSERT_TRUE(premier->Demarrer());
+        premier->Arreter();
+    }
+    // The player's skin lies in a folder of its own: the chooser still opens on the skins folder.
+    ASSERT_TRUE(QDir().mkpath(dossier_.filePath(u"mes-skins"_s)));
+    const QString peau = dossier_.filePath(u"mes-skins/Peau.bmp"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(ressources::SkinDefaut), peau));
+    ecrire(u"Skin", u"FileName", peau);
+    auto f = creer();
+    f->DefinirDialogues(nullptr); // the desktop's own dialog
+    ASSERT_TRUE(f->Demarrer());
+    f->fenetre().show();
+    // A first start on a German desktop speaks German.
+    ASSERT_EQ(f->reglages().langue, 3);
+    QString titre, dossier;
+    QStringList filtres, listes;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        titre = d->windowTitle();
+        filtres = d->nameFilters();
+        dossier = d->directory().absolutePath();
+        // The two built-in skins, listed as soon as the folder is read.
+        auto* modele = d->findChild<QFileSystemModel*>();
+        if (modele) {
+            const auto lister = [&] {
+                listes.clear();
+                const QModelIndex racine = modele->index(dossier);
+                for (int i = 0; i < modele->rowCount(racine); ++i)
+                    listes << modele->index(i, 0, racine).data().toString();
+                return listes.contains(QLatin1String(NomFichierSkinDefaut)) &&
+                       listes.contains(QLatin1String(NomFichierSkinAccessible));
+            };
+            // The checks below say what was missing, if anything.
+            static_cast<void>(QTest::qWaitFor(lister, 5000));
+        }
+        d->reject();
+    });
+    QTest::keyClick(&f->fenetre(), Qt::Key_F4);
+    EXPECT_EQ(titre, u"Skin auswählen");
+    EXPECT_EQ(filtres, QStringList{u"Skins (*.bmp)"_s});
+    EXPECT_EQ(dossier, QDir(emplacements_.dossierSkinDefaut).absolutePath());
+    EXPECT_TRUE(listes.contains(QLatin1String(NomFichierSkinDefaut)))
+        << listes.join(u' ').toStdString();
+    EXPECT_TRUE(listes.contains(QLatin1String(NomFichierSkinAccessible)));
+    EXPECT_TRUE(erreurs_.isEmpty());
 }
 
 // A widget holding a text of its own, as the Qt way has it: tr() in changeEvent.

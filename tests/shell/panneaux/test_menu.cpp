@@ -24,6 +24,7 @@ struct MenuTest : ::testing::Test {
         rappels.nouveauJeu = [this] { appels.push_back("nouveauJeu"); };
         rappels.choisirSkin = [this] { appels.push_back("choisirSkin"); };
         rappels.hallOfFame = [this] { appels.push_back("hallOfFame"); };
+        rappels.aide = [this] { appels.push_back("aide"); };
         rappels.pause = [this] { appels.push_back("pause"); };
         rappels.panique = [this] { appels.push_back("panique"); };
         rappels.sonChange = [this](bool actif) { appels.push_back(actif ? "son1" : "son0"); };
@@ -87,9 +88,10 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
         {"LienSon", {0, 192, 152, 13}, 11, false, 6},
         {"LienSkin", {0, 205, 152, 13}, 11, false, 6},
         {"LienHallOfFame", {0, 218, 152, 13}, 11, false, 6},
-        {"LabelAide3", {0, 231, 152, 11}, 11, true, 8},
-        {"LienPause", {0, 242, 152, 13}, 11, false, 6},
-        {"LienPanic", {0, 255, 152, 13}, 11, false, 6},
+        {"LienAide", {0, 231, 152, 13}, 11, false, 6},
+        {"LabelAide3", {0, 244, 152, 11}, 11, true, 8},
+        {"LienPause", {0, 255, 152, 13}, 11, false, 6},
+        {"LienPanic", {0, 268, 152, 13}, 11, false, 6},
         {"LabelRecord", {0, 285, 152, 13}, 11, false, 8},
         {"LabelRecordNom", {0, 298, 152, 13}, 11, true, 9},
         {"LabelRecordScore", {0, 311, 152, 13}, 11, true, 9},
@@ -151,6 +153,7 @@ TEST_F(MenuTest, EveryLanguageSetsItsCaptions) {
         {menu, "LienSon", &TextesLangue::lienSonOn},
         {menu, "LienSkin", &TextesLangue::lienSkin},
         {menu, "LienHallOfFame", &TextesLangue::lienHallOfFame},
+        {menu, "LienAide", &TextesLangue::lienAide},
         {menu, "LienPause", &TextesLangue::lienPause},
         {menu, "LienPanic", &TextesLangue::lienPanic},
         {menu, "LabelRecord", &TextesLangue::labelRecord},
@@ -276,8 +279,8 @@ TEST_F(MenuTest, PressesOnStaticTextsReachTheWindow) {
 
 TEST_F(MenuTest, NormalLinksHoverBoldWithTheCueAndBackOnLeave) {
     construire();
-    for (const char* nom :
-         {"LienNouveauJeu", "LienSon", "LienSkin", "LienHallOfFame", "LienPause", "LienPanic"}) {
+    for (const char* nom : {"LienNouveauJeu", "LienSon", "LienSkin", "LienHallOfFame", "LienAide",
+                            "LienPause", "LienPanic"}) {
         SCOPED_TRACE(nom);
         Lien* l = lien(nom);
         sons.clear();
@@ -356,9 +359,10 @@ TEST_F(MenuTest, LinksRunTheirCommands) {
         const char* lien;
         std::string appel;
     };
-    for (const Cas& c : {Cas{"LienNouveauJeu", "nouveauJeu"}, Cas{"LienSkin", "choisirSkin"},
-                         Cas{"LienHallOfFame", "hallOfFame"}, Cas{"LienPause", "pause"},
-                         Cas{"LienMenu", "pause"}, Cas{"LienPanic", "panique"}}) {
+    for (const Cas& c :
+         {Cas{"LienNouveauJeu", "nouveauJeu"}, Cas{"LienSkin", "choisirSkin"},
+          Cas{"LienHallOfFame", "hallOfFame"}, Cas{"LienAide", "aide"}, Cas{"LienPause", "pause"},
+          Cas{"LienMenu", "pause"}, Cas{"LienPanic", "panique"}}) {
         SCOPED_TRACE(c.lien);
         appels.clear();
         QTest::mouseClick(lien(c.lien), Qt::LeftButton);

@@ -341,7 +341,8 @@ TEST(DialogueSkin, ReturnsTheFullPathOfAnExistingBitmapOrNothing) {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
-            EXPECT_EQ(d->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+            EXPECT_EQ(d->nameFilters(), QStringList{"Skins (*.bmp)"});
+            EXPECT_EQ(d->windowTitle(), u"Choose a skin");
             // Selecting the bitmap shows its preview.
             auto* apercu = d->findChild<QLabel*>("ApercuSkin");
             EXPECT_NE(apercu, nullptr);

@@ -33,7 +33,7 @@ struct SaisieRecordTest : ::testing::Test {
             journal.push_back("menu");
             menu->DefinirRecord(nom, s);
         };
-        r.ouvrirAdresse = [this](const QUrl& u) { ouverts.push_back(u); };
+        r.envoyerMail = [this](const QUrl& u, int) { ouverts.push_back(u); };
         r.jouerSon = [this](Son s) { sons.push_back(s); };
         record = new PanneauSaisieRecord(&fenetre, r);
         const SkinInstalle skin = test::skinTest();

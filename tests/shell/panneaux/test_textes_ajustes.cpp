@@ -23,13 +23,15 @@ protected:
         ASSERT_TRUE(fenetre_->Demarrer());
         fenetre_->panneaux().AfficherMenu();
         fenetre_->panneauSaisieRecord()->Ouvrir({});
+        fenetre_->panneauAide(); // the help panel and the first level's hint, drawn in boxes too
         fenetre_->fenetre().show();
     }
 
-    // Every text control of the window: the menu, the record panel and the counter captions.
+    // Every text control of the window: the menu, the record panel, the help panel, the hint
+    // and the counter captions.
     QList<EtiquetteAjustee*> controles() const {
         QList<EtiquetteAjustee*> liste = fenetre_->fenetre().findChildren<EtiquetteAjustee*>();
-        EXPECT_GE(liste.size(), 30);
+        EXPECT_GE(liste.size(), 60);
         return liste;
     }
 

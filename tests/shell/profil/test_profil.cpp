@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the profile: movement keys, the hall of fame's table and lines, links, the store.
 #include "rules/Touches.h"
+#include "shell/profil/NomJoueur.h"
 #include "shell/profil/Profil.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ TEST(TouchesJeu, RefusedKeys) {
         {ActionTouche::Droite, {Qt::Key_F1, false}, RefusTouche::Reservee},
         {ActionTouche::Droite, {Qt::Key_F5, false}, RefusTouche::Reservee},
         {ActionTouche::Droite, {Qt::Key_F6, false}, RefusTouche::Reservee},
-        {ActionTouche::Droite, {Qt::Key_F7, false}, RefusTouche::Aucun},
+        {ActionTouche::Droite, {Qt::Key_F7, false}, RefusTouche::Reservee},
+        {ActionTouche::Droite, {Qt::Key_F8, false}, RefusTouche::Aucun},
         {ActionTouche::Rotation, {Qt::Key_Shift, false}, RefusTouche::Reservee},
         {ActionTouche::Rotation, {Qt::Key_CapsLock, false}, RefusTouche::Reservee},
         {ActionTouche::Rotation, {Qt::Key_NumLock, false}, RefusTouche::Reservee},
@@ -180,13 +182,15 @@ protected:
         return magasin().lireTexte(section, cle);
     }
     GestionProfil gestion() {
-        GestionProfil g([this] { return magasin(); }, [this] { return maintenant_; });
+        GestionProfil g([this] { return magasin(); }, [this] { return maintenant_; },
+                        [this] { return nomSysteme_; });
         g.Charger(magasin());
         return g;
     }
 
     QTemporaryDir dossier_;
     QDateTime maintenant_ = Jour(2).addMSecs(123);
+    QString nomSysteme_ = u"Camille Martin"_s; // the account's name
 };
 
 TEST_F(ProfilTest, NothingStoredGivesTheDefaults) {
@@ -294,10 +298,94 @@ TEST_F(ProfilTest, ADamagedTableLosesOnlyItsDamagedLines) {
     ASSERT_TRUE(g.PartieTerminee(10, 1, false));
     EXPECT_EQ(lire(u"HallOfFame", u"1"), u"950|3|2026-03-02T10:00:00Z|Cy");
     EXPECT_EQ(lire(u"HallOfFame", u"2"), u"900|9|2026-03-01T10:00:00Z|Ana");
-    EXPECT_EQ(lire(u"HallOfFame", u"3"), u"10|1|2026-03-02T20:15:07Z|");
+    EXPECT_EQ(lire(u"HallOfFame", u"3"), u"10|1|2026-03-02T20:15:07Z|Camille%20Martin");
     EXPECT_TRUE(lire(u"HallOfFame", u"4").isEmpty());
     EXPECT_TRUE(lire(u"HallOfFame", u"5").isEmpty());
     EXPECT_TRUE(lire(u"HallOfFame", u"11").isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names in the hall of fame
+
+TEST(NomJoueur, PromptsOfEveryLanguageAndBlanksAreNoName) {
+    const struct {
+        QString nom;
+        bool aucun;
+    } cas[] = {
+        {u""_s, true},
+        {u"   "_s, true},
+        {u"Your name"_s, true},
+        {u"Votre nom"_s, true},
+        {u" votre NOM "_s, true},
+        {u"Ihr Name"_s, true},
+        {u"Je naam"_s, true},
+        {u"Tu nombre"_s, true},
+        {u"O seu nome"_s, true},
+        {u"Il tuo nome"_s, true},
+        // What the name box held in earlier versions, which stores still hold.
+        {u"Ihr name"_s, true},
+        {u"Uw naam"_s, true},
+        {u"Su nombre"_s, true},
+        {u"Seu nome"_s, true},
+        {u"Il vostro nome"_s, true},
+        {u"Ana"_s, false},
+        {u"Your name 2"_s, false},
+        {u"Nome"_s, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(nomParDefaut(c.nom), c.aucun) << c.nom.toStdString();
+}
+
+TEST(NomJoueur, TheAccountsFullNameElseItsLogin) {
+    const struct {
+        const char16_t* login;
+        const char16_t* gecos;
+        const char16_t* nom;
+    } cas[] = {
+        {u"camille", u"Camille Martin,Room 12,555-0100,,", u"Camille Martin"},
+        {u"camille", u"Camille Martin", u"Camille Martin"},
+        {u"camille", u"", u"camille"},
+        {u"camille", u",,,", u"camille"},             // adduser's empty fields
+        {u"camille", u"&,,,", u"Camille"},            // "&" is the login with a capital
+        {u"ana", u"  Ana \t Lima\x01 ", u"Ana Lima"}, // control characters and blanks tidied
+        {u"", u"", u""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(nomDuCompte(QString::fromUtf16(c.login), QString::fromUtf16(c.gecos)),
+                  QString::fromUtf16(c.nom))
+            << QString::fromUtf16(c.gecos).toStdString();
+}
+
+TEST_F(ProfilTest, GamesUnderNoNameAreFiledUnderTheAccountsName) {
+    // Stored by earlier versions: the prompt and an empty name, beside a real one.
+    ecrire(u"HallOfFame", u"1", u"900|9|2026-03-01T10:00:00Z|Your%20name"_s);
+    ecrire(u"HallOfFame", u"2", u"800|8|2026-03-01T11:00:00Z|"_s);
+    ecrire(u"HallOfFame", u"3", u"700|7|2026-03-01T12:00:00Z|Ana"_s);
+    ecrire(u"Record", u"Name", u"Votre nom"_s);
+    GestionProfil g = gestion();
+    QStringList noms;
+    for (const auto& e : g.profil().hallOfFame.entrees()) noms << e.nom;
+    EXPECT_EQ(noms, (QStringList{u"Camille Martin"_s, u"Camille Martin"_s, u"Ana"_s}));
+    // The record holder keeps the name as it was entered.
+    EXPECT_EQ(g.profil().nomRecord, u"Votre nom");
+
+    // A game ended under the prompt enters under the account's name.
+    ASSERT_TRUE(g.PartieTerminee(600, 6, false));
+    EXPECT_EQ(lire(u"HallOfFame", u"4"), u"600|6|2026-03-02T20:15:07Z|Camille%20Martin");
+    // A record confirmed with the prompt in the box: the record keeps it, the table does not.
+    ASSERT_FALSE(g.PartieTerminee(1000, 10, true));
+    ASSERT_TRUE(g.NomRecordSaisi(u"Ihr Name"_s, true));
+    EXPECT_EQ(lire(u"HallOfFame", u"1"), u"1000|10|2026-03-02T20:15:07Z|Camille%20Martin");
+    EXPECT_EQ(g.profil().nomRecord, u"Ihr Name");
+    // A real name stays.
+    ASSERT_FALSE(g.PartieTerminee(1100, 11, true));
+    ASSERT_TRUE(g.NomRecordSaisi(u"Bob"_s, true));
+    EXPECT_EQ(lire(u"HallOfFame", u"1"), u"1100|11|2026-03-02T20:15:07Z|Bob");
+
+    // With no name from the system either, the game keeps what was entered.
+    nomSysteme_.clear();
+    GestionProfil sansNom = gestion();
+    ASSERT_TRUE(sansNom.PartieTerminee(650, 6, false));
+    EXPECT_EQ(lire(u"HallOfFame", u"6"), u"650|6|2026-03-02T20:15:07Z|Votre%20nom");
 }
 
 // Each entry keeps its replay beside the table, named after the game's end, score and level;

@@ -3,6 +3,7 @@
 // Tests of the translated texts: every caption and table entry per language as the catalogues
 // give it, messages, mail texts.
 #include "shell/textes/Textes.h"
+#include "shell/textes/TextesAide.h"
 #include "shell/textes/TextesProfil.h"
 #include "tests/shell/textes/ImpressionQString.h"
 
@@ -48,6 +49,11 @@ const Controle Controles[] = {
     {"texteErreurRegistre", &TextesLangue::texteErreurRegistre, {u"La partie sauvegardée n'a pas pu être lue et a été remise à zéro.", u"The saved game could not be read and has been reset.", u"Das gespeicherte Spiel konnte nicht gelesen werden und wurde zurückgesetzt.", u"Het opgeslagen spel kon niet worden gelezen en is gewist.", u"No se pudo leer la partida guardada y se ha borrado.", u"Não foi possível ler o jogo guardado, que foi apagado.", u"Non è stato possibile leggere la partita salvata, che è stata azzerata."}},
     {"texteErreurSkin", &TextesLangue::texteErreurSkin, {u"Ce skin n'a pas pu être chargé\u00a0: le skin par défaut le remplace.", u"This skin could not be loaded; the default skin is used instead.", u"Dieser Skin konnte nicht geladen werden; stattdessen wird der Standard-Skin verwendet.", u"Deze skin kon niet worden geladen; in plaats daarvan wordt de standaardskin gebruikt.", u"No se pudo cargar esta skin; se usa la predeterminada en su lugar.", u"Não foi possível carregar esta skin; é usada a predefinida.", u"Impossibile caricare questa skin: al suo posto viene usata quella predefinita."}},
     {"annuler", &TextesLangue::annuler, {u"Annuler", u"Cancel", u"Abbrechen", u"Annuleren", u"Cancelar", u"Cancelar", u"Annulla"}},
+    {"lienAide", &TextesLangue::lienAide, {u"Aide • F7", u"Help • F7", u"Hilfe • F7", u"Help • F7", u"Ayuda • F7", u"Ajuda • F7", u"Aiuto • F7"}},
+    {"mailImpossible", &TextesLangue::mailImpossible, {u"Aucun logiciel de messagerie n'a pu être ouvert. Copiez ce message et envoyez-le vous-même par e-mail.", u"No mail program could be opened. Copy this message and send it by e-mail yourself.", u"Es konnte kein E-Mail-Programm geöffnet werden. Kopieren Sie diese Nachricht und senden Sie sie selbst per E-Mail.", u"Er kon geen e-mailprogramma worden geopend. Kopieer dit bericht en stuur het zelf per e-mail.", u"No se pudo abrir ningún programa de correo. Copia este mensaje y envíalo tú mismo por correo electrónico.", u"Não foi possível abrir um programa de e-mail. Copie esta mensagem e envie-a por e-mail.", u"Non è stato possibile aprire un programma di posta. Copia questo messaggio e invialo tu via e-mail."}},
+    {"mailDestinataire", &TextesLangue::mailDestinataire, {u"À\u00a0: %1", u"To: %1", u"An: %1", u"Aan: %1", u"Para: %1", u"Para: %1", u"A: %1"}},
+    {"mailSujet", &TextesLangue::mailSujet, {u"Objet\u00a0: %1", u"Subject: %1", u"Betreff: %1", u"Onderwerp: %1", u"Asunto: %1", u"Assunto: %1", u"Oggetto: %1"}},
+    {"copier", &TextesLangue::copier, {u"Copier", u"Copy", u"Kopieren", u"Kopiëren", u"Copiar", u"Copiar", u"Copia"}},
     {"messagePause", &TextesLangue::messagePause, {u"Pause", u"Paused", u"Pause", u"Pauze", u"Pausa", u"Pausa", u"Pausa"}},
     {"messagePerdu", &TextesLangue::messagePerdu, {u"Perdu\u202f!", u"Game over!", u"Verloren!", u"Verloren!", u"¡Has perdido!", u"Perdeu!", u"Hai perso!"}},
 };
@@ -154,7 +160,6 @@ const ControleProfil ControlesProfil[] = {
     {"annuler", [](const TextesProfil& t) { return t.annuler; }, {u"Annuler", u"Cancel", u"Abbrechen", u"Annuleren", u"Cancelar", u"Cancelar", u"Annulla"}},
     {"titreHallOfFame", [](const TextesProfil& t) { return t.titreHallOfFame; }, {u"Tableau des records", u"Hall of Fame", u"Bestenliste", u"Topscores", u"Tabla de récords", u"Quadro de honra", u"Albo d'oro"}},
     {"niveauDate", [](const TextesProfil& t) { return t.niveauDate; }, {u"niveau %1 · %2", u"level %1 · %2", u"Level %1 · %2", u"niveau %1 · %2", u"nivel %1 · %2", u"nível %1 · %2", u"livello %1 · %2"}},
-    {"formatDate", [](const TextesProfil& t) { return t.formatDate; }, {u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd.MM.yyyy", u"dd-MM-yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy", u"dd/MM/yyyy"}},
     {"aucunePartie", [](const TextesProfil& t) { return t.aucunePartie; }, {u"Aucune partie pour l'instant", u"No games yet", u"Noch keine Spiele", u"Nog geen spellen", u"Aún no hay partidas", u"Ainda não há jogos", u"Nessuna partita per ora"}},
     {"lienHallOfFameWeb", [](const TextesProfil& t) { return t.lienHallOfFameWeb; }, {u"Records en ligne", u"Online hall of fame", u"Bestenliste online", u"Topscores online", u"Récords en línea", u"Recordes online", u"Record online"}},
     {"lienFermer", [](const TextesProfil& t) { return t.lienFermer; }, {u"Fermer • F5", u"Close • F5", u"Schließen • F5", u"Sluiten • F5", u"Cerrar • F5", u"Fechar • F5", u"Chiudi • F5"}},
@@ -169,6 +174,46 @@ TEST(Textes, KeysAndHallOfFameTextsInEveryLanguage) {
     // Any other number gets the first language's texts.
     EXPECT_EQ(textesProfil(0).titreTouches, textesProfil(1).titreTouches);
     EXPECT_EQ(textesProfil(DerniereLangue + 1).lienFermer, textesProfil(1).lienFermer);
+}
+
+// The help panel's and the hint's texts as the catalogues give them.
+// clang-format off
+const struct {
+    const char* nom;
+    QString TextesAide::*champ;
+    std::array<const char16_t*, NombreLangues> attendu;
+} ControlesAide[] = {
+    {"indiceDemarrer", &TextesAide::indiceDemarrer, {u"Appuyez sur une touche pour jouer", u"Press any key to start", u"Beliebige Taste zum Starten", u"Druk op een toets om te starten", u"Pulsa una tecla para empezar", u"Prima uma tecla para começar", u"Premi un tasto per iniziare"}},
+    {"indiceTouches", &TextesAide::indiceTouches, {u"F1\u00a0: menu · F7\u00a0: aide", u"F1: menu · F7: help", u"F1: Menü · F7: Hilfe", u"F1: menu · F7: help", u"F1: menú · F7: ayuda", u"F1: menu · F7: ajuda", u"F1: menu · F7: aiuto"}},
+    {"titre", &TextesAide::titre, {u"Comment jouer", u"How to play", u"Spielanleitung", u"Zo speel je", u"Cómo jugar", u"Como jogar", u"Come si gioca"}},
+    {"but", &TextesAide::but, {u"Alignez 4 cases d'une même couleur, en ligne, en colonne ou en diagonale, pour les effacer.\nEffacez tous les smileys pour finir le niveau.", u"Line up 4 of one color across, down or diagonally to clear them.\nClear every smiley to finish the level.", u"Reihen Sie 4 Felder einer Farbe waagrecht, senkrecht oder diagonal auf, um sie aufzulösen.\nEntfernen Sie alle Smileys, um das Level zu schaffen.", u"Zet 4 vakjes van één kleur op een rij, horizontaal, verticaal of diagonaal, om ze weg te spelen.\nVerwijder alle smileys om het niveau te halen.", u"Alinea 4 casillas de un color en horizontal, vertical o diagonal para eliminarlas.\nElimina todos los smileys para superar el nivel.", u"Alinhe 4 casas da mesma cor na horizontal, vertical ou diagonal para as eliminar.\nElimine todos os smileys para passar o nível.", u"Allinea 4 caselle dello stesso colore in orizzontale, verticale o diagonale per eliminarle.\nElimina tutti gli smiley per superare il livello."}},
+    {"deplacer", &TextesAide::deplacer, {u"Déplacer", u"Move", u"Bewegen", u"Verplaatsen", u"Mover", u"Mover", u"Sposta"}},
+    {"tourner", &TextesAide::tourner, {u"Tourner", u"Rotate", u"Drehen", u"Draaien", u"Girar", u"Rodar", u"Ruota"}},
+    {"descendre", &TextesAide::descendre, {u"Descendre", u"Drop", u"Fallen lassen", u"Laten vallen", u"Bajar", u"Descer", u"Fai cadere"}},
+    {"pauseMenu", &TextesAide::pauseMenu, {u"Pause, menu", u"Pause, menu", u"Pause, Menü", u"Pauze, menu", u"Pausa, menú", u"Pausa, menu", u"Pausa, menu"}},
+    {"nouvellePartie", &TextesAide::nouvellePartie, {u"Nouvelle partie", u"New game", u"Neues Spiel", u"Nieuw spel", u"Nueva partida", u"Novo jogo", u"Nuova partita"}},
+    {"son", &TextesAide::son, {u"Son on/off", u"Sound on/off", u"Ton an/aus", u"Geluid aan/uit", u"Sonido sí/no", u"Som on/off", u"Audio sì/no"}},
+    {"skin", &TextesAide::skin, {u"Skin", u"Skin", u"Skin", u"Skin", u"Skin", u"Skin", u"Skin"}},
+    {"hallOfFame", &TextesAide::hallOfFame, {u"Records", u"Hall of fame", u"Bestenliste", u"Topscores", u"Récords", u"Recordes", u"Albo d'oro"}},
+    {"touches", &TextesAide::touches, {u"Vos touches", u"Your keys", u"Eigene Tasten", u"Je toetsen", u"Tus teclas", u"As suas teclas", u"I tuoi tasti"}},
+    {"aide", &TextesAide::aide, {u"Aide", u"Help", u"Hilfe", u"Help", u"Ayuda", u"Ajuda", u"Aiuto"}},
+    {"panique", &TextesAide::panique, {u"Cacher le jeu", u"Hide the game", u"Spiel verstecken", u"Spel verbergen", u"Ocultar el juego", u"Esconder o jogo", u"Nascondi il gioco"}},
+    {"zoom", &TextesAide::zoom, {u"Zoom", u"Zoom", u"Zoom", u"Zoomen", u"Zoom", u"Zoom", u"Zoom"}},
+    {"toucheEntree", &TextesAide::toucheEntree, {u"Entrée", u"Enter", u"Enter", u"Enter", u"Intro", u"Enter", u"Invio"}},
+    {"toucheEchap", &TextesAide::toucheEchap, {u"Échap", u"Esc", u"Esc", u"Esc", u"Esc", u"Esc", u"Esc"}},
+    {"touchesZoom", &TextesAide::touchesZoom, {u"Ctrl +/−/0", u"Ctrl +/−/0", u"Strg +/−/0", u"Ctrl +/−/0", u"Ctrl +/−/0", u"Ctrl +/−/0", u"Ctrl +/−/0"}},
+    {"manette", &TextesAide::manette, {u"Manette\u00a0: croix ou stick pour déplacer, A pour tourner, Start pour la pause.", u"Gamepad: d-pad or stick to move, A to rotate, Start to pause.", u"Gamepad: Steuerkreuz oder Stick zum Bewegen, A zum Drehen, Start für Pause.", u"Gamepad: d-pad of stick om te bewegen, A om te draaien, Start voor pauze.", u"Mando: cruceta o stick para mover, A para girar, Start para pausar.", u"Comando: direcional ou analógico para mover, A para rodar, Start para pausa.", u"Gamepad: croce o levetta per spostare, A per ruotare, Start per la pausa."}},
+    {"lienFermer", &TextesAide::lienFermer, {u"Fermer • F7", u"Close • F7", u"Schließen • F7", u"Sluiten • F7", u"Cerrar • F7", u"Fechar • F7", u"Chiudi • F7"}},
+};
+// clang-format on
+
+TEST(Textes, HelpTextsInEveryLanguage) {
+    for (const auto& c : ControlesAide)
+        for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue)
+            EXPECT_EQ(textesAide(langue).*c.champ, QStringView(c.attendu[langue - 1]).toString())
+                << c.nom << ", language " << langue;
+    // Any other number gets the first language's texts.
+    EXPECT_EQ(textesAide(0).titre, textesAide(1).titre);
 }
 
 } // namespace

@@ -101,8 +101,6 @@ struct SkinInstalle {
     }
     // Sprite shown for a cell code, or nullptr when the cell shows only the background.
     const QImage* spritePourCode(int code, bool apercu = false) const;
-    // The skin pixels behind a window rectangle, for the panels' background pictures.
-    QImage fondSous(const QRect& zoneFenetre) const;
 
     bool operator==(const SkinInstalle&) const = default;
 };

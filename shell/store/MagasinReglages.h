@@ -83,9 +83,6 @@ public:
 
     QString chemin() const { return chemin_; }
 
-    // Lets the next failure be reported again (the report is once per process otherwise).
-    static void oublierEchecSignale();
-
 private:
     MagasinReglages() = default;
     void signalerEchec(const QString& raison) const;

@@ -59,7 +59,7 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
               if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
           }),
       panique_(
-          this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
+          this, [this] { PanicDesactiver(); }, [this] { Quitter(); }) {
     setWindowTitle(QStringLiteral("Joyfall2"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -96,7 +96,7 @@ bool FenetreJeu::FenetreActive() const {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void FenetreJeu::FormPaint() {
+void FenetreJeu::RedessinerTout() {
     vue_.ComposerTout(size());
     icones_.Normaliser();
     update();
@@ -159,7 +159,7 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
 void FenetreJeu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     montree_ = true;
-    FormPaint();
+    RedessinerTout();
 }
 
 // Qt repaints a whole focusable window when it gains or loses the focus. Here that would send
@@ -183,15 +183,15 @@ void FenetreJeu::JouerSon(Son son) {
 // ---------------------------------------------------------------------------------------------
 // Title-bar icons
 
-void FenetreJeu::PaintBoxIconMenuClick() {
+void FenetreJeu::BasculerMenu() {
     jeu().BasculerMenu();
 }
 
-void FenetreJeu::PaintBoxIconReduceClick() {
+void FenetreJeu::Reduire() {
     PanicActiver({});
 }
 
-void FenetreJeu::PaintBoxIconQuitClick() {
+void FenetreJeu::Quitter() {
     close();
 }
 
@@ -202,10 +202,10 @@ void FenetreJeu::TickClignotement() {
 void FenetreJeu::Commande(int touche) {
     switch (touche) {
     case VK_ESCAPE:
-        PaintBoxIconReduceClick();
+        Reduire();
         break;
     case VK_F1:
-        PaintBoxIconMenuClick();
+        BasculerMenu();
         break;
     default:
         break; // the shell's commands

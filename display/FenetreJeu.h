@@ -67,7 +67,7 @@ public:
     void AppliquerSkin(const SkinInstalle& skin);
 
     // The full repaint: skin, every cell, the next piece, the five displays, normal icons.
-    void FormPaint();
+    void RedessinerTout();
 
     // Zoom (display/Zoom.h): the player's choice, 0 (automatic, for the window's screen) or a
     // factor 1..4, and the factor shown, never so large that the window would not fit within
@@ -86,10 +86,11 @@ public:
     IconesTitre& icones() { return icones_; }
     const IconesTitre& icones() const { return icones_; }
 
-    // Handlers shared by the icons, the menu links and the command keys.
-    void PaintBoxIconMenuClick();
-    void PaintBoxIconReduceClick();
-    void PaintBoxIconQuitClick();
+    // What the title-bar icons do, shared with the menu's links and the command keys: open or
+    // close the menu (a pause), hide the game (panic), close the window.
+    void BasculerMenu();
+    void Reduire();
+    void Quitter();
 
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
@@ -159,10 +160,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    // Dragging: a press, move and release on any surface that drags the window.
-    void FormMouseDown(QPoint global);
-    void FormMouseMove(QPoint global, Qt::MouseButtons boutons);
-    void FormMouseUp();
     // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
     // the window), so the key handler and every filter of the game take it as the keyboard's.
     // Nothing while the window is not the active window, as for the keyboard.

@@ -75,7 +75,7 @@ struct SkinInstalle {
 
     std::array<QImage, ColonnesSprites * LignesSprites> spritesCases; // see sprite()
 
-    std::array<QRect, 3> icones;        // PaintBoxIconMenu, ..Reduce, ..Quit (index IconeTitre)
+    std::array<QRect, 3> icones;        // menu, reduce, quit icons (index IconeTitre)
     std::array<QImage, 9> imagesIcones; // menu normal/hover/click, reduce.., quit..
 
     std::array<QColor, 9> couleursTexte; // TextColor1..9

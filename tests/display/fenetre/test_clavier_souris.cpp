@@ -25,7 +25,7 @@ TEST(CodeToucheVirtuelle, TranslatesTheGameKeys) {
         {Qt::Key_Right, {}, VK_RIGHT},
         {Qt::Key_Up, {}, VK_UP},
         {Qt::Key_Down, {}, VK_DOWN},
-        // The pad with Num Lock: its digits; without: the arrows and Clear, as Windows has them.
+        // The pad with Num Lock: its digits; without: its arrows and Clear.
         {Qt::Key_2, pave, VK_NUMPAD2},
         {Qt::Key_4, pave, VK_NUMPAD4},
         {Qt::Key_5, pave, VK_NUMPAD5},

@@ -26,11 +26,13 @@ bool surWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The rules' ports: the window's own, but the panels and the store it was given.
-Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
-    return Hote(fenetre, fenetre, fenetre,
-                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(fenetre),
-                services.stockage ? *services.stockage : static_cast<StockagePartie&>(fenetre),
+// The rules' ports: the board, the sound and the waiting are the window's, the counters its
+// view's; the panels and the store those it was given, or none.
+Hote portsFenetre(FenetreJeu& fenetre, AffichageCompteurs& compteurs, SansPanneaux& sansPanneaux,
+                  const ServicesFenetre& services) {
+    return Hote(fenetre, compteurs, fenetre,
+                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(sansPanneaux),
+                services.stockage ? *services.stockage : static_cast<StockagePartie&>(sansPanneaux),
                 fenetre);
 }
 
@@ -39,7 +41,7 @@ Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
 FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre services,
                        QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
-      session_(portsFenetre(*this, services), graine), sons_(sons),
+      session_(portsFenetre(*this, vue_, sansPanneaux_, services), graine), sons_(sons),
       transparentHorsContour_(surWayland()), deplacementParCompositeur_(surWayland()),
       vue_(session_.jeu().Etat(),
            RappelsVue{[this] { return session_.EnDistribution(); },
@@ -60,6 +62,7 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
           }),
       panique_(
           this, [this] { PanicDesactiver(); }, [this] { Quitter(); }) {
+    sansPanneaux_.commande = [this](int touche) { Commande(touche); };
     setWindowTitle(QStringLiteral("Joyfall2"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -100,31 +103,6 @@ void FenetreJeu::RedessinerTout() {
     vue_.ComposerTout(size());
     icones_.Normaliser();
     update();
-}
-
-// The rules' drawing ports, drawn by the view.
-void FenetreJeu::DessinerCase(int x, int y) {
-    vue_.DessinerCase(x, y);
-}
-
-void FenetreJeu::AfficherNiveau() {
-    vue_.AfficherNiveau();
-}
-
-void FenetreJeu::AfficherSmileys() {
-    vue_.AfficherSmileys();
-}
-
-void FenetreJeu::AfficherScore() {
-    vue_.AfficherScore();
-}
-
-void FenetreJeu::AfficherChrono() {
-    vue_.AfficherChrono();
-}
-
-void FenetreJeu::AfficherMessage() {
-    vue_.AfficherMessage();
 }
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {

@@ -128,6 +128,23 @@ TEST_F(ClavierInPlay, TheFirstKeyStartsTheLevelThenTheArrowsMove) {
     EXPECT_FALSE(fenetre->panneau);
 }
 
+// A window given no panels and no store (SansPanneaux) runs the command keys itself: F1
+// pauses the game, Escape hides it.
+TEST(FenetreSansPanneaux, RunsTheCommandKeysItself) {
+    application();
+    FenetreJeu fenetre(1234);
+    fenetre.AppliquerSkin(SkinDefaut::instance().installe);
+    fenetre.panique().DefinirZoneDisponible(false);
+    const EtatJeu& etat = fenetre.jeu().Etat();
+    fenetre.jeu().InitJeu(false, 0, 0);
+    fenetre.jeu().FormKeyDown(VK_LEFT, 0); // starts the level
+    ASSERT_FALSE(etat.EnPause);
+    EXPECT_TRUE(fenetre.jeu().FormKeyDown(VK_F1, 0));
+    EXPECT_TRUE(etat.EnPause);
+    EXPECT_TRUE(fenetre.jeu().FormKeyDown(VK_ESCAPE, 0));
+    EXPECT_TRUE(fenetre.panique().EnPanique());
+}
+
 TEST_F(ClavierInPlay, LockKeysDoNotStartTheLevel) {
     for (int cle : {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock}) touche(cle);
     touche(Qt::Key_A, Qt::ShiftModifier);

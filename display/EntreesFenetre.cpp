@@ -15,25 +15,7 @@
 namespace joyfall {
 
 // ---------------------------------------------------------------------------------------------
-// Dragging
-
-void FenetreJeu::FormMouseDown(QPoint global) {
-    deplacement_ = true;
-    origineDeplacement_ = global - pos();
-}
-
-void FenetreJeu::FormMouseMove(QPoint global, Qt::MouseButtons boutons) {
-    // A drag lasts while a button is held, whatever became of its release (delivered elsewhere,
-    // or lost): a move with every button up ends it.
-    if (boutons == Qt::NoButton) deplacement_ = false;
-    if (deplacement_) move(global - origineDeplacement_);
-    icones_.Normaliser();
-    if (crochets_) crochets_->SurvolSurface();
-}
-
-void FenetreJeu::FormMouseUp() {
-    deplacement_ = false;
-}
+// Dragging: a press, move and release on any surface that drags the window.
 
 void FenetreJeu::mousePressEvent(QMouseEvent* event) {
     // Wayland lets no window place itself: there the compositor moves it, and it alone knows
@@ -45,15 +27,21 @@ void FenetreJeu::mousePressEvent(QMouseEvent* event) {
         deplacement_ = false;
         return;
     }
-    FormMouseDown(event->globalPosition().toPoint());
+    deplacement_ = true;
+    origineDeplacement_ = event->globalPosition().toPoint() - pos();
 }
 
 void FenetreJeu::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->globalPosition().toPoint(), event->buttons());
+    // A drag lasts while a button is held, whatever became of its release (delivered elsewhere,
+    // or lost): a move with every button up ends it.
+    if (event->buttons() == Qt::NoButton) deplacement_ = false;
+    if (deplacement_) move(event->globalPosition().toPoint() - origineDeplacement_);
+    icones_.Normaliser();
+    if (crochets_) crochets_->SurvolSurface();
 }
 
 void FenetreJeu::mouseReleaseEvent(QMouseEvent*) {
-    FormMouseUp();
+    deplacement_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,11 +26,13 @@ bool surWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The rules' ports: the window's own, but the panels and the store it was given.
-Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
-    return Hote(fenetre, fenetre, fenetre,
-                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(fenetre),
-                services.stockage ? *services.stockage : static_cast<StockagePartie&>(fenetre),
+// The rules' ports: the board, the sound and the waiting are the window's, the counters its
+// view's; the panels and the store those it was given, or none.
+Hote portsFenetre(FenetreJeu& fenetre, AffichageCompteurs& compteurs, SansPanneaux& sansPanneaux,
+                  const ServicesFenetre& services) {
+    return Hote(fenetre, compteurs, fenetre,
+                services.panneaux ? *services.panneaux : static_cast<Panneaux&>(sansPanneaux),
+                services.stockage ? *services.stockage : static_cast<StockagePartie&>(sansPanneaux),
                 fenetre);
 }
 
@@ -39,7 +41,7 @@ Hote portsFenetre(FenetreJeu& fenetre, const ServicesFenetre& services) {
 FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre services,
                        QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), crochets_(services.crochets),
-      session_(portsFenetre(*this, services), graine), sons_(sons),
+      session_(portsFenetre(*this, vue_, sansPanneaux_, services), graine), sons_(sons),
       transparentHorsContour_(surWayland()), deplacementParCompositeur_(surWayland()),
       vue_(session_.jeu().Etat(),
            RappelsVue{[this] { return session_.EnDistribution(); },
@@ -59,7 +61,8 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
               if (panique_.EnPanique() && !isMinimized()) PanicDesactiver();
           }),
       panique_(
-          this, [this] { PanicDesactiver(); }, [this] { PaintBoxIconQuitClick(); }) {
+          this, [this] { PanicDesactiver(); }, [this] { Quitter(); }) {
+    sansPanneaux_.commande = [this](int touche) { Commande(touche); };
     setWindowTitle(QStringLiteral("Joyfall2"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -96,35 +99,10 @@ bool FenetreJeu::FenetreActive() const {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void FenetreJeu::FormPaint() {
+void FenetreJeu::RedessinerTout() {
     vue_.ComposerTout(size());
     icones_.Normaliser();
     update();
-}
-
-// The rules' drawing ports, drawn by the view.
-void FenetreJeu::DessinerCase(int x, int y) {
-    vue_.DessinerCase(x, y);
-}
-
-void FenetreJeu::AfficherNiveau() {
-    vue_.AfficherNiveau();
-}
-
-void FenetreJeu::AfficherSmileys() {
-    vue_.AfficherSmileys();
-}
-
-void FenetreJeu::AfficherScore() {
-    vue_.AfficherScore();
-}
-
-void FenetreJeu::AfficherChrono() {
-    vue_.AfficherChrono();
-}
-
-void FenetreJeu::AfficherMessage() {
-    vue_.AfficherMessage();
 }
 
 QString FenetreJeu::TexteMessage(EtatMessage etat) const {
@@ -159,7 +137,7 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
 void FenetreJeu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     montree_ = true;
-    FormPaint();
+    RedessinerTout();
 }
 
 // Qt repaints a whole focusable window when it gains or loses the focus. Here that would send
@@ -183,15 +161,15 @@ void FenetreJeu::JouerSon(Son son) {
 // ---------------------------------------------------------------------------------------------
 // Title-bar icons
 
-void FenetreJeu::PaintBoxIconMenuClick() {
+void FenetreJeu::BasculerMenu() {
     jeu().BasculerMenu();
 }
 
-void FenetreJeu::PaintBoxIconReduceClick() {
+void FenetreJeu::Reduire() {
     PanicActiver({});
 }
 
-void FenetreJeu::PaintBoxIconQuitClick() {
+void FenetreJeu::Quitter() {
     close();
 }
 
@@ -202,10 +180,10 @@ void FenetreJeu::TickClignotement() {
 void FenetreJeu::Commande(int touche) {
     switch (touche) {
     case VK_ESCAPE:
-        PaintBoxIconReduceClick();
+        Reduire();
         break;
     case VK_F1:
-        PaintBoxIconMenuClick();
+        BasculerMenu();
         break;
     default:
         break; // the shell's commands

@@ -13,6 +13,7 @@
 #include "rules/Aleatoire.h"
 #include "rules/Hote.h"
 #include "rules/Jeu.h"
+#include "rules/SansPanneaux.h"
 #include "skin/SkinInstalle.h"
 
 #include <array>
@@ -36,15 +37,15 @@ namespace joyfall {
 
 class Manette;
 
-// The window holds the game and is its host. The shell gives it, at construction, its menu and
-// record panels, its settings store and a few hooks (languages, the player's keys, the zoom it
-// keeps); the defaults here are what a bare window does without them (the display tests).
+// The window shows the game its session runs and takes the player's input. Of the rules' ports
+// it is the board's, the sound's and the waiting's; the counters are its board view's. The
+// shell gives it, at construction, its menu and record panels, its settings store and a few
+// hooks (languages, the player's keys, the zoom it keeps); without them a bare window (the
+// display tests) has no panels and no store (SansPanneaux), its own commands, French messages
+// and the default keys.
 class FenetreJeu : public QWidget,
                    public DessinPlateau,
-                   public AffichageCompteurs,
                    public SortieSon,
-                   public Panneaux,
-                   public StockagePartie,
                    public EnvironnementFenetre {
     Q_OBJECT
 
@@ -67,7 +68,7 @@ public:
     void AppliquerSkin(const SkinInstalle& skin);
 
     // The full repaint: skin, every cell, the next piece, the five displays, normal icons.
-    void FormPaint();
+    void RedessinerTout();
 
     // Zoom (display/Zoom.h): the player's choice, 0 (automatic, for the window's screen) or a
     // factor 1..4, and the factor shown, never so large that the window would not fit within
@@ -86,10 +87,11 @@ public:
     IconesTitre& icones() { return icones_; }
     const IconesTitre& icones() const { return icones_; }
 
-    // Handlers shared by the icons, the menu links and the command keys.
-    void PaintBoxIconMenuClick();
-    void PaintBoxIconReduceClick();
-    void PaintBoxIconQuitClick();
+    // What the title-bar icons do, shared with the menu's links and the command keys: open or
+    // close the menu (a pause), hide the game (panic), close the window.
+    void BasculerMenu();
+    void Reduire();
+    void Quitter();
 
     // Panic: hide behind a notification-area icon (or minimise where there is none).
     void PanicActiver(const QString& bulle = {});
@@ -111,22 +113,19 @@ public:
     // first picture is on screen; their keys go where the keyboard's go.
     void DefinirManette(Manette* manette);
 
-    // The window's own commands: Escape hides the game, F1 opens or closes the menu.
-    void Commande(int touche) override;
+    // The window's own commands: Escape hides the game, F1 opens or closes the menu. Those of a
+    // bare window; the shell gives back those it does not take itself.
+    void Commande(int touche);
 
 signals:
     // A cell or display changed on screen (tests count the small repaints).
     void zoneRedessinee(QRect zone);
 
 protected:
-    // The ports the rules call through (see rules/Hote.h): the board, displays, sound, waiting.
-    // The board and the displays are the view's.
-    void DessinerCase(int x, int y) override;
-    void AfficherNiveau() override;
-    void AfficherSmileys() override;
-    void AfficherScore() override;
-    void AfficherChrono() override;
-    void AfficherMessage() override;
+    // The ports the rules call through (see rules/Hote.h): the board, sound, waiting. The cells
+    // are drawn by the view; the display ticks go to the session (the smileys' faces) and to
+    // the shell (the menu's blinking).
+    void DessinerCase(int x, int y) override { vue_.DessinerCase(x, y); }
     void JouerSon(Son son) override;
     void Delay(int ms) override;
     bool FenetreVisible() const override;
@@ -135,17 +134,6 @@ protected:
     bool SupprRandom() const override { return vue_.skin().supprAleatoire; }
     void TickAnimation() override { session_.TimerAnimTimer(); }
     void TickClignotement() override;
-    // What the shell provides; a bare window has no panels and no store.
-    bool MenuVisible() const override { return false; }
-    bool SaisieRecordVisible() const override { return false; }
-    void OuvrirSaisieRecord() override {}
-    std::int64_t ScoreRecordAffiche() const override { return 0; }
-    void AfficherMenu() override {}
-    void MasquerMenu() override {}
-    std::string LireSauvegarde() override { return {}; }
-    void EcrireSauvegarde(const std::string&) override {}
-    void EffacerSauvegarde() override {}
-    void SauvegardeEndommagee() override {}
 
     // The message text for the current state and language.
     QString TexteMessage(EtatMessage etat) const;
@@ -159,10 +147,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    // Dragging: a press, move and release on any surface that drags the window.
-    void FormMouseDown(QPoint global);
-    void FormMouseMove(QPoint global, Qt::MouseButtons boutons);
-    void FormMouseUp();
     // A key pressed on a gamepad, sent as a key press to the focused control of the window (or
     // the window), so the key handler and every filter of the game take it as the keyboard's.
     // Nothing while the window is not the active window, as for the keyboard.
@@ -182,6 +166,7 @@ private:
     int FacteurMaxEcran() const;
 
     CrochetsFenetre* crochets_ = nullptr; // declared before the session, which may ask it
+    SansPanneaux sansPanneaux_;           // the panels and store of a bare window
     SessionJeu session_;
     LecteurSons* sons_ = nullptr;
     Manette* manette_ = nullptr;
@@ -194,6 +179,8 @@ private:
     QPoint centreZoom_;
     std::optional<QPoint> positionZoom_;
     bool memoireARendre_ = false; // a zoom change freed pictures: see paintEvent
+    // The counters' port of the session's rules: they keep the reference, and draw nothing
+    // before the window is built.
     VuePlateau vue_;
 
     bool premiereImage_ = false;

@@ -41,13 +41,13 @@ protected:
         if (!clic) return;
         switch (icone_) {
         case IconeMenu:
-            fenetre_->PaintBoxIconMenuClick();
+            fenetre_->BasculerMenu();
             break;
         case IconeReduce:
-            fenetre_->PaintBoxIconReduceClick();
+            fenetre_->Reduire();
             break;
         case IconeQuit:
-            fenetre_->PaintBoxIconQuitClick();
+            fenetre_->Quitter();
             break;
         }
         fenetre_->session().PiloterMinuteries();

@@ -67,7 +67,7 @@ void FenetreJeu::AfficherSkin() {
         setMask(skin.contourFenetre);
     icones_.Placer(skin);
     ZoomerEnfants(this, skin.zoom); // fonts, flags and the hand cursor of every control
-    FormPaint();
+    RedessinerTout();
 }
 
 } // namespace joyfall

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board view: the game's picture composed from the grid, the counters and the shown skin.
+// The board view: paints the game window on demand from the grid, the counters and the shown skin.
 #pragma once
 
 #include "rules/EtatJeu.h"

@@ -63,7 +63,7 @@ void Verifier(const SkinInstalle& s) {
         (void)s.spritePourCode(code, true);
     }
     // Panel backgrounds are cut from the bitmap at window places.
-    (void)s.fondSous(s.panneaux);
+    (void)copierFond(s.bitmap, s.panneaux);
 }
 
 } // namespace

@@ -36,9 +36,9 @@ inline constexpr int IntervalleClgt = 450;
 inline constexpr int IntervalleSauvegardes = 1000;
 inline constexpr int IntervalleReessaiSauvegarde = 100;
 
-// Largest values the saved game can hold; larger ones are saved at these values.
-inline constexpr std::int32_t ScoreMaxSauvegarde = 999999;
-inline constexpr std::int32_t ChronoMaxSauvegarde = 999999;
+// Largest best score the saved game can hold (it is saved multiplied by five, in a six-digit
+// field); a larger one is saved at this value. The score and the clock are saved at most at
+// 999999, the most their fields hold.
 inline constexpr std::int32_t MeilleurScoreMaxSauvegarde = 199999;
 
 // Smileys and rows of smileys on a level, and its fall interval.
@@ -99,7 +99,6 @@ public:
     // Commande or Delay (the only ports that may call back into the game). The same calls made
     // by the rules themselves are not inputs. Null: nothing is recorded.
     void DefinirEnregistreur(Enregistreur* enregistreur) { enreg_ = enregistreur; }
-    Enregistreur* LEnregistreur() const { return enreg_; }
 
     // Saved game. TexteSauvegarde is the plain text of the current state. At shut-down the
     // window first waits for the board to settle (AttendreStabilite: Delay(100) while clearing

@@ -132,12 +132,4 @@ void Ordonnanceur::Avancer(std::int64_t ms) {
     DefinirMaintenant(ms);
 }
 
-void Ordonnanceur::DeclencherEchus(std::int64_t ms) {
-    DefinirMaintenant(ms);
-    for (int i = 0; i < NombreMinuteries; ++i) {
-        const Etat& e = timers_[i];
-        if (Peut(e) && e.echeance <= ms) Declencher(i, ms);
-    }
-}
-
 } // namespace joyfall

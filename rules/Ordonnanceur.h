@@ -29,11 +29,10 @@ inline constexpr int NombreMinuteries = 7;
 // - the ticks of one timer never overlap: while its handler runs (and waits with Delay, which
 //   drives the scheduler again), that timer is not fired a second time.
 //
-// Two ways to drive it. A virtual clock calls Avancer(t), which fires every tick due by t at
-// its exact due time, in time order (ties by timer order), so a game replays exactly. A real
-// event loop calls DeclencherEchus(t), which fires each timer due by t once and counts its next
-// tick from t, so a late loop does not get a burst of catch-up ticks; it then arms one system
-// timer for ProchaineEcheance(). Before any other handler (a key press), the loop calls
+// The host calls Avancer(t), which fires every tick due by t at its exact due time, in time
+// order (ties by timer order), so that a game replays exactly, whether t comes from a virtual
+// clock or from a real event loop; the loop then arms one system timer for
+// ProchaineEcheance(). Before any other handler (a key press), the loop calls
 // DefinirMaintenant(t) so that timers started by that handler count from the right time.
 class Ordonnanceur {
 public:
@@ -53,7 +52,6 @@ public:
 
     void Activer(Minuterie m);
     void Arreter(Minuterie m);
-    void DefinirActif(Minuterie m, bool actif) { actif ? Activer(m) : Arreter(m); }
     bool Actif(Minuterie m) const { return t(m).actif; }
 
     void DefinirIntervalle(Minuterie m, int ms);
@@ -102,7 +100,6 @@ public:
     // Fires the single earliest tick due by `limite`, if any; returns whether one fired.
     bool AvancerUn(std::int64_t limite);
     void Avancer(std::int64_t ms);
-    void DeclencherEchus(std::int64_t ms);
 
 private:
     struct Etat {

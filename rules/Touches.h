@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Joyfall2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules' key vocabulary: Windows virtual-key codes and the modifiers held with a key.
+// The rules' key vocabulary: one fixed number per key the rules know, and the modifiers held.
 #pragma once
 
 namespace joyfall {
+
+// The numbers are the usual virtual-key codes, which the rules' keyboard handling was written
+// with. Replay files hold them for every key a game took (docs/REPLAYS.md), so they never
+// change: a new key gets a number of its own.
 
 inline constexpr int VK_RETURN = 13;
 inline constexpr int VK_CAPITAL = 20; // Caps Lock

@@ -18,8 +18,8 @@ void FenetrePrincipale::CreerPanneauMenu() {
     rm.choisirSkin = [this] { LienSkinClick(); };
     rm.hallOfFame = [this] { LienHallOfFameClick(); };
     rm.aide = [this] { LienAideClick(); };
-    rm.pause = [this] { fenetre_->PaintBoxIconMenuClick(); };
-    rm.panique = [this] { fenetre_->PaintBoxIconReduceClick(); };
+    rm.pause = [this] { fenetre_->BasculerMenu(); };
+    rm.panique = [this] { fenetre_->Reduire(); };
     rm.sonChange = [this](bool actif) {
         reglages_.DefinirSon(actif);
         if (auto* s = fenetre_->sons()) s->definirSonActif(actif);

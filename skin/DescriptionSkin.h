@@ -63,9 +63,6 @@ inline constexpr std::array<const char*, 8> ClesSons = {
     "Path_Snd_SupprSmilies", "Path_Snd_SupprMultiSmilies",
     "Path_Snd_PauseStart",   "Path_Snd_PauseEnd",
     "Path_Snd_Failed",       "Path_Snd_Record"};
-// Built-in cue each key replaces when not empty.
-inline constexpr std::array<const char*, 8> NomsSonsIntegres = {
-    "pose", "suppr1", "suppr2", "suppr3", "pause", "letsgo", "ohno", "yippee"};
 
 // Every value of a description file. A default-constructed value holds the defaults as the
 // generator writes them (so `game.top` is 81; a file lacking Game/Top reads 80).

@@ -44,10 +44,6 @@ const QImage* SkinInstalle::spritePourCode(int code, bool apercu) const {
     return place ? &sprite(place->couleur, place->ligne) : nullptr;
 }
 
-QImage SkinInstalle::fondSous(const QRect& zoneFenetre) const {
-    return copierFond(bitmap, zoneFenetre);
-}
-
 namespace {
 
 int coordonnee(int v) {

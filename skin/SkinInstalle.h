@@ -75,7 +75,7 @@ struct SkinInstalle {
 
     std::array<QImage, ColonnesSprites * LignesSprites> spritesCases; // see sprite()
 
-    std::array<QRect, 3> icones;        // PaintBoxIconMenu, ..Reduce, ..Quit (index IconeTitre)
+    std::array<QRect, 3> icones;        // menu, reduce, quit icons (index IconeTitre)
     std::array<QImage, 9> imagesIcones; // menu normal/hover/click, reduce.., quit..
 
     std::array<QColor, 9> couleursTexte; // TextColor1..9
@@ -101,8 +101,6 @@ struct SkinInstalle {
     }
     // Sprite shown for a cell code, or nullptr when the cell shows only the background.
     const QImage* spritePourCode(int code, bool apercu = false) const;
-    // The skin pixels behind a window rectangle, for the panels' background pictures.
-    QImage fondSous(const QRect& zoneFenetre) const;
 
     bool operator==(const SkinInstalle&) const = default;
 };

@@ -96,13 +96,13 @@ void InitImgSeul(benchmark::State& etat) {
 }
 BENCHMARK(InitImgSeul)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// FormPaint: skin, 146 cells, five displays, icons; then the whole window repainted.
+// RedessinerTout: skin, 146 cells, five displays, icons; then the whole window repainted.
 void RepeintComplet(benchmark::State& etat) {
     Banc banc(int(etat.range(0)));
     if (!zoomTenu(etat, banc, int(etat.range(0)))) return;
     long n = 0;
     for (auto _ : etat) {
-        banc.fenetre.FormPaint();
+        banc.fenetre.RedessinerTout();
         QApplication::processEvents();
         ++n;
     }

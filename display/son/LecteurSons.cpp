@@ -471,10 +471,6 @@ void LecteurSons::definirSonActif(bool actif) {
     partage_->sonActif = actif;
 }
 
-bool LecteurSons::sonActif() const {
-    return partage_->sonActif;
-}
-
 void LecteurSons::jouer(Son cue) {
     Partage& p = *partage_;
     if (!p.sonActif) return;

@@ -83,7 +83,6 @@ public:
 
     // Turning the sound on also lets the next cue try a device that failed before.
     void definirSonActif(bool actif);
-    bool sonActif() const;
 
     // Asks for the cue and returns at once; it cuts any cue still playing. Nothing when the
     // sound switch is off.

@@ -5,6 +5,7 @@
 
 #include "rules/Grille.h"
 #include "rules/Hote.h"
+#include "rules/SansPanneaux.h"
 
 #include <cstdint>
 #include <functional>
@@ -121,8 +122,7 @@ public:
 class PortsMuets : public DessinPlateau,
                    public AffichageCompteurs,
                    public SortieSon,
-                   public Panneaux,
-                   public StockagePartie,
+                   public SansPanneaux,
                    public EnvironnementFenetre {
 public:
     void DessinerCase(int, int) override {}
@@ -135,17 +135,6 @@ public:
     void AfficherChrono() override {}
     void AfficherMessage() override {}
     void JouerSon(Son) override {}
-    bool MenuVisible() const override { return false; }
-    void AfficherMenu() override {}
-    void MasquerMenu() override {}
-    bool SaisieRecordVisible() const override { return false; }
-    void OuvrirSaisieRecord() override {}
-    std::int64_t ScoreRecordAffiche() const override { return 0; }
-    void Commande(int) override {}
-    std::string LireSauvegarde() override { return {}; }
-    void EcrireSauvegarde(const std::string&) override {}
-    void EffacerSauvegarde() override {}
-    void SauvegardeEndommagee() override {}
     void Delay(int) override {}
     bool FenetreVisible() const override { return false; }
     bool FenetreActive() const override { return true; }

@@ -41,8 +41,8 @@ struct RappelsMenu {
     std::function<void()> choisirSkin;              // LienSkinClick
     std::function<void()> hallOfFame;               // LienHallOfFameClick: the local table
     std::function<void()> aide;                     // LienAideClick: the help panel
-    std::function<void()> pause;                    // PaintBoxIconMenuClick
-    std::function<void()> panique;                  // PaintBoxIconReduceClick
+    std::function<void()> pause;                    // FenetreJeu::BasculerMenu
+    std::function<void()> panique;                  // FenetreJeu::Reduire
     std::function<void(bool)> sonChange;            // SonActif has just been switched
     std::function<void(int)> langueAppliquee;       // rest of the window takes the language
     std::function<void()> afficherMessage;          // AfficherMessage, last step of LangueClick

@@ -192,10 +192,6 @@ void MagasinReglages::signalerEchec(const QString& raison) const {
     std::fflush(stderr);
 }
 
-void MagasinReglages::oublierEchecSignale() {
-    signale = false;
-}
-
 namespace Reglages {
 
 ReglagesDemarrage lireDemarrage(const MagasinReglages& magasin) {

@@ -12,9 +12,8 @@ namespace joyfall {
 
 // Every entry the game keeps between runs, with its default.
 //
-// Windows kept integers as numbers and strings as text, and an integer written over a text entry
-// stayed text. In an INI file every value is text, so an entry always keeps the representation it
-// already has: an integer is written as its decimal text, a boolean as "0" or "1".
+// In an INI file every value is text: an integer is written as its decimal text, a boolean as
+// "0" or "1", and reading either from a text that is not a number gives its default.
 namespace Reglages {
 inline constexpr QStringView SectionConfiguration = u"Configuration";
 inline constexpr QStringView CleLangue = u"Language"; // integer 1..7
@@ -82,9 +81,6 @@ public:
     bool fermer();
 
     QString chemin() const { return chemin_; }
-
-    // Lets the next failure be reported again (the report is once per process otherwise).
-    static void oublierEchecSignale();
 
 private:
     MagasinReglages() = default;

@@ -120,21 +120,6 @@ TEST(Ordonnanceur, HandlerChangingItsOwnIntervalRestartsFromTheTick) {
     EXPECT_EQ(j.Instants(Minuterie::Descente), (V{100, 180, 240, 280, 300, 301, 302, 303}));
 }
 
-TEST(Ordonnanceur, RealClockFiresEachDueTimerOnceWithoutCatchingUp) {
-    Journal j;
-    j.o.DefinirIntervalle(Minuterie::Anim, 10);
-    j.o.DefinirIntervalle(Minuterie::Chrono, 1000);
-    j.o.Activer(Minuterie::Anim);
-    j.o.Activer(Minuterie::Chrono);
-    j.o.DeclencherEchus(95); // the loop was late: one Anim tick, not nine
-    EXPECT_EQ(j.Instants(Minuterie::Anim), (V{95}));
-    EXPECT_EQ(j.o.Echeance(Minuterie::Anim), 105);
-    EXPECT_EQ(j.o.ProchaineEcheance(), 105);
-    j.o.DeclencherEchus(50); // time never goes back
-    EXPECT_EQ(j.o.Maintenant(), 95);
-    EXPECT_EQ(j.ticks.size(), 1u);
-}
-
 // A frozen timer neither fires nor has a due time, whatever the clock does; thawed, it goes on
 // with what it had left, or with a full countdown when it was (re)started meanwhile. Frozen at
 // 30 on a 100 ms timer started at 0, thawed at 1000.
@@ -171,7 +156,7 @@ TEST(Ordonnanceur, AFrozenTimerWaitsAndGoesOnWhereItWas) {
         EXPECT_EQ(j.o.ProchaineEcheance(), Ordonnanceur::Jamais) << c.nom;
         j.o.Avancer(500);
         c.gele(j.o);
-        j.o.DeclencherEchus(999);
+        j.o.Avancer(999);
         EXPECT_EQ(j.o.ProchaineEcheance(), Ordonnanceur::Jamais) << c.nom;
         j.o.Avancer(1000);
         EXPECT_TRUE(j.ticks.empty()) << c.nom;

@@ -225,12 +225,12 @@ TEST(SkinInstallation, SoundPathsAndLinks) {
 
 TEST(SkinInstallation, PanelBackground) {
     const SkinInstalle s = installer(SkinSynthetique(), "");
-    const QImage fond = s.fondSous(s.panneaux);
+    const QImage fond = copierFond(s.bitmap, s.panneaux);
     ASSERT_EQ(fond.size(), QSize(152, 342));
     EXPECT_EQ(fond.pixel(0, 0), test::pixelFenetre(13, 80)); // Game/Top missing: 80
     EXPECT_EQ(fond.pixel(151, 341), test::pixelFenetre(164, 421));
     // Beyond the window's area of the bitmap the panel's own colour shows through.
-    const QImage deborde = s.fondSous(QRect(170, 0, 10, 1));
+    const QImage deborde = copierFond(s.bitmap, QRect(170, 0, 10, 1));
     EXPECT_EQ(qAlpha(deborde.pixel(9, 0)), 0);
     EXPECT_EQ(deborde.pixel(7, 0), test::pixelFenetre(177, 0));
 }

@@ -21,10 +21,7 @@ namespace {
 
 class Magasin : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(racine.isValid());
-        MagasinReglages::oublierEchecSignale();
-    }
+    void SetUp() override { ASSERT_TRUE(racine.isValid()); }
 
     QString dossier() const { return racine.filePath(QStringLiteral("Joyfall2")); }
     QString chemin(const QString& nom = QStringLiteral("Joyfall2.ini")) const {

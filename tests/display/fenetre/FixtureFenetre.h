@@ -51,22 +51,37 @@ struct SkinDefaut {
     }
 };
 
-// A bare window whose "menu panel" is a flag, so the animation can be covered and uncovered.
-class FenetreEssai : public FenetreJeu {
+// A "menu panel" that is only a flag, so the animation can be covered and uncovered; otherwise
+// what a bare window has: no record panel, no store, the window's own commands.
+class PanneauDrapeau : public SansPanneaux {
 public:
-    explicit FenetreEssai(std::uint64_t graine = 1234) : FenetreJeu(graine) {}
+    bool visible = false;
+    bool MenuVisible() const override { return visible; }
+    void AfficherMenu() override { visible = true; }
+    void MasquerMenu() override { visible = false; }
+};
 
-    bool panneau = false;
+// Built before the window, which is given it.
+struct AvecPanneauDrapeau {
+    PanneauDrapeau panneauDrapeau;
+};
+
+// A bare window with that flag for its menu panel, counting the display ticks.
+class FenetreEssai : public AvecPanneauDrapeau, public FenetreJeu {
+public:
+    explicit FenetreEssai(std::uint64_t graine = 1234)
+        : FenetreJeu(graine, nullptr, ServicesFenetre{&panneauDrapeau}) {
+        panneauDrapeau.commande = [this](int touche) { Commande(touche); };
+    }
+
+    bool& panneau = panneauDrapeau.visible;
     int ticksAnimation = 0;
     int ticksClignotement = 0;
-    bool MenuVisible() const override { return panneau; }
     void TickAnimation() override {
         ++ticksAnimation;
         FenetreJeu::TickAnimation();
     }
     void TickClignotement() override { ++ticksClignotement; }
-    void AfficherMenu() override { panneau = true; }
-    void MasquerMenu() override { panneau = false; }
 };
 
 // Top-left of cell (x, y) in the window with the default layout; row 50 is the next-piece box.

@@ -210,7 +210,7 @@ TEST_F(Panique, WithoutANotificationAreaTheWindowIsMinimized) {
     EXPECT_FALSE(fenetre->panique().ZoneDisponible());
     const bool pauseAvant = fenetre->jeu().Etat().EnPause;
 
-    fenetre->PaintBoxIconReduceClick();
+    fenetre->Reduire();
     EXPECT_TRUE(fenetre->panique().EnPanique());
     EXPECT_TRUE(animationsArretees());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 5000))

@@ -25,7 +25,7 @@ TEST(CodeToucheVirtuelle, TranslatesTheGameKeys) {
         {Qt::Key_Right, {}, VK_RIGHT},
         {Qt::Key_Up, {}, VK_UP},
         {Qt::Key_Down, {}, VK_DOWN},
-        // The pad with Num Lock: its digits; without: the arrows and Clear, as Windows has them.
+        // The pad with Num Lock: its digits; without: its arrows and Clear.
         {Qt::Key_2, pave, VK_NUMPAD2},
         {Qt::Key_4, pave, VK_NUMPAD4},
         {Qt::Key_5, pave, VK_NUMPAD5},
@@ -126,6 +126,23 @@ TEST_F(ClavierInPlay, TheFirstKeyStartsTheLevelThenTheArrowsMove) {
     touche(Qt::Key_Return); // Enter resumes from the menu
     EXPECT_FALSE(etat.EnPause);
     EXPECT_FALSE(fenetre->panneau);
+}
+
+// A window given no panels and no store (SansPanneaux) runs the command keys itself: F1
+// pauses the game, Escape hides it.
+TEST(FenetreSansPanneaux, RunsTheCommandKeysItself) {
+    application();
+    FenetreJeu fenetre(1234);
+    fenetre.AppliquerSkin(SkinDefaut::instance().installe);
+    fenetre.panique().DefinirZoneDisponible(false);
+    const EtatJeu& etat = fenetre.jeu().Etat();
+    fenetre.jeu().InitJeu(false, 0, 0);
+    fenetre.jeu().FormKeyDown(VK_LEFT, 0); // starts the level
+    ASSERT_FALSE(etat.EnPause);
+    EXPECT_TRUE(fenetre.jeu().FormKeyDown(VK_F1, 0));
+    EXPECT_TRUE(etat.EnPause);
+    EXPECT_TRUE(fenetre.jeu().FormKeyDown(VK_ESCAPE, 0));
+    EXPECT_TRUE(fenetre.panique().EnPanique());
 }
 
 TEST_F(ClavierInPlay, LockKeysDoNotStartTheLevel) {

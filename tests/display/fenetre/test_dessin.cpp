@@ -248,7 +248,7 @@ TEST_F(FixtureFenetre, TheMessageBoxShowsOnlyTheSkinWithoutAMessage) {
     auto& etat = fenetre->jeu().EtatModifiable();
     etat.Chrono = 3605;
     etat.EtatMessage = EtatMessage::Pause;
-    fenetre->FormPaint();
+    fenetre->RedessinerTout();
     const QRect encre = encreDans(*fenetre, boite);
     ASSERT_FALSE(encre.isEmpty());
     // Drawn in TextColor7 (white), not the clock's TextColor6 (light grey, 191).
@@ -261,7 +261,7 @@ TEST_F(FixtureFenetre, TheMessageBoxShowsOnlyTheSkinWithoutAMessage) {
 
     // The full repaint draws the clock first: the empty message box covers it again.
     etat.EtatMessage = EtatMessage::Aucun;
-    fenetre->FormPaint();
+    fenetre->RedessinerTout();
     EXPECT_TRUE(encreDans(*fenetre, boite).isEmpty());
 }
 

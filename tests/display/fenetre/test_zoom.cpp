@@ -194,7 +194,7 @@ TEST_F(FixtureFenetre, ACounterAtX2HoldsTheSameTextUncutDrawnAtItsSize) {
                            Boite{AffichageSmileys, skin.paintBoxSmileys}}) {
         SCOPED_TRACE(b.affichage);
         fenetre->DefinirChoixZoom(1);
-        fenetre->FormPaint();
+        fenetre->RedessinerTout();
         const QRect encre1 = encreBoite(*fenetre, b.rect, 1);
         const QFont police1 = fenetre->vue().PoliceAffichee(b.affichage);
         const QImage image1 = zoneEcran(*fenetre, b.rect);

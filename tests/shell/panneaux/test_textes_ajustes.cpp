@@ -120,7 +120,7 @@ TEST_F(StartedFenetre, EveryMessageAndCounterFitsItsBox) {
     etat.SmileysRestants = 999;
     etat.Score = 999999;
     etat.Chrono = 360000 - 1;
-    fenetre_->fenetre().FormPaint();
+    fenetre_->fenetre().RedessinerTout();
     tient(AffichageNiveau, skin.paintBoxNiveau, QStringLiteral("999"));
     tient(AffichageSmileys, skin.paintBoxSmileys, QStringLiteral("999"));
     tient(AffichageScore, skin.paintBoxScore, QStringLiteral("999999"));

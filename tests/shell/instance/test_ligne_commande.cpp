@@ -98,8 +98,7 @@ TEST(LigneCommande, HelpAndVersion) {
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :
          {"Usage: joyfall2 [PROFILE]", "--verify FILE", "-h, --help", "-v, --version", "Esc",
-          "F2 new game",
-          "F6 keys", "The flags in the menu change\nthe language",
+          "F2 new game", "F6 keys", "The flags in the menu change\nthe language",
           "/home/p/.config/Joyfall2/Joyfall2.ini", "/home/p/.local/share/Joyfall2/"})
         EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;
     for (const QString& ligne : aide.split(QLatin1Char('\n')))

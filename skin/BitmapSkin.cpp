@@ -39,7 +39,8 @@ std::optional<QImage> lireBmp24(QIODevice& flux) {
         qint64(largeur) * hauteur > LimitesSkin::PixelsBitmapMax)
         return std::nullopt;
     const qint64 pas = (qint64(largeur) * 3 + 3) / 4 * 4;
-    if (!flux.seek(debut)) return std::nullopt;
+    if (flux.isSequential() || debut + pas * hauteur > flux.size() || !flux.seek(debut))
+        return std::nullopt;
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
     QByteArray ligne(pas, Qt::Uninitialized);

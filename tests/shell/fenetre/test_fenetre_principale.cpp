@@ -196,8 +196,7 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
 
     // F4: the chosen bitmap is installed and stored at once.
     const QString autre = dossier_.filePath("Autre.bmp");
-    ASSERT_TRUE(QFile::copy(
-        QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp"), autre));
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(ressources::SkinDefaut), autre));
     dialogues_.fichierSkin = autre;
     QTest::keyClick(&f->fenetre(), Qt::Key_F4);
     EXPECT_EQ(f->reglages().fichierSkin, autre);

@@ -210,7 +210,9 @@ TEST(LimitesSkin, DirectReadingOf24BitBitmapsGivesQtsPixels) {
         ++lus;
         EXPECT_EQ(lue.format(), QImage::Format_RGB32);
         EXPECT_EQ(lue.size(), attendue.size());
-        if (entier24Bits(octets)) EXPECT_EQ(lue, attendue);
+        if (entier24Bits(octets)) {
+            EXPECT_EQ(lue, attendue);
+        }
     }
     EXPECT_GT(lus, 100) << "most cases should be pictures";
 }

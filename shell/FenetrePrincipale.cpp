@@ -50,7 +50,7 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
     connect(fenetre_.get(), &FenetreJeu::premiereImageMontree, this,
-            &FenetrePrincipale::EcrireFichiersDemarrage);
+            [this] { EcrireFichiersDemarrage(); });
     CreerPanneauMenu();
     profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
 
@@ -123,8 +123,9 @@ bool FenetrePrincipale::Demarrer() {
     jeu().EtatModifiable().NiveauEnPreparation = false;
     jeu().InitJeu(true, 0, 0);
     if (termineSansEcrire_ || jeu().Termine()) {
-        // No picture comes: the skin's files are written now, as the fall-back always did.
-        EcrireFichiersDemarrage();
+        // No picture comes: the skins' files are written now, and the store is left as the
+        // damaged game's erasure left it (the next start falls back on the built-in skin again).
+        EcrireFichiersDemarrage(false);
         return false;
     }
     // The store holds this very game (or none, before a first game): from here on each pause
@@ -146,7 +147,9 @@ void FenetrePrincipale::Arreter() {
     // opened the new-game dialog and could save a fresh level over the game).
     fenetre_->entrees().Bloquer(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
-    EcrireFichiersDemarrage();          // closed before its first picture was shown
+    // Closed before its first picture was shown; not into the store on the damaged game's way
+    // out.
+    EcrireFichiersDemarrage(!termineSansEcrire_);
     if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
         EcrireTout();
@@ -255,7 +258,7 @@ bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin, bool differer)
     return !r.repliSurDefaut;
 }
 
-void FenetrePrincipale::EcrireFichiersDemarrage() {
+void FenetrePrincipale::EcrireFichiersDemarrage(bool magasin) {
     if (!std::exchange(fichiersDemarrage_, false)) return;
     const QString& dossier = emplacements_.dossierSkinDefaut;
     // Each file through the atomic writer, and the store last: a process killed in between
@@ -265,11 +268,12 @@ void FenetrePrincipale::EcrireFichiersDemarrage() {
         if (!dossier.isEmpty())
             EcrireSkinIntegre(dossier, NomFichierSkinDefaut, emplacements_.bitmapSkinDefaut,
                               Reecriture::Toujours);
-        reglages_.EnregistrerFichierSkin(reglages().fichierSkin);
+        if (magasin) reglages_.EnregistrerFichierSkin(reglages().fichierSkin);
     }
     EcrireSkinIntegre(dossier, NomFichierSkinAccessible, emplacements_.bitmapSkinAccessible,
                       Reecriture::SiAbsent);
-    OuvrirMagasin(); // from here on the store exists, empty if nothing was written to it yet
+    // From here on the store exists, empty if nothing was written to it yet.
+    if (magasin) OuvrirMagasin();
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {

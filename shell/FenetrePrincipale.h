@@ -128,8 +128,9 @@ private:
     // the store's note of it to EcrireFichiersDemarrage.
     bool InstallerSkin(const QString& fichierSkin, bool differer = false);
     // What start-up leaves until the first picture is on screen: the built-in skins' files, then
-    // the store's note of the skin shown. Runs once, and at the latest at the shut-down.
-    void EcrireFichiersDemarrage();
+    // the store's note of the skin shown (not with `magasin` false). Runs once, and at the
+    // latest at the shut-down.
+    void EcrireFichiersDemarrage(bool magasin = true);
     void DefinirChoixZoom(int choix);
     void LangueAppliquee(int langue);
     void JouerSon(Son son);

@@ -131,6 +131,7 @@ void FenetreJeu::paintEvent(QPaintEvent* event) {
         premiereImage_ = true;
         // The system's fonts, left out of start-up, come back once the picture is shown.
         if (policesDemarrageSeules()) QTimer::singleShot(0, this, [] { chargerPolicesSysteme(); });
+        QTimer::singleShot(0, this, &FenetreJeu::premiereImageMontree);
     }
 }
 

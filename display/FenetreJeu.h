@@ -120,6 +120,9 @@ public:
 signals:
     // A cell or display changed on screen (tests count the small repaints).
     void zoneRedessinee(QRect zone);
+    // The first picture is on screen: what start-up left for later may run (sent once, from
+    // the event loop's next turn).
+    void premiereImageMontree();
 
 protected:
     // The ports the rules call through (see rules/Hote.h): the board, sound, waiting. The cells

@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace joyfall {
 
@@ -49,6 +50,8 @@ FenetrePrincipale::FenetrePrincipale(std::uint64_t graine, LecteurSons* sons,
       reglages_([this] { return OuvrirMagasin(); }),
       fenetre_(std::make_unique<FenetreJeu>(graine, sons, ServicesFenetre{this, this, this})) {
     fenetre_->installEventFilter(this);
+    connect(fenetre_.get(), &FenetreJeu::premiereImageMontree, this,
+            [this] { EcrireFichiersDemarrage(); });
     CreerPanneauMenu();
     CreerIndice();
     profil_.DefinirRejeux(RejeuxHallOfFame(emplacements_.dossierRejeux));
@@ -84,6 +87,10 @@ FenetrePrincipale::~FenetrePrincipale() {
 }
 
 MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
+    // Until the first picture, a store not there yet is only read, not created
+    // (EcrireFichiersDemarrage creates it).
+    if (fichiersDemarrage_)
+        return MagasinReglages::lire(emplacements_.nomConfiguration, emplacements_.dossierReglages);
     return MagasinReglages::ouvrir(emplacements_.nomConfiguration, emplacements_.dossierReglages);
 }
 
@@ -91,6 +98,10 @@ MagasinReglages FenetrePrincipale::OuvrirMagasin() const {
 // Start-up and shut-down
 
 bool FenetrePrincipale::Demarrer() {
+    // The first picture needs the settings and the skin, not their files: the store (created
+    // empty at a first start) and the built-in skins (640 KB), each with its fsync, go to disk
+    // once the window is on screen.
+    fichiersDemarrage_ = true;
     ReglagesDemarrage lus;
     bool langueStockee = false;
     {
@@ -105,9 +116,7 @@ bool FenetrePrincipale::Demarrer() {
     if (auto* s = fenetre_->sons()) s->definirSonActif(lus.son);
     menu_->DefinirRecord(reglages().recordNom, reglages().recordScore);
 
-    EcrireSkinIntegre(emplacements_.dossierSkinDefaut, NomFichierSkinAccessible,
-                      emplacements_.bitmapSkinAccessible, Reecriture::SiAbsent);
-    InstallerSkin(lus.fichierSkin);
+    InstallerSkin(lus.fichierSkin, true);
 
     // A first start speaks the desktop's language.
     const int langue = langueDemarrage(
@@ -117,7 +126,12 @@ bool FenetrePrincipale::Demarrer() {
     jeu().Minuteries().DefinirIntervalle(Minuterie::Descente, IntervalleDescente);
     jeu().EtatModifiable().NiveauEnPreparation = false;
     jeu().InitJeu(true, 0, 0);
-    if (termineSansEcrire_ || jeu().Termine()) return false;
+    if (termineSansEcrire_ || jeu().Termine()) {
+        // No picture comes: the skins' files are written now, and the store is left as the
+        // damaged game's erasure left it (the next start falls back on the built-in skin again).
+        EcrireFichiersDemarrage(false);
+        return false;
+    }
     // The store holds this very game (or none, before a first game): from here on each pause
     // keeps it, so that a killed process or a lost display costs little play.
     jeu().DefinirSauvegardeAuto(true);
@@ -138,6 +152,9 @@ void FenetrePrincipale::Arreter() {
     // opened the new-game dialog and could save a fresh level over the game).
     fenetre_->entrees().Bloquer(true);
     jeu().DefinirSauvegardeAuto(false); // the shut-down writes the game itself
+    // Closed before its first picture was shown; not into the store on the damaged game's way
+    // out.
+    EcrireFichiersDemarrage(!termineSansEcrire_);
     if (!termineSansEcrire_) {
         jeu().AttendreStabilite();
         EcrireTout();
@@ -232,16 +249,36 @@ void FenetrePrincipale::SurveillerAffichage() {
 // ---------------------------------------------------------------------------------------------
 // Skin and language
 
-bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin) {
+bool FenetrePrincipale::InstallerSkin(const QString& fichierSkin, bool differer) {
     const ResultatInstallation r = joyfall::InstallerSkin(
-        fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut);
-    if (r.repliSurDefaut)
+        fichierSkin, emplacements_.dossierSkinDefaut, emplacements_.bitmapSkinDefaut, {},
+        differer ? EcritureRepli::ParLAppelant : EcritureRepli::Immediate);
+    if (differer && r.repliSurDefaut) skinDefautAEcrire_ = true;
+    if (r.repliSurDefaut && !differer)
         reglages_.EnregistrerFichierSkin(r.fichierSkin);
     else
         reglages_.DefinirFichierSkin(r.fichierSkin);
     fenetre_->AppliquerSkin(r.skin);
     AppliquerSkinAuxPanneaux();
     return !r.repliSurDefaut;
+}
+
+void FenetrePrincipale::EcrireFichiersDemarrage(bool magasin) {
+    if (!std::exchange(fichiersDemarrage_, false)) return;
+    const QString& dossier = emplacements_.dossierSkinDefaut;
+    // Each file through the atomic writer, and the store last: a process killed in between
+    // leaves each file whole or absent, and a store that names only a skin already written.
+    // Until the store names it, the next start falls back on the built-in skin again.
+    if (std::exchange(skinDefautAEcrire_, false)) {
+        if (!dossier.isEmpty())
+            EcrireSkinIntegre(dossier, NomFichierSkinDefaut, emplacements_.bitmapSkinDefaut,
+                              Reecriture::Toujours);
+        if (magasin) reglages_.EnregistrerFichierSkin(reglages().fichierSkin);
+    }
+    EcrireSkinIntegre(dossier, NomFichierSkinAccessible, emplacements_.bitmapSkinAccessible,
+                      Reecriture::SiAbsent);
+    // From here on the store exists, empty if nothing was written to it yet.
+    if (magasin) OuvrirMagasin();
 }
 
 void FenetrePrincipale::LangueAppliquee(int langue) {

@@ -137,7 +137,13 @@ private:
     int LangueCourante() const { return reglages().langue; }
     void CreerPanneauMenu();
     MagasinReglages OuvrirMagasin() const;
-    bool InstallerSkin(const QString& fichierSkin);
+    // `differer`: a fall-back on the built-in skin shows it from memory and leaves its files and
+    // the store's note of it to EcrireFichiersDemarrage.
+    bool InstallerSkin(const QString& fichierSkin, bool differer = false);
+    // What start-up leaves until the first picture is on screen: the built-in skins' files, then
+    // the store's note of the skin shown (not with `magasin` false). Runs once, and at the
+    // latest at the shut-down.
+    void EcrireFichiersDemarrage(bool magasin = true);
     void DefinirChoixZoom(int choix);
     void LangueAppliquee(int langue);
     void JouerSon(Son son);
@@ -179,6 +185,8 @@ private:
     bool enregistrement_ = false;
     bool arretDiffere_ = false; // a close waits for the level set-up under way
     bool termineSansEcrire_ = false;
+    bool fichiersDemarrage_ = false; // EcrireFichiersDemarrage has work to do
+    bool skinDefautAEcrire_ = false; // ... the fall-back's skin files and the store's note
     DialoguesSysteme dialoguesSysteme_;
     Dialogues* dialogues_ = &dialoguesSysteme_;
     // Last: the window and its panels go first, while what their callbacks reach still stands.

@@ -6,6 +6,7 @@
 #include "skin/AccesFichier.h"
 
 #include <cstring>
+#include <optional>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -14,8 +15,51 @@ namespace joyfall {
 
 namespace {
 
+quint32 le32(const uchar* p) {
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+// The common skin, an uncompressed 24-bit BMP stored bottom-up with the 40-byte header (both
+// built-in skins), read straight into the image: Qt's reader takes a generic path for each
+// pixel, 4 million instructions for the built-in skin before the first picture, against a tenth
+// of that here. Nothing when the file is of another kind or ends early: Qt's reader then reads
+// it from the start, as it reads every other BMP.
+std::optional<QImage> lireBmp24(QIODevice& flux) {
+    uchar entete[54];
+    if (flux.read(reinterpret_cast<char*>(entete), sizeof entete) != qint64(sizeof entete))
+        return std::nullopt;
+    const qint64 debut = le32(entete + 10);
+    const auto largeur = qint32(le32(entete + 18));
+    const auto hauteur = qint32(le32(entete + 22));
+    const bool simple = entete[0] == 'B' && entete[1] == 'M' && le32(entete + 14) == 40 &&
+                        entete[26] == 1 && entete[27] == 0 && entete[28] == 24 && entete[29] == 0 &&
+                        le32(entete + 30) == 0 && debut >= 54;
+    if (!simple || largeur <= 0 || hauteur <= 0 || largeur > LimitesSkin::CoteBitmapMax ||
+        hauteur > LimitesSkin::CoteBitmapMax ||
+        qint64(largeur) * hauteur > LimitesSkin::PixelsBitmapMax)
+        return std::nullopt;
+    const qint64 pas = (qint64(largeur) * 3 + 3) / 4 * 4;
+    if (flux.isSequential() || debut + pas * hauteur > flux.size() || !flux.seek(debut))
+        return std::nullopt;
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    QByteArray ligne(pas, Qt::Uninitialized);
+    for (int y = hauteur - 1; y >= 0; --y) { // the last row first
+        if (flux.read(ligne.data(), pas) != pas) return std::nullopt;
+        const auto* src = reinterpret_cast<const uchar*>(ligne.constData());
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < largeur; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
 // Reads the picture whole, or scaled down to fit `cadre` when one is given.
 QImage lire(QImageReader& lecteur, const QSize& cadre = {}) {
+    if (!cadre.isValid() && lecteur.device()) {
+        QIODevice& flux = *lecteur.device();
+        if (std::optional<QImage> image = lireBmp24(flux)) return *std::move(image);
+        if (!flux.seek(0)) return {};
+    }
     // Only BMP is a skin: a picture of another type under a .bmp name is refused.
     lecteur.setAutoDetectImageFormat(false);
     lecteur.setFormat("bmp");

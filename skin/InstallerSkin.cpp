@@ -88,7 +88,7 @@ EcrituresSkin ecrireFichiersIntegres(const QString& dossier, const char* nomFich
 
 ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& dossierSkinDefaut,
                                    const QByteArray& bitmapDefaut,
-                                   const ControlesFenetre& controles) {
+                                   const ControlesFenetre& controles, EcritureRepli ecriture) {
     ResultatInstallation r;
     const QImage bitmap = fichierSkin.isEmpty() ? QImage() : chargerBitmapSkin(fichierSkin);
     if (!bitmap.isNull()) {
@@ -120,6 +120,7 @@ ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& do
     }
     r.fichierSkin = QDir(dossierSkinDefaut).filePath(QString::fromLatin1(NomFichierSkinDefaut));
     r.fichierSkinIni = cheminFichierSkinIni(r.fichierSkin);
+    if (ecriture == EcritureRepli::ParLAppelant) return r;
     const EcrituresSkin e = ecrireFichiersIntegres(dossierSkinDefaut, NomFichierSkinDefaut,
                                                    bitmapDefaut, Reecriture::Toujours);
     r.skinIntegreNonEcrit = e.image != Ecriture::Ecrite;

@@ -35,14 +35,21 @@ struct ResultatInstallation {
     bool descriptionNonEcrite = false;
 };
 
+// When the fall-back writes the built-in skin's files: at once, or later by the caller (start-up
+// shows the skin from memory first, and writes them once the window is on screen).
+enum class EcritureRepli { Immediate, ParLAppelant };
+
 // Installs the skin `fichierSkin`. When that bitmap cannot be loaded (empty path, missing,
 // unreadable, not a BMP, too large), the built-in skin `bitmapDefaut` (BMP bytes) is installed
 // from memory, and written as `dossierSkinDefaut`/Joyfall2_DefaultSkin.bmp with a description
-// file of defaults beside it (EcrireSkinIntegre, Reecriture::Toujours). A missing description
-// file of a chosen skin is generated with the defaults.
+// file of defaults beside it (EcrireSkinIntegre, Reecriture::Toujours); with
+// EcritureRepli::ParLAppelant nothing is written, the paths are given all the same and the
+// caller writes them with that call. A missing description file of a chosen skin is generated
+// with the defaults.
 ResultatInstallation InstallerSkin(const QString& fichierSkin, const QString& dossierSkinDefaut,
                                    const QByteArray& bitmapDefaut,
-                                   const ControlesFenetre& controles = {});
+                                   const ControlesFenetre& controles = {},
+                                   EcritureRepli ecriture = EcritureRepli::Immediate);
 
 // The built-in skin from its BMP bytes and the default description, without reading or writing
 // any file: it can be shown before its files are written. Sound paths are relative to

@@ -103,11 +103,16 @@ QString MagasinReglages::cheminFichier(const QString& nomConfiguration, const QS
     return QDir(dossier).filePath(nomFichier(nomConfiguration));
 }
 
-MagasinReglages MagasinReglages::ouvrir(const QString& nomConfiguration, const QString& dossier) {
+MagasinReglages MagasinReglages::lire(const QString& nomConfiguration, const QString& dossier) {
     MagasinReglages magasin;
     magasin.chemin_ = cheminFichier(nomConfiguration, dossier);
     magasin.document_ = FichierIni::charger(magasin.chemin_);
     magasin.protege_ = magasin.document_.illisible();
+    return magasin;
+}
+
+MagasinReglages MagasinReglages::ouvrir(const QString& nomConfiguration, const QString& dossier) {
+    MagasinReglages magasin = lire(nomConfiguration, dossier);
     if (!magasin.document_.existe() && !magasin.protege_) {
         QString raison = QStringLiteral("cannot create the folder");
         if (!QDir().mkpath(dossier) || !FichierIni().enregistrer(magasin.chemin_, &raison))

@@ -58,6 +58,10 @@ public:
     // Loads the store, creating its folder and an empty file when it does not exist yet.
     static MagasinReglages ouvrir(const QString& nomConfiguration,
                                   const QString& dossier = dossierParDefaut());
+    // Loads the store and creates nothing until something is written: start-up reads it before
+    // its first picture and leaves the empty file (a write and an fsync) for after it.
+    static MagasinReglages lire(const QString& nomConfiguration,
+                                const QString& dossier = dossierParDefaut());
 
     MagasinReglages(MagasinReglages&& autre) noexcept;
     MagasinReglages& operator=(MagasinReglages&& autre) noexcept;

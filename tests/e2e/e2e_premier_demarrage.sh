@@ -13,14 +13,15 @@ read -r le he < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print
     [ $((2 * y + h - he)) -ge -1 ] && [ $((2 * y + h - he)) -le 1 ] ||
     echec "window at $x,$y is not centred on ${le}x$he"
 
-# The built-in skin and its description file are written, and the store points at them.
+# The built-in skin and its description file are written once the window shows, and the store
+# points at them.
+attendre 10 grep -qx "FileName=$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$INI" ||
+    echec "the store does not name the default skin"
 cmp -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$SKIN_DEFAUT" ||
     echec "the default skin was not written unchanged"
 grep -qx 'Width=178' "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.ini" &&
     grep -qx '\[Animation\]' "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.ini" ||
     echec "no description file beside the default skin"
-grep -qx "FileName=$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$INI" ||
-    echec "the store does not name the default skin"
 
 # The window shows the skin at its origin, with the level's smileys on the board.
 capturer "$RACINE/fenetre.png"

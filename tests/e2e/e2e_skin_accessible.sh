@@ -9,6 +9,9 @@ ACCESSIBLE=$DOSSIER_SKIN_DEFAUT/Joyfall2_AccessibleSkin.bmp
 
 lancer
 attendre_fenetre
+# Written once the window shows, the second skin last.
+attendre 10 test -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_AccessibleSkin.ini" ||
+    echec "the accessible skin's description was not written"
 cmp -s "$ACCESSIBLE" "$SKIN_ACCESSIBLE" || echec "the accessible skin was not written unchanged"
 cmp -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$SKIN_DEFAUT" ||
     echec "the default skin was not written beside it"

@@ -84,7 +84,8 @@ verifier_lancement() { # verifier_lancement PREFIX PROGRAM
         echec "no default skin written"
     cmp -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.bmp" "$SKIN_DEFAUT" ||
         echec "the default skin written is not the built-in one"
-    [ -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.ini" ] || echec "no default skin description"
+    attendre 10 test -s "$DOSSIER_SKIN_DEFAUT/Joyfall2_DefaultSkin.ini" ||
+        echec "no default skin description"
     kill -TERM "$PID"
     attendre_fin
     [ "$CODE" = 0 ] || echec "exit status $CODE"

@@ -7,8 +7,13 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace joyfall;
 using joyfall::test::SkinSynthetique;
@@ -119,6 +124,97 @@ TEST(LimitesSkin, RefusedBitmaps) {
     QImage grand(LimitesSkin::CoteBitmapMax, 4, QImage::Format_RGB32);
     grand.fill(Qt::gray);
     EXPECT_EQ(decoderBitmapSkin(SkinSynthetique::versBmp(grand)).size(), grand.size());
+}
+
+namespace {
+
+// Qt's own reading of BMP bytes, within the same bounds: what every skin bitmap decoded to
+// before 24-bit files were read directly.
+QImage lectureQt(const QByteArray& octets) {
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, "bmp");
+    lecteur.setAutoDetectImageFormat(false);
+    const QSize t = lecteur.size();
+    if (!t.isValid() || t.isEmpty() || t.width() > LimitesSkin::CoteBitmapMax ||
+        t.height() > LimitesSkin::CoteBitmapMax ||
+        qint64(t.width()) * t.height() > LimitesSkin::PixelsBitmapMax)
+        return {};
+    const QImage image = lecteur.read();
+    return image.isNull() || image.size() != t ? QImage()
+                                               : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A 24-bit uncompressed BMP written by hand, bottom-up, rows padded to 4 bytes.
+QByteArray bmp24(int largeur, int hauteur, std::mt19937& alea) {
+    const int pas = (largeur * 3 + 3) / 4 * 4;
+    QByteArray b(54 + pas * hauteur, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), d + 2);
+    qToLittleEndian<quint32>(54, d + 10);
+    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<qint32>(largeur, d + 18);
+    qToLittleEndian<qint32>(hauteur, d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(24, d + 28);
+    qToLittleEndian<quint32>(quint32(pas * hauteur), d + 34);
+    for (int y = 0; y < hauteur; ++y)
+        for (int i = 0; i < largeur * 3; ++i) d[54 + y * pas + i] = uchar(alea());
+    return b;
+}
+
+} // namespace
+
+// Whether the bytes hold every pixel row their 24-bit header promises. Qt reads a file cut
+// short into a picture whose missing rows hold whatever its memory held: only its size compares.
+bool entier24Bits(const QByteArray& b) {
+    if (b.size() < 54) return false;
+    const auto* d = reinterpret_cast<const uchar*>(b.constData());
+    const qint32 l = qFromLittleEndian<qint32>(d + 18), h = qFromLittleEndian<qint32>(d + 22);
+    return qFromLittleEndian<quint16>(d + 28) == 24 && l > 0 && h > 0 &&
+           qFromLittleEndian<quint32>(d + 10) + (qint64(l) * 3 + 3) / 4 * 4 * h <= b.size();
+}
+
+// The 24-bit files read directly give Qt's pixels exactly, and whatever else (other depths,
+// top-down rows, a file cut short, mangled headers) is read as Qt reads it.
+TEST(LimitesSkin, DirectReadingOf24BitBitmapsGivesQtsPixels) {
+    std::mt19937 alea(2026);
+    std::vector<std::pair<std::string, QByteArray>> cas;
+    for (const auto& [l, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 7}, {236, 453}})
+        cas.emplace_back(std::to_string(l) + "x" + std::to_string(h), bmp24(l, h, alea));
+    const QByteArray type = bmp24(7, 5, alea);
+    cas.emplace_back("cut in the pixels", type.left(54 + 24 * 2 + 5));
+    cas.emplace_back("last padding missing", type.left(type.size() - 3));
+    QByteArray basEnHaut = type;
+    qToLittleEndian<qint32>(-5, basEnHaut.data() + 22);
+    cas.emplace_back("top-down", basEnHaut);
+    QByteArray decale = type;
+    qToLittleEndian<quint32>(60, decale.data() + 10);
+    cas.emplace_back("pixels further on", decale + QByteArray(6, '\x7f'));
+    cas.emplace_back("synthetic skin", SkinSynthetique().bmp());
+    for (int essai = 0; essai < 200; ++essai) {
+        QByteArray b = type;
+        b[int(alea() % 54)] = char(alea());
+        cas.emplace_back("mangled header " + std::to_string(essai), b);
+    }
+    int lus = 0;
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        const QImage attendue = lectureQt(octets);
+        const QImage lue = decoderBitmapSkin(octets);
+        ASSERT_EQ(lue.isNull(), attendue.isNull());
+        if (attendue.isNull()) continue;
+        ++lus;
+        EXPECT_EQ(lue.format(), QImage::Format_RGB32);
+        EXPECT_EQ(lue.size(), attendue.size());
+        if (entier24Bits(octets)) {
+            EXPECT_EQ(lue, attendue);
+        }
+    }
+    EXPECT_GT(lus, 100) << "most cases should be pictures";
 }
 
 // Mangled bytes of a bitmap and of a description file never crash and stay bounded.

@@ -13,6 +13,7 @@
 #include "shell/store/MagasinReglages.h"
 #include "shell/testing/DialoguesTest.h"
 #include "shell/textes/Textes.h"
+#include "skin/InstallerSkin.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,32 @@ protected:
 };
 
 TEST_F(FenetrePrincipaleTest, FirstStartWritesTheDefaultSkinAndShutDownSavesEverything) {
+    emplacements_.bitmapSkinAccessible = lireRessource(ressources::SkinAccessible);
     auto f = creer();
     ASSERT_TRUE(f->Demarrer());
     EXPECT_EQ(f->fenetre().size(), QSize(178, 438));
-    const QString skin = QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp");
-    EXPECT_TRUE(QFile::exists(skin));
-    EXPECT_TRUE(
-        QFile::exists(QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.ini")));
+    const QDir data(emplacements_.dossierSkinDefaut);
+    const QString skin = data.filePath("Joyfall2_DefaultSkin.bmp");
+    const QStringList fichiers{QDir(emplacements_.dossierReglages).filePath("Joyfall2.ini"), skin,
+                               data.filePath("Joyfall2_DefaultSkin.ini"),
+                               data.filePath("Joyfall2_AccessibleSkin.bmp"),
+                               data.filePath("Joyfall2_AccessibleSkin.ini")};
+    // The built-in skin shows from memory; its files, the store and its note of the skin wait
+    // for the first picture.
+    EXPECT_EQ(f->reglages().fichierSkin, skin);
+    EXPECT_EQ(f->fenetre().skin().bitmap.pixel(5, 5),
+              installerSkinIntegre(emplacements_.bitmapSkinDefaut).bitmap.pixel(5, 5));
+    for (const QString& chemin : fichiers)
+        EXPECT_FALSE(QFile::exists(chemin)) << chemin.toStdString();
+    EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), QString());
+    f->fenetre().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fichiers.back()); }, 5000))
+        << "the built-in skins are not written once the window shows";
+    for (const QString& chemin : fichiers)
+        EXPECT_TRUE(QFile::exists(chemin)) << chemin.toStdString();
+    QFile ecrit(skin);
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ecrit.readAll(), emplacements_.bitmapSkinDefaut);
     EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), skin);
     EXPECT_EQ(f->reglages().langue, 1);
     EXPECT_TRUE(f->reglages().son);
@@ -178,8 +198,7 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
 
     // F4: the chosen bitmap is installed and stored at once.
     const QString autre = dossier_.filePath("Autre.bmp");
-    ASSERT_TRUE(QFile::copy(
-        QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp"), autre));
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(ressources::SkinDefaut), autre));
     dialogues_.fichierSkin = autre;
     QTest::keyClick(&f->fenetre(), Qt::Key_F4);
     EXPECT_EQ(f->reglages().fichierSkin, autre);
@@ -195,6 +214,23 @@ TEST_F(FenetrePrincipaleTest, CommandKeysRunTheMenuCommands) {
     f->fenetre().PanicDesactiver();
     EXPECT_FALSE(f->fenetre().panique().EnPanique());
     EXPECT_TRUE(f->fenetre().isVisible());
+}
+
+// A window closed before its first picture was shown still leaves the built-in skin written and
+// named in the store, for the next start to read.
+TEST_F(FenetrePrincipaleTest, AShutDownBeforeTheFirstPictureWritesWhatStartUpLeftForLater) {
+    const QString skin = QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.bmp");
+    {
+        auto f = creer();
+        ASSERT_TRUE(f->Demarrer());
+        EXPECT_FALSE(QFile::exists(skin));
+        f->Arreter();
+    }
+    EXPECT_TRUE(QFile::exists(skin));
+    EXPECT_EQ(lire(Reglages::SectionSkin, Reglages::CleFichierSkin), skin);
+    auto g = creer();
+    ASSERT_TRUE(g->Demarrer());
+    EXPECT_EQ(g->reglages().fichierSkin, skin);
 }
 
 // The answer to the new-game questions: the menu goes, then the game starts at the level chosen.

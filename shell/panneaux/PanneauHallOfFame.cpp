@@ -148,6 +148,7 @@ void PanneauHallOfFame::Afficher(const TableHallOfFame& table, const QString& ad
     table_ = table;
     adresseWeb_ = adresseWeb;
     Remplir();
+    Choisir(choisi_);
 }
 
 void PanneauHallOfFame::Remplir() {
@@ -195,6 +196,7 @@ void PanneauHallOfFame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), FondPanneau);
     if (!zoneFond_.isEmpty()) p.drawImage(QPoint(0, 0), fondSkin_, zoneFond_);
+    PeindreChoix(p);
 }
 
 } // namespace joyfall

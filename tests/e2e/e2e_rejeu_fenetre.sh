@@ -64,14 +64,17 @@ focaliser
 sleep 1
 capturer_jeu "$RACINE/fin_jeu.png" || echec "no screenshot"
 titre_du_skin || echec "a banner before any playback"
-sauvegarde_avant=$(sauvegarde)
+# The game as saved, the smileys' faces left out (the animation's, not the game's).
+jeu_sauve() { sauvegarde_claire | sed -E 's/-([0-9])[0-9]/-\1_/g'; }
+sauvegarde_avant=$(jeu_sauve)
 xdotool key F5
 sleep 0.5
-xdotool key Return
-sleep 0.3
-xdotool key 4
+# Paused at once: the replay still shows the level before its first key (the recorded game
+# waited more than a second for it), not the board the game ended on.
+xdotool key Return space
 attendre 5 eval '! titre_du_skin' || echec "no banner during the playback"
 meme_jeu "$RACINE/fin_jeu.png" && echec "the playback shows the game in progress"
+xdotool key 4 space
 attendre 20 meme_jeu "$RACINE/fin_jeu.png" ||
     echec "the playback did not reach the board the game ended on ($(ecart "$RACINE/jeu.png" "$RACINE/fin_jeu.png") pixels differ)"
 xdotool key Escape
@@ -81,7 +84,8 @@ sleep 0.5
 cliquer_quitter
 attendre_fin
 [ "$CODE" = 0 ] || echec "exit status $CODE after the playback"
-[ "$(sauvegarde)" = "$sauvegarde_avant" ] || echec "the saved game changed"
+# The scrambled text differs at each write; the game it holds must not.
+[ "$(jeu_sauve)" = "$sauvegarde_avant" ] || echec "the saved game changed: $sauvegarde_avant became $(jeu_sauve)"
 [ "$(grep -c '^[0-9]*=.*|' "$INI")" = 1 ] || echec "the playback entered the table: $(grep -A3 HallOfFame "$INI")"
 
 # 3. The check confirms the replay; a copy with one input moved is refused.

@@ -66,14 +66,16 @@ std::int64_t RelectureFenetre::Instant() const {
 }
 
 void RelectureFenetre::Recaler() {
-    // Never ahead of what was played: a stalled loop does not make the replay skip.
+    // From the replay's time now: within the recording, and never behind what was played.
     origine_ = std::max(relecture_.Maintenant(), std::min(Instant(), relecture_.Duree()));
     horloge_.restart();
 }
 
 void RelectureFenetre::Demarrer() {
     Recaler();
-    Image();
+    // The first frame from the event loop: the level set-up it may open waits with events
+    // handled, which is no place for the caller (a key handler, the program's start).
+    minuteur_.start(0);
 }
 
 void RelectureFenetre::DefinirVitesse(int vitesse) {

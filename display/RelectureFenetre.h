@@ -63,7 +63,7 @@ public:
     // The replay's time, in ms from the recording's start, as the player watches it.
     std::int64_t Instant() const;
 
-    // Plays from where it stands (the first frame at once).
+    // Plays from where it stands (the first frame as soon as the event loop runs).
     void Demarrer();
     void DefinirVitesse(int vitesse);
     // One speed up or down the list, within it.

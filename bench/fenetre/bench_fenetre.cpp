@@ -10,10 +10,13 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <time.h>
 
 using namespace joyfall;
 
@@ -177,6 +180,65 @@ void TickAnimation(benchmark::State& etat) {
     }
 }
 BENCHMARK(TickAnimation)->Unit(benchmark::kMicrosecond);
+
+// CPU time of the whole process, in µs.
+double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// The event loop for `ms` of wall time; the CPU it took and the pictures painted meanwhile.
+struct Mesure {
+    double cpu = 0;
+    long images = 0;
+    double ParImage() const { return images ? cpu / double(images) : 0; }
+};
+Mesure tourner(Banc& banc, int ms) {
+    const long images = banc.compteur.images;
+    const double debut = tempsProcesseur();
+    QEventLoop boucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    return {tempsProcesseur() - debut, banc.compteur.images - images};
+}
+
+// The idle cost of a frame: a game left to itself (its piece falls, lands, the next enters; the
+// smileys' faces change, the clock ticks) for 8 s, CPU per painted picture; then the recording
+// of those 8 s played back in the same window at 8× (1 s), CPU per painted picture, the game
+// frozen under it. The yardstick is the game's own figure in the same run: target ratio ≤ 1.
+void ImageRelecture(benchmark::State& etat) {
+    constexpr int DureeJeu = 8000;
+    for (auto _ : etat) {
+        Banc banc(1);
+        SessionJeu& session = banc.fenetre.session();
+        // The display's timers, which the bench's window stops, tick as in play.
+        Ordonnanceur& o = banc.fenetre.jeu().Minuteries();
+        o.Activer(Minuterie::Anim);
+        o.Activer(Minuterie::Chrono);
+        banc.fenetre.jeu().InitJeu(false, 5, 0);
+        banc.fenetre.jeu().PauseDesactiver(); // the level starts at once
+        session.ArmerPilote();
+        const Mesure jeu = tourner(banc, DureeJeu);
+        session.enregistreur().Interrompre(banc.fenetre.jeu());
+        Enregistrement partie = *session.DernierePartie();
+        const std::int64_t duree = partie.fin.instant;
+        banc.fenetre.LancerRelecture(std::move(partie), {});
+        banc.fenetre.relecture()->DefinirVitesse(8);
+        tourner(banc, 50); // the first frames: the view composed again
+        const Mesure rejeu = tourner(banc, int(duree / 8) - 100);
+        const bool finie = banc.fenetre.relecture()->etat().finie;
+        banc.fenetre.TerminerRelecture();
+        etat.SetIterationTime(rejeu.cpu / 1e6);
+        etat.counters["jeu_images"] = double(jeu.images);
+        etat.counters["jeu_us_par_image"] = jeu.ParImage();
+        etat.counters["rejeu_images"] = double(rejeu.images);
+        etat.counters["rejeu_us_par_image"] = rejeu.ParImage();
+        etat.counters["rapport"] = jeu.ParImage() > 0 ? rejeu.ParImage() / jeu.ParImage() : 0;
+        etat.counters["finie_trop_tot"] = finie ? 1 : 0;
+    }
+}
+BENCHMARK(ImageRelecture)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,10 +36,11 @@ void PanneauHallOfFame::Choisir(int rang) {
 }
 
 bool PanneauHallOfFame::Touche(int cleQt) {
-    if (table_.entrees().isEmpty()) return false;
+    const int n = static_cast<int>(table_.entrees().size());
+    if (n == 0) return false;
     switch (cleQt) {
     case Qt::Key_Up:
-        Choisir(choisi_ < 0 ? table_.entrees().size() - 1 : choisi_ - 1);
+        Choisir(choisi_ < 0 ? n - 1 : choisi_ - 1);
         return true;
     case Qt::Key_Down:
         Choisir(choisi_ + 1);
@@ -48,7 +49,7 @@ bool PanneauHallOfFame::Touche(int cleQt) {
         Choisir(0);
         return true;
     case Qt::Key_End:
-        Choisir(table_.entrees().size() - 1);
+        Choisir(n - 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

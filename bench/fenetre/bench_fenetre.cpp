@@ -203,12 +203,13 @@ Mesure tourner(Banc& banc, int ms) {
     return {tempsProcesseur() - debut, banc.compteur.images - images};
 }
 
-// The idle cost of a frame: a game left to itself (its piece falls, lands, the next enters; the
-// smileys' faces change, the clock ticks) for 8 s, CPU per painted picture; then the recording
-// of those 8 s played back in the same window at 8× (1 s), CPU per painted picture, the game
-// frozen under it. The yardstick is the game's own figure in the same run: target ratio ≤ 1.
+// The idle cost of a frame: a game of level 1 left to itself (its piece falls, lands, the next
+// enters; the smileys' faces change, the clock ticks) for 6 s, CPU per painted picture; then the
+// recording of that game played back in the same window at 8× to its end, CPU per painted
+// picture, the game frozen under it. The yardstick is the game's own figure in the same run:
+// the target is a ratio of at most 1.
 void ImageRelecture(benchmark::State& etat) {
-    constexpr int DureeJeu = 8000;
+    constexpr int DureeJeu = 6000;
     for (auto _ : etat) {
         Banc banc(1);
         SessionJeu& session = banc.fenetre.session();
@@ -216,18 +217,23 @@ void ImageRelecture(benchmark::State& etat) {
         Ordonnanceur& o = banc.fenetre.jeu().Minuteries();
         o.Activer(Minuterie::Anim);
         o.Activer(Minuterie::Chrono);
-        banc.fenetre.jeu().InitJeu(false, 5, 0);
+        banc.fenetre.jeu().InitJeu(false, 0, 0);
         banc.fenetre.jeu().PauseDesactiver(); // the level starts at once
         session.ArmerPilote();
         const Mesure jeu = tourner(banc, DureeJeu);
+        const bool perdue = banc.fenetre.jeu().Etat().PartiePerdue;
         session.enregistreur().Interrompre(banc.fenetre.jeu());
-        Enregistrement partie = *session.DernierePartie();
-        const std::int64_t duree = partie.fin.instant;
-        banc.fenetre.LancerRelecture(std::move(partie), {});
-        banc.fenetre.relecture()->DefinirVitesse(8);
+        banc.fenetre.LancerRelecture(*session.DernierePartie(), {});
+        RelectureFenetre& r = *banc.fenetre.relecture();
+        r.DefinirVitesse(8);
         tourner(banc, 50); // the first frames: the view composed again
-        const Mesure rejeu = tourner(banc, int(duree / 8) - 100);
-        const bool finie = banc.fenetre.relecture()->etat().finie;
+        Mesure rejeu;
+        for (int i = 0; i < 100 && !r.etat().finie; ++i) {
+            const Mesure m = tourner(banc, 20);
+            rejeu.cpu += m.cpu;
+            rejeu.images += m.images;
+        }
+        const bool finie = r.etat().finie;
         banc.fenetre.TerminerRelecture();
         etat.SetIterationTime(rejeu.cpu / 1e6);
         etat.counters["jeu_images"] = double(jeu.images);
@@ -235,7 +241,9 @@ void ImageRelecture(benchmark::State& etat) {
         etat.counters["rejeu_images"] = double(rejeu.images);
         etat.counters["rejeu_us_par_image"] = rejeu.ParImage();
         etat.counters["rapport"] = jeu.ParImage() > 0 ? rejeu.ParImage() / jeu.ParImage() : 0;
-        etat.counters["finie_trop_tot"] = finie ? 1 : 0;
+        // Both must hold for the figures to mean what they say.
+        etat.counters["jeu_perdu"] = perdue ? 1 : 0;
+        etat.counters["rejeu_fini"] = finie ? 1 : 0;
     }
 }
 BENCHMARK(ImageRelecture)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,22 +7,8 @@
 # leaves the saved game alone.
 . "$(dirname "$0")/commun.sh"
 
-# The saved level 3 of e2e_rejeu.sh, one piece from its end: 150 points, not started.
-plateau=
-for x in 0 1 2 3 4 5 6 7 8 9; do
-    for y in $(seq 0 19); do
-        if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
-            plateau+=099
-        elif { [ "$x" = 4 ] || [ "$x" = 5 ]; } && [ "$y" -ge 2 ]; then
-            plateau+=0$((((y + x) % 3 + 1) * 10))
-        elif [ "$x" = 1 ] && [ "$y" = 18 ]; then
-            plateau+=-15
-        else
-            plateau+=098
-        fi
-    done
-done
-clair="${plateau}003001000000010000150004000002011023031033False000000FINI!!!"
+# A saved level 3 one piece from its end, 150 points, not started (commun.sh).
+sauvegarde_presque_perdue
 mkdir -p "$(dirname "$INI")"
 printf '[Configuration]\nLanguage=2\n[Sauvegarde v1.7+]\nSauvegarde=%s\n' \
     "$("$OUTIL_SAUVEGARDE" coder "$clair")" >"$INI"

@@ -104,6 +104,12 @@ TEST_F(RejeuFenetre, PlaysAGameBackAt8xToItsRecordedEndOnTheBoardWithoutWritingA
     EXPECT_FALSE(f->HallOfFameVisible());
     EXPECT_TRUE(f->panneauMenu()->isHidden());
     EXPECT_EQ(r->bandeau()->text(), QStringLiteral("Replay ×1 · Esc"));
+    // + and - step through 1, 2, 4, 8 and stop at either end; 8 sets it at once.
+    QTest::keyClick(&fenetre, Qt::Key_Minus);
+    EXPECT_EQ(r->etat().vitesse, 1);
+    QTest::keyClick(&fenetre, Qt::Key_Plus);
+    QTest::keyClick(&fenetre, Qt::Key_Plus);
+    EXPECT_EQ(r->etat().vitesse, 4);
     QTest::keyClick(&fenetre, Qt::Key_8);
     EXPECT_EQ(r->etat().vitesse, 8);
     EXPECT_EQ(r->bandeau()->text(), QStringLiteral("Replay ×8 · Esc"));

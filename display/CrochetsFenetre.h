@@ -29,6 +29,9 @@ public:
     virtual void SurvolSurface() = 0;
     // A tick of the blinking timer.
     virtual void TickClignotement() = 0;
+    // A key for a panel of the program before the game sees it (the hall of fame's rows);
+    // true when it was taken.
+    virtual bool ToucheAvantJeu(const QKeyEvent&) { return false; }
 };
 
 // What the window is given at construction; each one left null is the window's own default.

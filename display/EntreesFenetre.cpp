@@ -86,6 +86,12 @@ bool FenetreJeu::TraiterTouche(QKeyEvent* event) {
         }
         return true;
     }
+    // A playback takes every other key: the game in progress stands still under it.
+    if (relecture_) {
+        ToucheRelecture(event->key());
+        return true;
+    }
+    if (crochets_ && crochets_->ToucheAvantJeu(*event)) return true;
     const int code = CodeTouche(*event);
     const Modificateurs mods =
         ModificateursDepuisQt(event->modifiers(), QGuiApplication::mouseButtons());

@@ -44,7 +44,10 @@ FenetreJeu::FenetreJeu(std::uint64_t graine, LecteurSons* sons, ServicesFenetre 
       session_(portsFenetre(*this, vue_, sansPanneaux_, services), graine), sons_(sons),
       transparentHorsContour_(surWayland()), deplacementParCompositeur_(surWayland()),
       vue_(session_.jeu().Etat(),
-           RappelsVue{[this] { return session_.EnDistribution(); },
+           RappelsVue{[this] {
+                          return session_.EnDistribution() ||
+                                 (relecture_ && relecture_->EnDistribution());
+                      },
                       [this](const QRect& zone, bool regroupee) {
                           if (!regroupee) update(zone);
                           emit zoneRedessinee(zone);
@@ -163,6 +166,7 @@ void FenetreJeu::JouerSon(Son son) {
 // Title-bar icons
 
 void FenetreJeu::BasculerMenu() {
+    if (relecture_) return; // the game in progress stays as it stood
     jeu().BasculerMenu();
 }
 
@@ -195,6 +199,8 @@ void FenetreJeu::Commande(int touche) {
 // Panic
 
 void FenetreJeu::PanicActiver(const QString& bulle) {
+    // Back from hiding, the player finds their own game.
+    TerminerRelecture();
     session_.SuspendreAnimations(true);
     panique_.Activer(bulle);
 }
@@ -209,6 +215,65 @@ void FenetreJeu::PanicDesactiver() {
     activateWindow();
     panique_.Retirer();
     session_.ArmerPilote();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Playback
+
+void FenetreJeu::LancerRelecture(Enregistrement enregistrement, RappelsRelecture rappels) {
+    TerminerRelecture();
+    session_.Geler(true);
+    rappelsRelecture_ = std::move(rappels);
+    relecture_ =
+        std::make_unique<RelectureFenetre>(std::move(enregistrement), this, vue_,
+                                           static_cast<SortieSon*>(this), rappelsRelecture_.texte);
+    RedessinerTout();
+    relecture_->Demarrer();
+}
+
+void FenetreJeu::TerminerRelecture() {
+    if (!relecture_) return;
+    relecture_->Arreter();
+    relecturesFinies_.push_back(std::move(relecture_));
+    QTimer::singleShot(0, this, &FenetreJeu::RangerRelectures);
+    vue_.DefinirEtat(session_.jeu().Etat());
+    session_.Geler(false);
+    RedessinerTout();
+    if (auto terminee = std::exchange(rappelsRelecture_.terminee, {})) terminee();
+}
+
+void FenetreJeu::RangerRelectures() {
+    std::erase_if(relecturesFinies_, [](const auto& r) { return !r->Occupee(); });
+    if (!relecturesFinies_.empty()) QTimer::singleShot(20, this, &FenetreJeu::RangerRelectures);
+}
+
+void FenetreJeu::ToucheRelecture(int cleQt) {
+    RelectureFenetre& r = *relecture_;
+    switch (cleQt) {
+    case Qt::Key_Escape:
+        TerminerRelecture();
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+        r.DefinirPause(!r.etat().enPause);
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_4:
+    case Qt::Key_8:
+        r.DefinirVitesse(cleQt - Qt::Key_0);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        r.ChangerVitesse(1);
+        break;
+    case Qt::Key_Minus:
+        r.ChangerVitesse(-1);
+        break;
+    default:
+        break; // every other key is kept from the game in progress
+    }
 }
 
 } // namespace joyfall

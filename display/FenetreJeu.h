@@ -6,6 +6,7 @@
 #include "display/CrochetsFenetre.h"
 #include "display/FiltreEntrees.h"
 #include "display/IconesTitre.h"
+#include "display/RelectureFenetre.h"
 #include "display/SessionJeu.h"
 #include "display/son/LecteurSons.h"
 #include "display/VuePlateau.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -117,6 +119,17 @@ public:
     // bare window; the shell gives back those it does not take itself.
     void Commande(int touche);
 
+    // Playback of a recorded game in the window (display/RelectureFenetre.h): the game in
+    // progress freezes where it stands (its session's clock and timers stop, nothing of it is
+    // drawn, asked or recorded) and the board, counters and cues show the replayed game. Every
+    // key goes to the playback: Escape ends it, Space pauses, 1, 2, 4, 8, + and - set the
+    // speed. Its end (Escape, a panic, the window's close, another playback) shows the game in
+    // progress again exactly as it stood, then `rappels.terminee` runs.
+    void LancerRelecture(Enregistrement enregistrement, RappelsRelecture rappels);
+    void TerminerRelecture();
+    bool EnRelecture() const { return relecture_ != nullptr; }
+    RelectureFenetre* relecture() const { return relecture_.get(); }
+
 signals:
     // A cell or display changed on screen (tests count the small repaints).
     void zoneRedessinee(QRect zone);
@@ -195,6 +208,14 @@ private:
 
     FiltreEntrees entrees_;
     ZonePanique panique_;
+
+    // Last: a playback draws through the view and is destroyed before it.
+    void ToucheRelecture(int cleQt);
+    void RangerRelectures();
+    std::unique_ptr<RelectureFenetre> relecture_;
+    RappelsRelecture rappelsRelecture_;
+    // Ended playbacks whose code was still on the stack (a wait of the replayed rules).
+    std::vector<std::unique_ptr<RelectureFenetre>> relecturesFinies_;
 };
 
 } // namespace joyfall

@@ -72,6 +72,7 @@ void SessionJeu::RattraperJusqua(std::int64_t instant) {
 }
 
 void SessionJeu::PiloterMinuteries() {
+    if (gelee_) return;
     ++distribution_;
     Rattraper();
     --distribution_;
@@ -81,6 +82,10 @@ void SessionJeu::PiloterMinuteries() {
 }
 
 void SessionJeu::ArmerPilote() {
+    if (gelee_) {
+        pilote_.stop();
+        return;
+    }
     MettreEnVeille();
     const std::int64_t echeance = jeu_.Minuteries().ProchaineEcheance();
     // Inside a wait, what falls due at its end fires when it ends.
@@ -165,18 +170,35 @@ void SessionJeu::SuspendreAnimations(bool suspendre) {
 void SessionJeu::TimerAnimTimer() {
     // Nothing moves under the menu or the record panel.
     if (panneaux_.MenuVisible() || panneaux_.SaisieRecordVisible()) return;
-    const Grille& g = jeu_.Etat().Grille;
-    if (animAleatoire_) {
-        const int n = jeu_.Etat().SmileysRestants;
+    AnimerSmileys(jeu_, animAlea_, animAleatoire_);
+}
+
+void SessionJeu::Geler(bool geler) {
+    if (geler == gelee_) return;
+    if (geler) {
+        debutGel_ = horloge_.elapsed();
+        gelee_ = true;
+        pilote_.stop();
+        return;
+    }
+    gelee_ = false;
+    perdu_ += horloge_.elapsed() - debutGel_;
+    ArmerPilote();
+}
+
+void AnimerSmileys(Jeu& jeu, Aleatoire& alea, bool aleatoire) {
+    const Grille& g = jeu.Etat().Grille;
+    if (aleatoire) {
+        const int n = jeu.Etat().SmileysRestants;
         const int k = n <= 0 ? 0 : n == 1 ? 1 : std::min(6, n / 2 + 1);
         for (int i = 0; i < k; ++i) {
             for (int essai = 0; essai < 151; ++essai) {
-                const int x = 1 + animAlea_.Tirer(LargeurGrille);
-                const int y = 1 + animAlea_.Tirer(HauteurGrille);
+                const int x = 1 + alea.Tirer(LargeurGrille);
+                const int y = 1 + alea.Tirer(HauteurGrille);
                 const CodeCase code = g(x, y);
                 if (!EstSmiley(code)) continue;
-                const int face = 1 + animAlea_.Tirer(9);
-                jeu_.InitImg(x, y, -(Couleur(code) * 10 + face));
+                const int face = 1 + alea.Tirer(9);
+                jeu.InitImg(x, y, -(Couleur(code) * 10 + face));
                 break;
             }
         }
@@ -187,7 +209,7 @@ void SessionJeu::TimerAnimTimer() {
             const CodeCase code = g(x, y);
             if (!EstSmiley(code)) continue;
             const int face = (-code) % 10;
-            jeu_.InitImg(x, y, -(Couleur(code) * 10 + (face >= 9 ? 1 : face + 1)));
+            jeu.InitImg(x, y, -(Couleur(code) * 10 + (face >= 9 ? 1 : face + 1)));
         }
 }
 

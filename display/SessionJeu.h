@@ -38,7 +38,7 @@ public:
     // (waits that overran, a loop stalled for long). Play depends on it alone, never on the wall
     // clock: every tick fires at its own due time of this clock, every input at the time it was
     // taken, so that a recording of the game replays it exactly.
-    std::int64_t Maintenant() const { return horloge_.elapsed() - perdu_; }
+    std::int64_t Maintenant() const { return (gelee_ ? debutGel_ : horloge_.elapsed()) - perdu_; }
     // Brings the rules up to now: every tick due meanwhile fires at its own time, in order.
     // Inside a wait, no further than just before its end.
     void Rattraper();
@@ -66,6 +66,12 @@ public:
     // Panic stops the animation and the blinking; they start again when the window is back.
     void SuspendreAnimations(bool suspendre);
 
+    // While a replay shows in the window, the game in progress stands still: its clock stops
+    // (the time frozen is time the game lost), no timer of it fires, the system timer sleeps.
+    // Thawed, it goes on exactly where it stood.
+    void Geler(bool geler);
+    bool Gelee() const { return gelee_; }
+
     // Every game is recorded from its start (a new game, or the saved game restored); the last
     // one to end, lost or cut short by a new game, is kept here.
     const std::optional<Enregistrement>& DernierePartie() const { return derniere_; }
@@ -86,8 +92,14 @@ private:
     std::vector<std::int64_t> finsAttentes_; // the waits under way, innermost last
     QTimer pilote_;
     int distribution_ = 0;
+    bool gelee_ = false;
+    std::int64_t debutGel_ = 0; // the session's time when it froze
     Enregistreur enregistreur_;
     std::optional<Enregistrement> derniere_;
 };
+
+// One tick of the smiley animation on a game's board: a few random smileys, or every one, show
+// their next face. The faces are cosmetic: play never looks at them.
+void AnimerSmileys(Jeu& jeu, Aleatoire& alea, bool aleatoire);
 
 } // namespace joyfall

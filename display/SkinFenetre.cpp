@@ -67,6 +67,7 @@ void FenetreJeu::AfficherSkin() {
         setMask(skin.contourFenetre);
     icones_.Placer(skin);
     ZoomerEnfants(this, skin.zoom); // fonts, flags and the hand cursor of every control
+    if (relecture_) relecture_->PlacerBandeau();
     RedessinerTout();
 }
 

@@ -26,7 +26,7 @@ QFont policeCompteur(int pixels, bool gras) {
 } // namespace
 
 VuePlateau::VuePlateau(const EtatJeu& etat, RappelsVue rappels, bool transparentHorsContour)
-    : etat_(etat), rappels_(std::move(rappels)), transparentHorsContour_(transparentHorsContour) {}
+    : etat_(&etat), rappels_(std::move(rappels)), transparentHorsContour_(transparentHorsContour) {}
 
 void VuePlateau::DefinirSkin(SkinInstalle skin) {
     skin_ = std::move(skin);
@@ -99,7 +99,7 @@ void VuePlateau::DessinerCase(int x, int y) {
     CaseAffichee* affichee = CaseAffichage(x, y);
     const QRect visible = CelluleVisible(x, y);
     if (!affichee || visible.isEmpty()) return; // border cells are stored, never seen
-    *affichee = {etat_.Grille(x, y), ++ordre_};
+    *affichee = {etat_->Grille(x, y), ++ordre_};
     ExposerZone(visible);
 }
 
@@ -226,29 +226,29 @@ void VuePlateau::DessinerCompteur(Affichage affichage, const QRect& boite, const
 }
 
 void VuePlateau::AfficherNiveau() {
-    DessinerCompteur(AffichageNiveau, skin_.paintBoxNiveau, QString::number(etat_.Niveau),
+    DessinerCompteur(AffichageNiveau, skin_.paintBoxNiveau, QString::number(etat_->Niveau),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void VuePlateau::AfficherSmileys() {
     DessinerCompteur(AffichageSmileys, skin_.paintBoxSmileys,
-                     QString::number(etat_.SmileysRestants), policeCompteur(13, true),
+                     QString::number(etat_->SmileysRestants), policeCompteur(13, true),
                      skin_.couleursTexte[6]);
 }
 
 void VuePlateau::AfficherScore() {
-    DessinerCompteur(AffichageScore, skin_.paintBoxScore, QString::number(etat_.Score),
+    DessinerCompteur(AffichageScore, skin_.paintBoxScore, QString::number(etat_->Score),
                      policeCompteur(13, true), skin_.couleursTexte[6]);
 }
 
 void VuePlateau::AfficherChrono() {
-    DessinerCompteur(AffichageChrono, skin_.paintBoxChrono, TexteChrono(etat_.Chrono),
+    DessinerCompteur(AffichageChrono, skin_.paintBoxChrono, TexteChrono(etat_->Chrono),
                      policeCompteur(11, false), skin_.couleursTexte[5]);
 }
 
 void VuePlateau::AfficherMessage() {
     const QString texte =
-        rappels_.texteMessage ? rappels_.texteMessage(etat_.EtatMessage) : QString();
+        rappels_.texteMessage ? rappels_.texteMessage(etat_->EtatMessage) : QString();
     DessinerCompteur(AffichageMessage, skin_.paintBoxMessage, texte, policeCompteur(11, false),
                      skin_.couleursTexte[6]);
 }

@@ -55,6 +55,11 @@ public:
     // outside of the skin's outline is cleared instead of showing the bitmap.
     VuePlateau(const EtatJeu& etat, RappelsVue rappels, bool transparentHorsContour);
 
+    // The game shown: a replay shows its own game in the window, then the game in progress
+    // again. Nothing is drawn until the next full composition.
+    void DefinirEtat(const EtatJeu& etat) { etat_ = &etat; }
+    const EtatJeu& etat() const { return *etat_; }
+
     // The skin as shown (at the zoom), and the captions' places and colour with it. Nothing is
     // drawn until the next full composition.
     void DefinirSkin(SkinInstalle skin);
@@ -134,7 +139,7 @@ private:
     void PeindreCompteur(QPainter& p, const QRect& r, const Compteur& c) const;
     void ExposerZone(const QRect& zone);
 
-    const EtatJeu& etat_;
+    const EtatJeu* etat_;
     RappelsVue rappels_;
     bool transparentHorsContour_;
     SkinInstalle skin_;

@@ -109,6 +109,7 @@ void Relecture::Attendre(int ms) {
     // it before its end, the ticks due by its end.
     Ordonnanceur& o = jeu_.Minuteries();
     const std::int64_t fin = std::min(o.Maintenant() + std::max(ms, 1), Duree());
+    const std::int64_t finEnglobante = std::exchange(finAttente_, fin);
     ++attentes_;
     for (;;) {
         const std::int64_t limite = attendre ? std::min(fin, cible_) : fin;
@@ -118,7 +119,15 @@ void Relecture::Attendre(int ms) {
         attendre();
     }
     --attentes_;
+    finAttente_ = finEnglobante;
     if (!Arret()) o.DefinirMaintenant(fin);
+}
+
+std::int64_t Relecture::ProchainEvenement() const {
+    std::int64_t t = std::min(jeu_.Minuteries().ProchaineEcheance(), Duree());
+    if (prochaine_ < enreg_.entrees.size()) t = std::min(t, enreg_.entrees[prochaine_].instant);
+    if (attentes_ > 0) t = std::min(t, finAttente_);
+    return t;
 }
 
 void Relecture::Conclure(FinPartie::Maniere maniere) {

@@ -44,9 +44,14 @@ public:
 
     const Enregistrement& enregistrement() const { return enreg_; }
     const Jeu& jeu() const { return jeu_; }
+    // A window animates the smileys' faces of the game it shows: play never looks at them.
+    Jeu& jeu() { return jeu_; }
     // The replay's time, in ms from the start; the recording lasts Duree().
     std::int64_t Maintenant() const { return jeu_.Minuteries().Maintenant(); }
     std::int64_t Duree() const { return enreg_.fin.instant; }
+    // When something next happens in the replay (a tick, an input, the end of a wait of the
+    // rules, the recording's end), in ms from the start: a window sleeps until then.
+    std::int64_t ProchainEvenement() const;
 
     // Plays on up to `instant` (ms from the start) or the recording's end, whichever comes
     // first. Inside a wait of the rules (a level's smileys placed one by one), play goes no
@@ -161,9 +166,10 @@ private:
     HoteRelecture hote_;
     Aleatoire alea_;
     Jeu jeu_;
-    std::size_t prochaine_ = 0; // next input
-    std::int64_t cible_ = 0;    // how far play may go
-    int attentes_ = 0;          // rules' waits under way
+    std::size_t prochaine_ = 0;   // next input
+    std::int64_t cible_ = 0;      // how far play may go
+    int attentes_ = 0;            // rules' waits under way
+    std::int64_t finAttente_ = 0; // the end of the innermost one
     bool finie_ = false;
     bool abandon_ = false;
     FinPartie finAtteinte_;

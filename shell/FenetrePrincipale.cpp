@@ -148,6 +148,8 @@ bool FenetrePrincipale::Demarrer() {
 void FenetrePrincipale::Arreter() {
     if (arrete_) return;
     arrete_ = true;
+    // The game in progress is the one kept, never a playback.
+    fenetre_->TerminerRelecture();
     // The wait below handles events: none from the player may start anything now (F2 there
     // opened the new-game dialog and could save a fresh level over the game).
     fenetre_->entrees().Bloquer(true);
@@ -167,6 +169,7 @@ void FenetrePrincipale::Arreter() {
 void FenetrePrincipale::Enregistrer() {
     if (arrete_ || ecrit_ || enregistrement_ || termineSansEcrire_) return;
     enregistrement_ = true;
+    fenetre_->TerminerRelecture();
     const bool bloquees = fenetre_->entrees().Bloquees();
     fenetre_->entrees().Bloquer(true);
     // A level set-up under way runs below this call and cannot end before it returns: its
@@ -214,6 +217,8 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
 }
 
 bool FenetrePrincipale::DemandeFermeture() {
+    // A playback ends first: the game in progress goes on to settle and be saved.
+    fenetre_->TerminerRelecture();
     if (QMessageBox* boite = dialoguesSysteme_.BoiteErreur()) {
         // Asked to end while the damaged-game message waits for an answer: end as if it had
         // been answered. Nothing is written on that way out.

@@ -100,6 +100,12 @@ public:
     // Escape) closes it.
     void LienAideClick();
     void FermerAide();
+    // Plays a recorded game back in the window (a row of the hall of fame, --replay): the
+    // panels make way, the game in progress pauses as F5 pauses it and stands still under the
+    // playback; its end (Escape, a panic, the close) brings both back as they were.
+    void RejouerPartie(Enregistrement enregistrement);
+    // A row of the hall of fame chosen: its game played back, or the row says why it cannot be.
+    void RejouerEntree(int rang);
     // The dialogs and outside programs (null: the desktop's own); it must outlive the window.
     void DefinirDialogues(Dialogues* dialogues) {
         dialogues_ = dialogues ? dialogues : &dialoguesSysteme_;
@@ -131,6 +137,7 @@ private:
     void ZoomChoisi(int choix) override;
     void SurvolSurface() override;
     void TickClignotement() override;
+    bool ToucheAvantJeu(const QKeyEvent& event) override;
 
     Jeu& jeu() { return fenetre_->jeu(); }
     const Jeu& jeu() const { return fenetre_->jeu(); }
@@ -187,6 +194,11 @@ private:
     bool termineSansEcrire_ = false;
     bool fichiersDemarrage_ = false; // EcrireFichiersDemarrage has work to do
     bool skinDefautAEcrire_ = false; // ... the fall-back's skin files and the store's note
+    // The panels shown when a playback began, shown again when it ends.
+    struct PanneauxMontres {
+        bool menu = false, hallOfFame = false, saisieRecord = false;
+    };
+    PanneauxMontres panneauxSousRejeu_;
     DialoguesSysteme dialoguesSysteme_;
     Dialogues* dialogues_ = &dialoguesSysteme_;
     // Last: the window and its panels go first, while what their callbacks reach still stands.

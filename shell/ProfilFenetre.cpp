@@ -21,6 +21,7 @@ PanneauHallOfFame* FenetrePrincipale::panneauHallOfFame() {
         r.jouerSon = [this](Son s) { JouerSon(s); };
         r.ouvrirAdresse = [this](const QUrl& adresse) { dialogues_->OuvrirAdresse(adresse); };
         r.fermer = [this] { FermerHallOfFame(); };
+        r.rejouer = [this](int rang) { RejouerEntree(rang); };
         hallOfFame_ = new PanneauHallOfFame(fenetre_.get(), std::move(r));
         hallOfFame_->hide();
         hallOfFame_->AppliquerSkin(fenetre_->vue().skin());

@@ -110,11 +110,33 @@ int main(int argc, char** argv) {
     const LigneCommande ligne = LigneCommande::analyser(argc, argv);
     if (ligne.action == LigneCommande::Action::Verifier)
         return verifierRejeuEnLigne(ligne.fichierRejeu);
+    // "--replay": the file is read before anything else, so that a damaged one ends here with
+    // its reason, having touched nothing of the player's.
+    std::optional<Enregistrement> rejeu;
+    if (ligne.action == LigneCommande::Action::Rejouer) {
+        QString erreur;
+        rejeu = lireFichierRejeu(ligne.fichierRejeu, &erreur);
+        if (!rejeu) {
+            std::fprintf(stderr, "joyfall2: %s: %s\n", qUtf8Printable(ligne.fichierRejeu),
+                         qUtf8Printable(erreur));
+            return 1;
+        }
+    }
+    // A replay is not handed to a copy already running: that copy shows itself with the
+    // player's game as it stands, and this start says why it plays nothing.
+    const auto refuserRejeu = [&rejeu, &ligne](int statut) {
+        if (!rejeu) return statut;
+        std::fprintf(stderr,
+                     "joyfall2: %s: not played, a game in progress is never interrupted; close "
+                     "it to watch this replay\n",
+                     qUtf8Printable(ligne.fichierRejeu));
+        return 1;
+    };
     const QString dossierReglages = MagasinReglages::dossierParDefaut();
     const QString dossierSkinDefaut =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Joyfall2");
-    if (ligne.action != LigneCommande::Action::Jouer)
+    if (ligne.action != LigneCommande::Action::Jouer && !rejeu)
         return ligne.repondre(dossierReglages, dossierSkinDefaut);
 
     // The launcher's start-up id and activation token, read before Qt's X11 plugin takes the id
@@ -134,7 +156,7 @@ int main(int argc, char** argv) {
             ligne.profilSansApplication(LigneCommande::argumentsBruts(argc, argv)))
         if (const std::optional<int> statut = confierAuJeuLance(
                 dossierVerrous, nomExecutable, cheminMagasin(*profil), jetons, *profil))
-            return *statut;
+            return refuserRejeu(*statut);
 
     // On X11 the window's few changed cells go to the server in the request itself. With shared
     // memory Qt waits for the server to finish each picture before it paints the next: a round
@@ -165,7 +187,7 @@ int main(int argc, char** argv) {
     InstanceUnique instance(dossierVerrous);
     if (const std::optional<int> statut =
             prendreLaPlace(instance, nomExecutable, cheminMagasin(profil), jetons, profil))
-        return *statut;
+        return refuserRejeu(*statut);
     // Listening at once: a second start from now on is heard, and served once the window shows.
     ServeurActivation activation;
     activation.ecouter(instance.cheminSocketMagasin());
@@ -200,6 +222,7 @@ int main(int argc, char** argv) {
     fenetre.fenetre().activateWindow();
     qunsetenv("XDG_ACTIVATION_TOKEN");
     activation.servir();
+    if (rejeu) fenetre.RejouerPartie(std::move(*rejeu));
 
     app.exec();
     fenetre.Arreter();

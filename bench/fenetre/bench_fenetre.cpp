@@ -10,10 +10,13 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <time.h>
 
 using namespace joyfall;
 
@@ -177,6 +180,73 @@ void TickAnimation(benchmark::State& etat) {
     }
 }
 BENCHMARK(TickAnimation)->Unit(benchmark::kMicrosecond);
+
+// CPU time of the whole process, in µs.
+double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// The event loop for `ms` of wall time; the CPU it took and the pictures painted meanwhile.
+struct Mesure {
+    double cpu = 0;
+    long images = 0;
+    double ParImage() const { return images ? cpu / double(images) : 0; }
+};
+Mesure tourner(Banc& banc, int ms) {
+    const long images = banc.compteur.images;
+    const double debut = tempsProcesseur();
+    QEventLoop boucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    return {tempsProcesseur() - debut, banc.compteur.images - images};
+}
+
+// The idle cost of a frame: a game of level 1 left to itself (its piece falls, lands, the next
+// enters; the smileys' faces change, the clock ticks) for 6 s, CPU per painted picture; then the
+// recording of that game played back in the same window at 8× to its end, CPU per painted
+// picture, the game frozen under it. The yardstick is the game's own figure in the same run:
+// the target is a ratio of at most 1.
+void ImageRelecture(benchmark::State& etat) {
+    constexpr int DureeJeu = 6000;
+    for (auto _ : etat) {
+        Banc banc(1);
+        SessionJeu& session = banc.fenetre.session();
+        // The display's timers, which the bench's window stops, tick as in play.
+        Ordonnanceur& o = banc.fenetre.jeu().Minuteries();
+        o.Activer(Minuterie::Anim);
+        o.Activer(Minuterie::Chrono);
+        banc.fenetre.jeu().InitJeu(false, 0, 0);
+        banc.fenetre.jeu().PauseDesactiver(); // the level starts at once
+        session.ArmerPilote();
+        const Mesure jeu = tourner(banc, DureeJeu);
+        const bool perdue = banc.fenetre.jeu().Etat().PartiePerdue;
+        session.enregistreur().Interrompre(banc.fenetre.jeu());
+        banc.fenetre.LancerRelecture(*session.DernierePartie(), {});
+        RelectureFenetre& r = *banc.fenetre.relecture();
+        r.DefinirVitesse(8);
+        tourner(banc, 50); // the first frames: the view composed again
+        Mesure rejeu;
+        for (int i = 0; i < 100 && !r.etat().finie; ++i) {
+            const Mesure m = tourner(banc, 20);
+            rejeu.cpu += m.cpu;
+            rejeu.images += m.images;
+        }
+        const bool finie = r.etat().finie;
+        banc.fenetre.TerminerRelecture();
+        etat.SetIterationTime(rejeu.cpu / 1e6);
+        etat.counters["jeu_images"] = double(jeu.images);
+        etat.counters["jeu_us_par_image"] = jeu.ParImage();
+        etat.counters["rejeu_images"] = double(rejeu.images);
+        etat.counters["rejeu_us_par_image"] = rejeu.ParImage();
+        etat.counters["rapport"] = jeu.ParImage() > 0 ? rejeu.ParImage() / jeu.ParImage() : 0;
+        // Both must hold for the figures to mean what they say.
+        etat.counters["jeu_perdu"] = perdue ? 1 : 0;
+        etat.counters["rejeu_fini"] = finie ? 1 : 0;
+    }
+}
+BENCHMARK(ImageRelecture)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,9 +25,11 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
     const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption verifier(QStringLiteral("verify"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption rejouer(QStringLiteral("replay"), {}, QStringLiteral("FILE"));
     options.addOption(aide);
     options.addOption(version);
     options.addOption(verifier);
+    options.addOption(rejouer);
     options.addPositionalArgument(QStringLiteral("profile"), {});
     if (!options.parse(arguments)) {
         ligne.action = Action::Erreur;
@@ -41,6 +43,9 @@ LigneCommande LigneCommande::analyser(const QStringList& arguments) {
     else if (options.isSet(verifier)) {
         ligne.action = Action::Verifier;
         ligne.fichierRejeu = options.value(verifier);
+    } else if (options.isSet(rejouer)) {
+        ligne.action = Action::Rejouer;
+        ligne.fichierRejeu = options.value(rejouer);
     }
     // Only the first argument counts, as it always did: later ones are ignored.
     const QStringList restants = options.positionalArguments();
@@ -85,6 +90,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
         return 1;
     case Action::Jouer:
     case Action::Verifier:
+    case Action::Rejouer:
         break;
     }
     return 0;
@@ -93,6 +99,7 @@ int LigneCommande::repondre(const QString& dossierReglages, const QString& dossi
 QString LigneCommande::texteAide(const QString& dossierReglages, const QString& dossierSkin) {
     return QStringLiteral(
                "Usage: joyfall2 [PROFILE]\n"
+               "       joyfall2 --replay FILE [PROFILE]\n"
                "       joyfall2 --verify FILE\n"
                "       joyfall2 -h | --help | -v | --version\n"
                "\n"
@@ -101,6 +108,9 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "\n"
                "  PROFILE        play with a separate set of settings, record and saved game\n"
                "                 (a name that starts with \"-\" goes after \"--\")\n"
+               "  --replay FILE  play a recorded game (a hall-of-fame replay) back in the\n"
+               "                 window: Space pauses, 1 2 4 8 or + - set the speed, Esc goes\n"
+               "                 back to the game in progress, which it never touches\n"
                "  --verify FILE  replay a recorded game (a hall-of-fame replay) without a\n"
                "                 display, print its score, level and time and whether they\n"
                "                 are those the file claims (exit status 0 when they are,\n"
@@ -111,7 +121,8 @@ QString LigneCommande::texteAide(const QString& dossierReglages, const QString& 
                "Keys: Left/Right move, Up rotate, Down drop, Enter pause with the menu,\n"
                "F1 menu, F2 new game, F3 sound on/off, F4 skin, F5 hall of fame, F6 keys,\n"
                "Esc hide the game in the notification area. The flags in the menu change\n"
-               "the language.\n"
+               "the language. In the hall of fame, the arrows and Enter (or a click) play a\n"
+               "game back.\n"
                "\n"
                "Settings: %1/Joyfall2.ini (with a PROFILE: Joyfall2_PROFILE.ini)\n"
                "Default skin: %2/\n")

@@ -11,17 +11,18 @@ namespace joyfall {
 
 // The game reads one argument, the profile name. A first argument that starts with "--", or is
 // "-h" or "-v", is an option instead: "--help" or "-h", "--version" or "-v", "--verify FILE" (a
-// replay checked without a display), or "--" after which the next argument is the profile (for a
-// name that itself starts with "-"). Anything else is read as it always was.
+// replay checked without a display), "--replay FILE" (a replay played in the window, the
+// profile's game standing still under it), or "--" after which the next argument is the profile
+// (for a name that itself starts with "-"). Anything else is read as it always was.
 struct LigneCommande {
-    enum class Action { Jouer, Aide, Version, Verifier, Erreur };
+    enum class Action { Jouer, Aide, Version, Verifier, Rejouer, Erreur };
 
     Action action = Action::Jouer;
     // The profile when options were read; unset when the profile is the first argument as the
     // program sees it once Qt has taken its own options (-platform, -display ...).
     std::optional<QString> profil;
     QString erreur;       // Erreur: what was wrong
-    QString fichierRejeu; // Verifier: the replay file
+    QString fichierRejeu; // Verifier, Rejouer: the replay file
 
     // `arguments`: the whole command line, program name first.
     static LigneCommande analyser(const QStringList& arguments);

@@ -145,6 +145,7 @@ void PanneauHallOfFame::Afficher(const TableHallOfFame& table, const QString& ad
     table_ = table;
     adresseWeb_ = adresseWeb;
     Remplir();
+    Choisir(choisi_);
 }
 
 void PanneauHallOfFame::Remplir() {
@@ -191,6 +192,8 @@ void PanneauHallOfFame::LienFermerClick() {
 
 void PanneauHallOfFame::paintEvent(QPaintEvent*) {
     peindreFondPanneau(*this, fondSkin_, zoneFond_);
+    QPainter p(this); // the background's painter has ended
+    PeindreChoix(p);
 }
 
 } // namespace joyfall

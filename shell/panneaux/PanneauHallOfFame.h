@@ -14,12 +14,15 @@
 #include <QUrl>
 #include <QWidget>
 
+class QPainter;
+
 namespace joyfall {
 
 struct RappelsHallOfFame {
     std::function<void(Son)> jouerSon;              // hover cue of the links
     std::function<void(const QUrl&)> ouvrirAdresse; // empty: ouvrirAdresseSysteme
     std::function<void()> fermer;                   // the close link: the window closes it
+    std::function<void(int rang)> rejouer;          // a row chosen: its game played back
 };
 
 // PanelHallOfFame. A child of the main window placed over the board like the menu, above it and
@@ -41,6 +44,18 @@ public:
     void LienHallOfFameWebClick();
     void LienFermerClick();
 
+    // The row chosen (0..9, -1 for none): the arrows move it, Enter or a click on a row plays
+    // its game back (RappelsHallOfFame::rejouer). A key the panel takes returns true.
+    int RangChoisi() const { return choisi_; }
+    void Choisir(int rang);
+    bool Touche(int cleQt);
+    // Where row n lies in the panel, and the row under a point (-1: none).
+    QRect ZoneLigne(int rang) const;
+    int LigneSous(QPoint point) const;
+    // Says, in place of the row's level and date, why its game cannot be played back; the
+    // next filling shows them again.
+    void MontrerAvis(int rang, const QString& avis);
+
     // Row n (0..9): the rank and name, the score, and the level and date line.
     QLabel* nom(int rang) const { return noms_[rang]; }
     QLabel* score(int rang) const { return scores_[rang]; }
@@ -53,11 +68,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void Disposer();
     void Remplir();
     void AjusterTitre();
+    void PeindreChoix(QPainter& p) const;
 
     RappelsHallOfFame rappels_;
     QImage fondSkin_;
@@ -74,6 +92,7 @@ private:
     std::array<Etiquette*, TableHallOfFame::Taille> details_{};
     Lien* lienWeb_;
     Lien* lienFermer_;
+    int choisi_ = -1;
 };
 
 } // namespace joyfall

@@ -67,35 +67,35 @@ Depart DecrireDepart(const Enregistrement& e) {
 
 } // namespace
 
-RapportVerification verifierFichierRejeu(const QString& chemin) {
-    RapportVerification r;
+std::optional<Enregistrement> lireFichierRejeu(const QString& chemin, QString* erreur) {
+    const auto refus = [erreur](const QString& pourquoi) {
+        if (erreur) *erreur = pourquoi;
+        return std::nullopt;
+    };
     FichierOuvert fichier =
         FichierOuvert::ouvrir(chemin, static_cast<qint64>(TailleMaxRejeu), Liens::Suivis);
-    if (fichier.etat() != FichierOuvert::Etat::Ouvert) {
-        r.erreur = fichier.etat() == FichierOuvert::Etat::Absent
-                       ? QStringLiteral("no such file")
-                       : QStringLiteral("not a readable file of at most 4 MiB");
-        return r;
-    }
+    if (fichier.etat() != FichierOuvert::Etat::Ouvert)
+        return refus(fichier.etat() == FichierOuvert::Etat::Absent
+                         ? QStringLiteral("no such file")
+                         : QStringLiteral("not a readable file of at most 4 MiB"));
     const std::optional<QByteArray> octets = fichier.lireTout();
-    if (!octets) {
-        r.erreur = QStringLiteral("cannot be read");
-        return r;
-    }
+    if (!octets) return refus(QStringLiteral("cannot be read"));
     std::string pourquoi;
-    const std::optional<Enregistrement> e =
+    std::optional<Enregistrement> e =
         LireEnregistrement(std::string_view(octets->constData(), octets->size()), &pourquoi);
-    if (!e) {
-        r.erreur = QString::fromStdString(pourquoi);
-        return r;
-    }
-    if (e->versionRegles != VersionRegles) {
-        r.erreur = QStringLiteral("recorded with other rules (version %1; this program plays "
-                                  "version %2): it cannot be checked here")
-                       .arg(e->versionRegles)
-                       .arg(VersionRegles);
-        return r;
-    }
+    if (!e) return refus(QString::fromStdString(pourquoi));
+    if (e->versionRegles != VersionRegles)
+        return refus(QStringLiteral("recorded with other rules (version %1; this program plays "
+                                    "version %2): it cannot be replayed here")
+                         .arg(e->versionRegles)
+                         .arg(VersionRegles));
+    return e;
+}
+
+RapportVerification verifierFichierRejeu(const QString& chemin) {
+    RapportVerification r;
+    const std::optional<Enregistrement> e = lireFichierRejeu(chemin, &r.erreur);
+    if (!e) return r;
 
     const Depart depart = DecrireDepart(*e);
     const Verification v = VerifierEnregistrement(*e);

@@ -3,9 +3,18 @@
 // "joyfall2 --verify FILE": a replay file checked without a display, settings or any write.
 #pragma once
 
+#include "rules/Enregistrement.h"
+
+#include <optional>
 #include <QString>
 
 namespace joyfall {
+
+// Reads a replay file for the game to play or check: a regular file of replay size (links
+// followed, opened without blocking), whole, in the format, and of these rules. Nothing when it
+// is not, with the reason in `erreur` ("no such file", "damaged: ...", "recorded with other
+// rules ...").
+std::optional<Enregistrement> lireFichierRejeu(const QString& chemin, QString* erreur);
 
 // What the check prints and the program's exit status.
 struct RapportVerification {

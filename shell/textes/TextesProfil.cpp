@@ -50,6 +50,19 @@ TextesProfil construireProfil(int langue) {
     x.lienHallOfFameWeb = t.translate("HallOfFame", "Online hall of fame");
     //: Link closing the panel. Keep " • F5", the key that opens and closes it.
     x.lienFermer = t.translate("HallOfFame", "Close • F5");
+
+    //: Banner over the window's title while a game of the hall of fame is played back: %1 the
+    //: speed (1, 2, 4 or 8 times). Esc ends the playback. Very short: the title bar is narrow.
+    x.rejeuVitesse = t.translate("Rejeu", "Replay ×%1 · Esc");
+    //: The same banner while the playback is paused (Space plays on).
+    x.rejeuPause = t.translate("Rejeu", "Replay paused");
+    //: The same banner once the replayed game has reached its end; Esc goes back to the game.
+    x.rejeuFini = t.translate("Rejeu", "Replay over · Esc");
+    //: In a row of the hall of fame, in place of its level and date, when the player chose a
+    //: game whose replay was not kept (games played before replays existed).
+    x.sansRejeu = t.translate("Rejeu", "No replay of this game");
+    //: As above, when the game's replay file is damaged or unreadable.
+    x.rejeuIllisible = t.translate("Rejeu", "This replay cannot be read");
     return x;
 }
 

@@ -25,6 +25,13 @@ struct TextesProfil {
     QString aucunePartie;      // an empty table
     QString lienHallOfFameWeb; // the hall-of-fame web page, when one is set
     QString lienFermer;
+
+    // Playing a game of the table back in the window.
+    QString rejeuVitesse;   // the banner while it plays: "%1" the speed (1, 2, 4, 8)
+    QString rejeuPause;     // the banner while it is paused
+    QString rejeuFini;      // the banner once the game is over
+    QString sansRejeu;      // a row whose game was not kept (older entries)
+    QString rejeuIllisible; // a row whose replay file cannot be read
 };
 
 // Texts of a language 1..N, read from its catalogue once; any other value gets the first

@@ -225,3 +225,24 @@ sauvegarde_abimee() {
     plateau=${plateau:0:200}0x8${plateau:203}
     clair="${plateau}001005000000012000345004000002011033021023True000000FINI!!!"
 }
+
+# The plain text of a saved level 3 one piece from its end, in `clair`: columns 4 and 5 filled
+# from row 2 with lone halves that line up nowhere, one smiley left at (1, 18), 150 points, not
+# started. Its next piece lands in row 1 and the game is lost, by the rules' own ticks.
+sauvegarde_presque_perdue() {
+    local plateau= x y
+    for x in 0 1 2 3 4 5 6 7 8 9; do
+        for y in $(seq 0 19); do
+            if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
+                plateau+=099
+            elif { [ "$x" = 4 ] || [ "$x" = 5 ]; } && [ "$y" -ge 2 ]; then
+                plateau+=0$((((y + x) % 3 + 1) * 10))
+            elif [ "$x" = 1 ] && [ "$y" = 18 ]; then
+                plateau+=-15
+            else
+                plateau+=098
+            fi
+        done
+    done
+    clair="${plateau}003001000000010000150004000002011023031033False000000FINI!!!"
+}

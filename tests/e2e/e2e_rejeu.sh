@@ -6,23 +6,8 @@
 # refused.
 . "$(dirname "$0")/commun.sh"
 
-# A saved level 3 one piece from its end: columns 4 and 5 filled from row 2 with lone halves that
-# line up nowhere, one smiley left, 150 points, not started. Its next piece lands in row 1.
-plateau=
-for x in 0 1 2 3 4 5 6 7 8 9; do
-    for y in $(seq 0 19); do
-        if [ "$x" = 0 ] || [ "$x" = 9 ] || [ "$y" = 0 ] || [ "$y" = 19 ]; then
-            plateau+=099
-        elif { [ "$x" = 4 ] || [ "$x" = 5 ]; } && [ "$y" -ge 2 ]; then
-            plateau+=0$((((y + x) % 3 + 1) * 10))
-        elif [ "$x" = 1 ] && [ "$y" = 18 ]; then
-            plateau+=-15
-        else
-            plateau+=098
-        fi
-    done
-done
-clair="${plateau}003001000000010000150004000002011023031033False000000FINI!!!"
+# A saved level 3 one piece from its end, 150 points (commun.sh).
+sauvegarde_presque_perdue
 mkdir -p "$(dirname "$INI")"
 printf '[Sauvegarde v1.7+]\nSauvegarde=%s\n' "$("$OUTIL_SAUVEGARDE" coder "$clair")" >"$INI"
 

@@ -303,6 +303,34 @@ Entfernen Sie alle Smileys, um das Level zu schaffen.</translation>
     </message>
 </context>
 <context>
+    <name>Rejeu</name>
+    <message>
+        <source>Replay ×%1 · Esc</source>
+        <extracomment>Banner over the window&apos;s title while a game of the hall of fame is played back: %1 the speed (1, 2, 4 or 8 times). Esc ends the playback. Very short: the title bar is narrow.</extracomment>
+        <translation>Replay ×%1 · Esc</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <extracomment>The same banner while the playback is paused (Space plays on).</extracomment>
+        <translation>Replay pausiert</translation>
+    </message>
+    <message>
+        <source>Replay over · Esc</source>
+        <extracomment>The same banner once the replayed game has reached its end; Esc goes back to the game.</extracomment>
+        <translation>Replay beendet · Esc</translation>
+    </message>
+    <message>
+        <source>No replay of this game</source>
+        <extracomment>In a row of the hall of fame, in place of its level and date, when the player chose a game whose replay was not kept (games played before replays existed).</extracomment>
+        <translation>Keine Aufzeichnung vorhanden</translation>
+    </message>
+    <message>
+        <source>This replay cannot be read</source>
+        <extracomment>As above, when the game&apos;s replay file is damaged or unreadable.</extracomment>
+        <translation>Aufzeichnung nicht lesbar</translation>
+    </message>
+</context>
+<context>
     <name>SaisieRecord</name>
     <message>
         <source>Congratulations!</source>

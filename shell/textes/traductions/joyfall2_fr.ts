@@ -303,6 +303,34 @@ Effacez tous les smileys pour finir le niveau.</translation>
     </message>
 </context>
 <context>
+    <name>Rejeu</name>
+    <message>
+        <source>Replay ×%1 · Esc</source>
+        <extracomment>Banner over the window&apos;s title while a game of the hall of fame is played back: %1 the speed (1, 2, 4 or 8 times). Esc ends the playback. Very short: the title bar is narrow.</extracomment>
+        <translation>Rejeu ×%1 · Échap</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <extracomment>The same banner while the playback is paused (Space plays on).</extracomment>
+        <translation>Rejeu en pause</translation>
+    </message>
+    <message>
+        <source>Replay over · Esc</source>
+        <extracomment>The same banner once the replayed game has reached its end; Esc goes back to the game.</extracomment>
+        <translation>Rejeu terminé · Échap</translation>
+    </message>
+    <message>
+        <source>No replay of this game</source>
+        <extracomment>In a row of the hall of fame, in place of its level and date, when the player chose a game whose replay was not kept (games played before replays existed).</extracomment>
+        <translation>Pas de rejeu pour cette partie</translation>
+    </message>
+    <message>
+        <source>This replay cannot be read</source>
+        <extracomment>As above, when the game&apos;s replay file is damaged or unreadable.</extracomment>
+        <translation>Ce rejeu est illisible</translation>
+    </message>
+</context>
+<context>
     <name>SaisieRecord</name>
     <message>
         <source>Congratulations!</source>

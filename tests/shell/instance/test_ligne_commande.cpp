@@ -44,6 +44,11 @@ TEST(LigneCommande, OptionsAndProfil) {
         {{QStringLiteral("--help"), QStringLiteral("--bogus")}, Action::Erreur, std::nullopt},
         {{QStringLiteral("--verify"), QStringLiteral("r.jf2r")}, Action::Verifier, QString()},
         {{QStringLiteral("--verify")}, Action::Erreur, std::nullopt},
+        {{QStringLiteral("--replay"), QStringLiteral("r.jf2r")}, Action::Rejouer, QString()},
+        {{QStringLiteral("--replay"), QStringLiteral("r.jf2r"), QStringLiteral("bob")},
+         Action::Rejouer,
+         QStringLiteral("bob")},
+        {{QStringLiteral("--replay")}, Action::Erreur, std::nullopt},
     };
     for (const auto& c : cas) {
         const LigneCommande l =
@@ -55,7 +60,7 @@ TEST(LigneCommande, OptionsAndProfil) {
             continue;
         }
         EXPECT_EQ(l.profil, c.profil) << nom;
-        if (c.action == Action::Verifier) {
+        if (c.action == Action::Verifier || c.action == Action::Rejouer) {
             EXPECT_EQ(l.fichierRejeu, QStringLiteral("r.jf2r"));
         }
     }
@@ -97,9 +102,10 @@ TEST(LigneCommande, HelpAndVersion) {
     const QString aide = LigneCommande::texteAide(QStringLiteral("/home/p/.config/Joyfall2"),
                                                   QStringLiteral("/home/p/.local/share/Joyfall2"));
     for (const char* attendu :
-         {"Usage: joyfall2 [PROFILE]", "--verify FILE", "-h, --help", "-v, --version", "Esc",
-          "F2 new game", "F6 keys", "The flags in the menu change\nthe language",
-          "/home/p/.config/Joyfall2/Joyfall2.ini", "/home/p/.local/share/Joyfall2/"})
+         {"Usage: joyfall2 [PROFILE]", "--verify FILE", "--replay FILE [PROFILE]", "-h, --help",
+          "-v, --version", "Esc", "F2 new game", "F6 keys",
+          "The flags in the menu change\nthe language", "/home/p/.config/Joyfall2/Joyfall2.ini",
+          "/home/p/.local/share/Joyfall2/"})
         EXPECT_TRUE(aide.contains(QLatin1String(attendu))) << attendu;
     for (const QString& ligne : aide.split(QLatin1Char('\n')))
         if (!ligne.contains(QLatin1Char('/'))) {

@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the seven languages fits the control that shows it, in the shipped fonts.
 #include "assets/polices/Polices.h"
+#include "shell/panneaux/PanneauHallOfFame.h"
 #include "shell/panneaux/PanneauMenu.h"
 #include "shell/panneaux/PanneauSaisieRecord.h"
 #include "shell/textes/Textes.h"
+#include "shell/textes/TextesProfil.h"
 #include "tests/shell/panneaux/FixtureFenetrePrincipale.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTest>
 
 namespace joyfall {
 namespace {
@@ -93,6 +96,46 @@ TEST_F(StartedFenetre, EveryTextOfEveryLanguageFitsItsControl) {
                 }
             }
         }
+    }
+}
+
+TEST_F(StartedFenetre, PlaybackTextsFitTheirControls) {
+    PanneauMenu* menu = fenetre_->panneauMenu();
+    QLabel* details = fenetre_->panneauHallOfFame()->details(0);
+    // The game so far, played back: it lasts long enough to change speed and pause.
+    Enregistrement partie = fenetre_->fenetre().session().enregistreur().Courant();
+    partie.fin.instant = 60000;
+    fenetre_->RejouerPartie(partie);
+    RelectureFenetre* r = fenetre_->fenetre().relecture();
+    ASSERT_TRUE(r);
+    const auto banniere = static_cast<EtiquetteAjustee*>(r->bandeau());
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        menu->AppliquerLangue(langue, true);
+        const std::string etat = "language " + std::to_string(langue);
+        for (bool pause : {false, true}) {
+            r->DefinirVitesse(8);
+            r->DefinirPause(pause);
+            r->MettreAJourBandeau();
+            EXPECT_FALSE(banniere->text().isEmpty());
+            EXPECT_TRUE(tientDans(banniere, etat.c_str()));
+        }
+        const TextesProfil& t = textesProfil(langue);
+        for (const QString& avis : {t.sansRejeu, t.rejeuIllisible}) {
+            details->setText(avis);
+            EXPECT_TRUE(tientDans(static_cast<EtiquetteAjustee*>(details), etat.c_str()));
+        }
+    }
+    // Over at once: the end's banner.
+    partie.fin.instant = 0;
+    fenetre_->RejouerPartie(partie);
+    r = fenetre_->fenetre().relecture();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->etat().finie; }, 5000));
+    for (int langue = PremiereLangue; langue <= DerniereLangue; ++langue) {
+        menu->AppliquerLangue(langue, true);
+        r->MettreAJourBandeau();
+        EXPECT_EQ(r->bandeau()->text(), textesProfil(langue).rejeuFini);
+        EXPECT_TRUE(tientDans(static_cast<EtiquetteAjustee*>(r->bandeau()),
+                              ("language " + std::to_string(langue)).c_str()));
     }
 }
 

@@ -163,6 +163,11 @@ const ControleProfil ControlesProfil[] = {
     {"aucunePartie", [](const TextesProfil& t) { return t.aucunePartie; }, {u"Aucune partie pour l'instant", u"No games yet", u"Noch keine Spiele", u"Nog geen spellen", u"Aún no hay partidas", u"Ainda não há jogos", u"Nessuna partita per ora"}},
     {"lienHallOfFameWeb", [](const TextesProfil& t) { return t.lienHallOfFameWeb; }, {u"Records en ligne", u"Online hall of fame", u"Bestenliste online", u"Topscores online", u"Récords en línea", u"Recordes online", u"Record online"}},
     {"lienFermer", [](const TextesProfil& t) { return t.lienFermer; }, {u"Fermer • F5", u"Close • F5", u"Schließen • F5", u"Sluiten • F5", u"Cerrar • F5", u"Fechar • F5", u"Chiudi • F5"}},
+    {"rejeuVitesse", [](const TextesProfil& t) { return t.rejeuVitesse; }, {u"Rejeu ×%1 · Échap", u"Replay ×%1 · Esc", u"Replay ×%1 · Esc", u"Herhaling ×%1 · Esc", u"Repetición ×%1 · Esc", u"Repetição ×%1 · Esc", u"Replay ×%1 · Esc"}},
+    {"rejeuPause", [](const TextesProfil& t) { return t.rejeuPause; }, {u"Rejeu en pause", u"Replay paused", u"Replay pausiert", u"Herhaling gepauzeerd", u"Repetición en pausa", u"Repetição em pausa", u"Replay in pausa"}},
+    {"rejeuFini", [](const TextesProfil& t) { return t.rejeuFini; }, {u"Rejeu terminé · Échap", u"Replay over · Esc", u"Replay beendet · Esc", u"Einde herhaling · Esc", u"Fin de repetición · Esc", u"Fim da repetição · Esc", u"Replay finito · Esc"}},
+    {"sansRejeu", [](const TextesProfil& t) { return t.sansRejeu; }, {u"Pas de rejeu pour cette partie", u"No replay of this game", u"Keine Aufzeichnung vorhanden", u"Geen opname van dit spel", u"No hay repetición de esta partida", u"Não há repetição deste jogo", u"Nessun replay per questa partita"}},
+    {"rejeuIllisible", [](const TextesProfil& t) { return t.rejeuIllisible; }, {u"Ce rejeu est illisible", u"This replay cannot be read", u"Aufzeichnung nicht lesbar", u"Deze opname is onleesbaar", u"No se puede leer esta repetición", u"Não é possível ler esta repetição", u"Questo replay non è leggibile"}},
 };
 // clang-format on
 

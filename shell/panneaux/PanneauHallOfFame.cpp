@@ -9,13 +9,12 @@
 #include "shell/textes/TextesProfil.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace joyfall {
 
 namespace {
 
-constexpr int HauteurMarge = 18;
-constexpr int HauteurTitre = 18;
 constexpr int HauteurEcart = 6;
 constexpr int HauteurNom = 13;
 constexpr int HauteurDetails = 11;

@@ -139,8 +139,6 @@ void PanneauSaisieRecord::AppliquerSkin(const SkinInstalle& skin) {
 void PanneauSaisieRecord::AppliquerLangue(int langue) {
     if (langue < PremiereLangue || langue > DerniereLangue) langue = PremiereLangue;
     langue_ = langue;
-    // The mail client is probed at every language change.
-    sansSautsLigne_ = incredimailInstalle();
     const TextesLangue& t = textesLangue(langue);
     labelSaisieRecord1_->setText(t.labelSaisieRecord1);
     labelSaisieRecord2_->setText(t.labelSaisieRecord2);
@@ -175,7 +173,7 @@ void PanneauSaisieRecord::LienSaisieRecordEnvoyerClick() {
     const EtatJeu& etat = rappels_.etatJeu ? rappels_.etatJeu() : vide;
     const QString code = CodeScore(etat.Score, etat.Niveau, etat.Chrono,
                                    [](const std::string& clair) { return Coder_v16(clair); });
-    const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, sansSautsLigne_, adresses_);
+    const QUrl adresse = UrlMailRecord(langue_, NomSaisi(), code, adresses_);
     if (rappels_.envoyerMail)
         rappels_.envoyerMail(adresse, langue_);
     else

@@ -79,7 +79,6 @@ private:
     QRect zoneFond_;
     int langue_ = 1;
     int zoom_ = 1; // the window's zoom, from the skin it shows
-    bool sansSautsLigne_ = false;
     AdressesLiens adresses_;
     int gaucheEdit_ = -1; // from the skin; centred until one is applied
 

@@ -44,8 +44,8 @@ QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder) {
 }
 
 QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
-                          bool sansSautsLigne, const AdressesLiens& adresses) {
-    const TextesMail textes = textesMail(langue, sansSautsLigne, adresses.hallOfFame);
+                          const AdressesLiens& adresses) {
+    const TextesMail textes = textesMail(langue, adresses.hallOfFame);
     QByteArray adresse = QByteArray("mailto:") +
                          QUrl::toPercentEncoding(adresses.envoiRecord, "@+") +
                          "?subject=Joyfall2&body=";
@@ -66,11 +66,10 @@ MailLu lireMail(const QUrl& mail) {
     return lu;
 }
 
-QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,
+QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore,
                    const AdressesLiens& adresses) {
-    return QUrl::fromEncoded(
-        AdresseMailRecord(langue, nom, codeScore, sansSautsLigne, adresses).toLatin1(),
-        QUrl::StrictMode);
+    return QUrl::fromEncoded(AdresseMailRecord(langue, nom, codeScore, adresses).toLatin1(),
+                             QUrl::StrictMode);
 }
 
 } // namespace joyfall

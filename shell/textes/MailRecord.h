@@ -26,10 +26,9 @@ QString CodeScore(int score, int niveau, int chrono, const CodeurScore& coder);
 // the player chooses it in the mail program), subject "Joyfall2" and a body made of the
 // language's mail texts (naming adresses.hallOfFame), the name and the encoded score.
 // Everything but the texts' own "%0D%0A" escapes is percent-encoded as UTF-8, so a name with
-// "&", "#", "%" or "?" cannot cut the body short. sansSautsLigne drops the line breaks (for a
-// mail client that shows them literally).
+// "&", "#", "%" or "?" cannot cut the body short.
 QString AdresseMailRecord(int langue, const QString& nom, const QString& codeScore,
-                          bool sansSautsLigne, const AdressesLiens& adresses);
+                          const AdressesLiens& adresses);
 
 // A "mailto:" address as the player would write the mail by hand: the recipient (may be empty),
 // the subject and the body, every escape undone and line breaks as "\n".
@@ -41,7 +40,7 @@ struct MailLu {
 MailLu lireMail(const QUrl& mail);
 
 // The same address ready for QDesktopServices::openUrl.
-QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore, bool sansSautsLigne,
+QUrl UrlMailRecord(int langue, const QString& nom, const QString& codeScore,
                    const AdressesLiens& adresses);
 
 } // namespace joyfall

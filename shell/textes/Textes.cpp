@@ -154,14 +154,6 @@ QString texteMessage(int etatMessage, int langue) {
     }
 }
 
-bool incredimailInstalle() {
-    return false;
-}
-
-QString retirerSautsLigneMail(QString texte) {
-    return texte.remove(QLatin1String("%0D%0A"), Qt::CaseInsensitive);
-}
-
 QString texteMailIntro(int langue, const QString& adresseHallOfFame) {
     if (!langueValide(langue)) return {};
     const bool francais = codeLangue(langue) == "fr";
@@ -172,15 +164,12 @@ QString texteMailIntro(int langue, const QString& adresseHallOfFame) {
            texte(francais ? MailIntroFrancaisFin : MailIntroAutresFin);
 }
 
-TextesMail textesMail(int langue, bool sansSautsLigne, const QString& adresseHallOfFame) {
+TextesMail textesMail(int langue, const QString& adresseHallOfFame) {
     if (!langueValide(langue)) return {};
     const bool francais = codeLangue(langue) == "fr";
-    TextesMail t{texteMailIntro(langue, adresseHallOfFame),
-                 texte(francais ? MailScoreFrancais : MailScoreAutres),
-                 texte(francais ? MailFinFrancais : MailFinAutres)};
-    if (sansSautsLigne)
-        for (QString* s : {&t.intro, &t.score, &t.fin}) *s = retirerSautsLigneMail(*s);
-    return t;
+    return {texteMailIntro(langue, adresseHallOfFame),
+            texte(francais ? MailScoreFrancais : MailScoreAutres),
+            texte(francais ? MailFinFrancais : MailFinAutres)};
 }
 
 } // namespace joyfall

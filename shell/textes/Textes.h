@@ -89,18 +89,11 @@ struct TextesMail {
     QString fin;
 };
 
-// Whether the Incredimail client, which shows "%0D%0A" literally, is installed. It exists only
-// on Windows, so this is always false here and the line breaks stay.
-bool incredimailInstalle();
-
-// Removes every "%0D%0A", whatever its letter case.
-QString retirerSautsLigneMail(QString texte);
-
 // TexteMailIntro of a language: the body up to the player's name, naming the hall-of-fame page
 // (without its scheme) when there is one.
 QString texteMailIntro(int langue, const QString& adresseHallOfFame);
 
-// The e-mail texts of a language, without their line breaks when sansSautsLigne is set.
-TextesMail textesMail(int langue, bool sansSautsLigne, const QString& adresseHallOfFame);
+// The e-mail texts of a language.
+TextesMail textesMail(int langue, const QString& adresseHallOfFame);
 
 } // namespace joyfall

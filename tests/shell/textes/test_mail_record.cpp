@@ -86,16 +86,16 @@ const CasMail CasMails[] = {
 
 TEST(MailRecord, ExactAddress) {
     for (const CasMail& c : CasMails)
-        EXPECT_EQ(AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, false,
-                                    Configurees),
-                  QLatin1String(c.adresse))
+        EXPECT_EQ(
+            AdresseMailRecord(c.langue, QStringView(c.nom).toString(), u"k3z9q1a0"_s, Configurees),
+            QLatin1String(c.adresse))
             << "language " << c.langue;
 }
 
 TEST(MailRecord, TheMailClientFindsTheWholeNameInTheBody) {
     for (const CasMail& c : CasMails) {
         const QString nom = QStringView(c.nom).toString();
-        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, Configurees);
+        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, Configurees);
         ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
         // The address goes to the system exactly as built.
         EXPECT_EQ(url.toEncoded(), QByteArray(c.adresse));
@@ -105,19 +105,11 @@ TEST(MailRecord, TheMailClientFindsTheWholeNameInTheBody) {
         const QUrlQuery requete(url);
         ASSERT_EQ(requete.queryItems().size(), 2);
         EXPECT_EQ(requete.queryItemValue(u"subject"_s), u"Joyfall2");
-        const TextesMail t = textesMail(c.langue, false, Configurees.hallOfFame);
+        const TextesMail t = textesMail(c.langue, Configurees.hallOfFame);
         QString corps = t.intro + nom + t.score + u"k3z9q1a0"_s + t.fin;
         corps.replace(u"%0D%0A"_s, u"\r\n"_s);
         EXPECT_EQ(requete.queryItemValue(u"body"_s, QUrl::FullyDecoded), corps);
     }
-}
-
-TEST(MailRecord, WithoutLineBreaksTheBodyFitsOnOneLine) {
-    const QUrl url = UrlMailRecord(1, u"Zoé"_s, u"k3z9q1a0"_s, true, Configurees);
-    const QString corps = QUrlQuery(url).queryItemValue(u"body"_s, QUrl::FullyDecoded);
-    EXPECT_FALSE(corps.contains(u'\r') || corps.contains(u'\n'));
-    EXPECT_TRUE(corps.startsWith(u"Bonjour. J'ai réalisé"_s));
-    EXPECT_TRUE(corps.endsWith(u"Mon site web : Commentaire : "_s));
 }
 
 // No record address: the mail program opens with subject and body and no recipient, and the
@@ -127,7 +119,7 @@ TEST(MailRecord, WithoutAnAddressTheRecipientIsLeftEmpty) {
     sansDestinataire.envoiRecord.clear();
     for (const CasMail& c : CasMails) {
         const QString nom = QStringView(c.nom).toString();
-        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, false, sansDestinataire);
+        const QUrl url = UrlMailRecord(c.langue, nom, u"k3z9q1a0"_s, sansDestinataire);
         ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
         QByteArray attendu(c.adresse);
         attendu.replace("mailto:records@scores.example.net?", "mailto:?");
@@ -137,7 +129,7 @@ TEST(MailRecord, WithoutAnAddressTheRecipientIsLeftEmpty) {
         EXPECT_EQ(QUrlQuery(url).queryItemValue(u"subject"_s), u"Joyfall2");
     }
     // Nor a hall-of-fame page: the body does not name one.
-    const QUrl url = UrlMailRecord(2, u"Ana"_s, u"k3z9q1a0"_s, false, AdressesLiens{});
+    const QUrl url = UrlMailRecord(2, u"Ana"_s, u"k3z9q1a0"_s, AdressesLiens{});
     EXPECT_TRUE(url.toEncoded().startsWith(
         "mailto:?subject=Joyfall2&body=Hello.%20%0D%0A%0D%0AI%20have%20set%20a%20new%20personal%20"
         "record%20in%20Joyfall2.%20%0D%0APlease%20add%20me%20to%20the%20hall%20of%20fame%20"

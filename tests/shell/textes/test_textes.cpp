@@ -105,14 +105,6 @@ TEST(Textes, MessagesByStateAndLanguage) {
     EXPECT_EQ(texteMessage(EtatEssai::Aucun, 2), u"");
 }
 
-TEST(Textes, RemovingLineBreaksTakesEveryBreakWhateverItsCase) {
-    EXPECT_EQ(retirerSautsLigneMail(u"a%0d%0Ab%0D%0ac%0D%0A"_s), u"abc");
-    EXPECT_EQ(textesMail(1, true, {}).score, u" Mon score (crypté) : ");
-    EXPECT_EQ(textesMail(1, false, {}).score, u" %0D%0AMon score (crypté) : ");
-    EXPECT_FALSE(textesMail(2, true, u"https://a.example.net/x"_s)
-                     .intro.contains(u"%0D%0A"_s, Qt::CaseInsensitive));
-}
-
 // The intro names the hall-of-fame page without its scheme; without a page the sentence ends at
 // the hall of fame.
 TEST(Textes, MailIntroNamesTheHallOfFamePageWhenThereIsOne) {
@@ -133,9 +125,6 @@ TEST(Textes, MailIntroNamesTheHallOfFamePageWhenThereIsOne) {
             u"Hello. %0D%0A%0D%0AI have set a new personal record in Joyfall2. %0D%0APlease add me to the hall of fame %0D%0A%0D%0AMy name : "_s)
             << langue;
     }
-    EXPECT_EQ(
-        textesMail(2, true, {}).intro,
-        u"Hello. I have set a new personal record in Joyfall2. Please add me to the hall of fame My name : "_s);
 }
 
 struct ControleProfil {

@@ -238,14 +238,15 @@ TEST_F(ProfilFenetreTest, F5ShowsTheTableInTheGamesLanguageOverAPausedGame) {
         EXPECT_FALSE(f->fenetre().panique().EnPanique())
             << "Escape over the table closes it, no panic";
         // Over the table Enter plays the chosen row back (these entries have no replay: the row
-        // says so and the game stays paused); once it is closed, Enter resumes.
+        // says so and the game stays paused); once it is closed, back on the paused board, any
+        // key resumes.
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
         QTest::keyClick(&f->fenetre(), Qt::Key_Return);
         EXPECT_TRUE(f->fenetre().jeu().Etat().EnPause);
         EXPECT_TRUE(f->HallOfFameVisible());
         EXPECT_EQ(p->details(0)->text(), textesProfil(autre).sansRejeu);
         QTest::keyClick(&f->fenetre(), Qt::Key_F5);
-        QTest::keyClick(&f->fenetre(), Qt::Key_Return);
+        QTest::keyClick(&f->fenetre(), Qt::Key_Space);
         EXPECT_FALSE(f->fenetre().jeu().Etat().EnPause);
         EXPECT_FALSE(f->HallOfFameVisible()) << "play resumes without the table over it";
         EXPECT_TRUE(adresses_.isEmpty());

@@ -63,6 +63,11 @@ protected:
         EXPECT_TRUE(f->Demarrer());
         f->fenetre().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f->fenetre()));
+        // The built-in skin is written once the first picture shows, with the rest in one go: the
+        // data folder a playback must leave alone is the one after that.
+        const QString derniere =
+            QDir(emplacements_.dossierSkinDefaut).filePath("Joyfall2_DefaultSkin.ini");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(derniere); }, 5000));
         return f;
     }
 
@@ -173,9 +178,9 @@ TEST_F(RejeuFenetre, EscapeMidPlaybackGivesBackTheGameInProgressUntouched) {
     EXPECT_TRUE(f->HallOfFameVisible());
     EXPECT_FALSE(f->panneauMenu()->isHidden());
     EXPECT_TRUE(vueAJour(fenetre));
-    // And it plays on: F5 closes the table, Enter resumes.
+    // And it plays on: F5 closes the table, back to the paused board, and any key resumes.
     QTest::keyClick(&fenetre, Qt::Key_F5);
-    QTest::keyClick(&fenetre, Qt::Key_Return);
+    QTest::keyClick(&fenetre, Qt::Key_Space);
     EXPECT_FALSE(fenetre.jeu().Etat().EnPause);
     EXPECT_TRUE(fenetre.session().PiloteArme());
 }

@@ -86,7 +86,6 @@ public:
     static std::optional<ArgumentsInitJeu> Demander(const ContexteNouveauJeu& contexte);
 
     QPushButton* boutonOK() const { return ok_; }
-    QPushButton* boutonAnnuler() const { return annuler_; }
     // The level chosen by the last answer to the level question.
     std::optional<ArgumentsInitJeu> niveauChoisi() const;
 

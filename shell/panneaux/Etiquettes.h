@@ -70,7 +70,6 @@ public:
     // Colours at rest and under the mouse; applying them resets the look to rest.
     void definirCouleurs(const QColor& repos, const QColor& enSurvol);
     QColor couleurRepos() const { return repos_; }
-    QColor couleurSurvol() const { return survol_; }
 
     // A small link without an address stays inert under the mouse (arrow cursor, no style).
     void definirActif(bool actif, const QCursor& curseur);

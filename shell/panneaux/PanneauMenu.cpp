@@ -99,7 +99,7 @@ PanneauMenu::PanneauMenu(QWidget* parent, RappelsMenu rappels, const QCursor& cu
 void PanneauMenu::Construire() {
     if (construit_) return;
     construit_ = true;
-    label8_ = creerEtiquette("Label8", 16, true, this);
+    margeHaut_ = creerEtiquette("MargeHaut", 16, true, this);
     labelCopyright1_ =
         creerEtiquette("LabelCopyright1", 16, true, this, QStringLiteral("Joyfall 2"));
     labelCopyright2_ =
@@ -110,7 +110,7 @@ void PanneauMenu::Construire() {
     MontrerAdresseAuteur();
     lienDesign_ = creerLien("LienDesign", Lien::Style::Petit, [this] { LienDesignClick(); });
     lienSmilies_ = creerLien("LienSmilies", Lien::Style::Petit, [this] { LienSmiliesClick(); });
-    label4_ = new Espaceur(QStringLiteral("Label4"), this);
+    espaceurLangues_ = new Espaceur(QStringLiteral("EspaceurLangues"), this);
 
     panelLangue_ = new QWidget(this);
     panelLangue_->setObjectName(QStringLiteral("PanelLangue"));
@@ -156,7 +156,7 @@ void PanneauMenu::Construire() {
     lienMenu_ = creerLien("LienMenu", Lien::Style::Normal, pause);
     lienMenu_->hide(); // part of the panel, never shown
 
-    label6_ = creerEtiquette("Label6", 11, false, this);
+    margeBas_ = creerEtiquette("MargeBas", 11, false, this);
     labelRecordScore_ = creerEtiquette("LabelRecordScore", 11, true, this, record_.texteScore);
     labelRecordNom_ = creerEtiquette("LabelRecordNom", 11, true, this, record_.nom);
     labelRecord_ = creerEtiquette("LabelRecord", 11, false, this);
@@ -191,14 +191,14 @@ void PanneauMenu::Disposer() {
         w->setGeometry(0, haut, largeur, hauteur * z);
         haut += hauteur * z;
     };
-    empiler(label8_, HauteurMarge);
+    empiler(margeHaut_, HauteurMarge);
     empiler(labelCopyright1_, HauteurTitre);
     empiler(labelCopyright2_, HauteurPetit);
     empiler(labelCopyright3_, HauteurPetit);
     empiler(lienKestrin_, HauteurPetit);
     empiler(lienDesign_, HauteurPetit);
     empiler(lienSmilies_, HauteurPetit);
-    empiler(label4_, HauteurEspaceur);
+    empiler(espaceurLangues_, HauteurEspaceur);
     const int largeurLangue = panelLangue_->width() > 0 ? panelLangue_->width() : largeur;
     panelLangue_->setGeometry(0, haut, largeurLangue, HauteurPanelLangue * z);
     haut += HauteurPanelLangue * z;
@@ -218,7 +218,7 @@ void PanneauMenu::Disposer() {
         bas -= hauteur * z;
         w->setGeometry(0, bas, largeur, hauteur * z);
     };
-    empilerEnBas(label6_, HauteurMarge);
+    empilerEnBas(margeBas_, HauteurMarge);
     empilerEnBas(labelRecordScore_, HauteurRecord);
     empilerEnBas(labelRecordNom_, HauteurRecord);
     empilerEnBas(labelRecord_, HauteurRecord);

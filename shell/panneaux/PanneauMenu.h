@@ -154,14 +154,14 @@ private:
     bool construit_ = false;
 
     // Top to bottom; null until made.
-    QLabel* label8_ = nullptr;
+    QLabel* margeHaut_ = nullptr;
     Etiquette* labelCopyright1_ = nullptr;
     Etiquette* labelCopyright2_ = nullptr;
     Etiquette* labelCopyright3_ = nullptr;
     Lien* lienKestrin_ = nullptr;
     Lien* lienDesign_ = nullptr;
     Lien* lienSmilies_ = nullptr;
-    Espaceur* label4_ = nullptr;
+    Espaceur* espaceurLangues_ = nullptr;
     QWidget* panelLangue_ = nullptr;
     std::array<Drapeau*, NombreLangues> drapeaux_{};
     std::array<Drapeau*, NombreLangues> drapeauxGris_{};
@@ -178,7 +178,7 @@ private:
     Lien* lienPanic_ = nullptr;
     Lien* lienMenu_ = nullptr;
     // Bottom group, bottom to top.
-    Etiquette* label6_ = nullptr;
+    Etiquette* margeBas_ = nullptr;
     Etiquette* labelRecordScore_ = nullptr;
     Etiquette* labelRecordNom_ = nullptr;
     Etiquette* labelRecord_ = nullptr;

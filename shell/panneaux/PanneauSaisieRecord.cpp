@@ -33,8 +33,8 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
     setObjectName(QStringLiteral("PanelSaisieRecord"));
     setMouseTracking(true);
 
-    label14_ = creerEtiquette("Label14", this, 16, true);
-    label10_ = creerEtiquette("Label10", this, 16, true);
+    margeHaut_ = creerEtiquette("MargeHaut", this, 16, true);
+    margeSurTitre_ = creerEtiquette("MargeSurTitre", this, 16, true);
     labelSaisieRecord1_ = creerEtiquette("LabelSaisieRecord1", this, 16, true);
     labelSaisieRecord2_ = creerEtiquette("LabelSaisieRecord2", this);
     labelSaisieRecord2_->setWordWrap(true);
@@ -55,7 +55,7 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
     lienSaisieRecordEnvoyer_->clic = [this] { LienSaisieRecordEnvoyerClick(); };
     lienSaisieRecordEnvoyerTxt_ = creerEtiquette("LienSaisieRecordEnvoyerTxt", this);
     lienSaisieRecordEnvoyerTxt_->setWordWrap(true);
-    label3_ = creerEtiquette("Label3", this);
+    margeSurOK_ = creerEtiquette("MargeSurOK", this);
     lienSaisieRecordOK_ = new Lien(QStringLiteral("LienSaisieRecordOK"), Lien::Style::Normal, this);
     lienSaisieRecordOK_->setText(QStringLiteral(":: OK ::"));
     lienSaisieRecordOK_->clic = [this] { LienSaisieRecordOKClick(); };
@@ -63,8 +63,8 @@ PanneauSaisieRecord::PanneauSaisieRecord(QWidget* parent, RappelsSaisieRecord ra
         l->survol = cue;
         l->definirActif(true, curseurLien);
     }
-    label2_ = creerEtiquette("Label2", this);
-    label5_ = creerEtiquette("Label5", this);
+    margeSousOK_ = creerEtiquette("MargeSousOK", this);
+    margeBas_ = creerEtiquette("MargeBas", this);
 
     // While the panel is up, keys only edit the name. A click anywhere on the panel would
     // otherwise reach the game window, which takes the focus on click, and the letters typed
@@ -89,18 +89,18 @@ void PanneauSaisieRecord::Disposer() {
     const int largeur = width();
     const int z = zoom_; // heights at the window's zoom
     int haut = 0;
-    for (auto [w, h] : {std::pair<QWidget*, int>{label14_, 18},
-                        {label10_, 18},
+    for (auto [w, h] : {std::pair<QWidget*, int>{margeHaut_, 18},
+                        {margeSurTitre_, 18},
                         {labelSaisieRecord1_, 18},
                         {labelSaisieRecord2_, 85}}) {
         w->setGeometry(0, haut, largeur, h * z);
         haut += h * z;
     }
     int bas = height();
-    for (auto [w, h] : {std::pair<QWidget*, int>{label5_, 18},
-                        {label2_, 18},
+    for (auto [w, h] : {std::pair<QWidget*, int>{margeBas_, 18},
+                        {margeSousOK_, 18},
                         {lienSaisieRecordOK_, 13},
-                        {label3_, 18},
+                        {margeSurOK_, 18},
                         {lienSaisieRecordEnvoyerTxt_, 39},
                         {lienSaisieRecordEnvoyer_, 13}}) {
         bas -= h * z;

@@ -60,8 +60,6 @@ public:
     bool SaisieRecordVisible() const { return !isHidden(); }
     QString NomSaisi() const;
     QLineEdit* EditRecordNom() const { return editRecordNom_; }
-    // The skin pixels behind the panel, transparent beyond the bitmap (as painted).
-    QImage ImgSaisieRecord() const { return copierFond(fondSkin_, zoneFond_); }
     Lien* lien(const char* nom) const;
     QLabel* etiquette(const char* nom) const;
 
@@ -82,17 +80,17 @@ private:
     AdressesLiens adresses_;
     int gaucheEdit_ = -1; // from the skin; centred until one is applied
 
-    Etiquette* label14_;
-    Etiquette* label10_;
+    Etiquette* margeHaut_;
+    Etiquette* margeSurTitre_;
     Etiquette* labelSaisieRecord1_;
     Etiquette* labelSaisieRecord2_;
     QLineEdit* editRecordNom_;
     Lien* lienSaisieRecordEnvoyer_;
     Etiquette* lienSaisieRecordEnvoyerTxt_;
-    Etiquette* label3_;
+    Etiquette* margeSurOK_;
     Lien* lienSaisieRecordOK_;
-    Etiquette* label2_;
-    Etiquette* label5_;
+    Etiquette* margeSousOK_;
+    Etiquette* margeBas_;
 };
 
 } // namespace joyfall

@@ -77,8 +77,6 @@ public:
     // Where the replays of the table's games are kept (none by default).
     void DefinirRejeux(RejeuxHallOfFame rejeux) { rejeux_ = std::move(rejeux); }
     const RejeuxHallOfFame& rejeux() const { return rejeux_; }
-    // The record holder's name as the store has it (the record itself stores it).
-    void DefinirNomRecord(const QString& nom) { profil_.nomRecord = nom; }
 
     // A game has ended, with its replay file (may be empty). One that beat the record waits for
     // the record panel's name (NomRecordSaisi); any other enters at once under the last name

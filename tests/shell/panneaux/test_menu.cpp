@@ -76,7 +76,7 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
         int couleur; // TextColor n, 0: none
     };
     const Ligne lignes[] = {
-        {"Label8", {0, 0, 152, 18}, 16, true, 0},
+        {"MargeHaut", {0, 0, 152, 18}, 16, true, 0},
         {"LabelCopyright1", {0, 18, 152, 18}, 16, true, 1},
         {"LabelCopyright2", {0, 36, 152, 12}, 9, false, 2},
         {"LabelCopyright3", {0, 48, 152, 12}, 9, false, 3},
@@ -95,7 +95,7 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
         {"LabelRecord", {0, 285, 152, 13}, 11, false, 8},
         {"LabelRecordNom", {0, 298, 152, 13}, 11, true, 9},
         {"LabelRecordScore", {0, 311, 152, 13}, 11, true, 9},
-        {"Label6", {0, 324, 152, 18}, 0, false, 0},
+        {"MargeBas", {0, 324, 152, 18}, 0, false, 0},
         {"LabelAide1", {4, 16, 144, 52}, 11, false, 8}, // inside PanelLangue
     };
     for (const Ligne& l : lignes) {
@@ -115,7 +115,7 @@ TEST_F(MenuTest, DefaultSkinPlacesEveryControlWithItsFontAndColour) {
     }
     EXPECT_TRUE(label("LabelAide1")->wordWrap());
     EXPECT_TRUE(label("LabelAide3")->alignment() & Qt::AlignBottom);
-    EXPECT_EQ(menu->findChild<QWidget*>("Label4")->geometry(), QRect(0, 96, 152, 4));
+    EXPECT_EQ(menu->findChild<QWidget*>("EspaceurLangues")->geometry(), QRect(0, 96, 152, 4));
     EXPECT_EQ(menu->findChild<QWidget*>("PanelLangue")->geometry(), QRect(0, 100, 152, 68));
     EXPECT_TRUE(lien("LienMenu")->isHidden());
 
@@ -263,8 +263,8 @@ TEST_F(MenuTest, PressesOnStaticTextsReachTheWindow) {
     };
     for (const Cas& c :
          {Cas{"LabelCopyright1", true}, Cas{"LabelRecordNom", true}, Cas{"LabelAide1", true},
-          Cas{"PanelLangue", true}, Cas{"Label6", true}, Cas{"LienSon", false},
-          Cas{"LienDesign", false}, Cas{"Label4", false}, Cas{"Langue1", false}}) {
+          Cas{"PanelLangue", true}, Cas{"MargeBas", true}, Cas{"LienSon", false},
+          Cas{"LienDesign", false}, Cas{"EspaceurLangues", false}, Cas{"Langue1", false}}) {
         SCOPED_TRACE(c.nom);
         QWidget* w = menu->findChild<QWidget*>(c.nom);
         ASSERT_NE(w, nullptr);

@@ -72,13 +72,13 @@ TEST_F(SaisieRecordTest, LayoutOverTheBoard) {
         QRect place;
         int couleur;
     };
-    for (const Ligne& l :
-         {Ligne{"LabelSaisieRecord1", {0, 36, 152, 18}, 1},
-          Ligne{"LabelSaisieRecord2", {0, 54, 152, 85}, 8},
-          Ligne{"LienSaisieRecordEnvoyer", {0, 223, 152, 13}, 6},
-          Ligne{"LienSaisieRecordEnvoyerTxt", {0, 236, 152, 39}, 8},
-          Ligne{"Label3", {0, 275, 152, 18}, 0}, Ligne{"LienSaisieRecordOK", {0, 293, 152, 13}, 6},
-          Ligne{"Label5", {0, 324, 152, 18}, 0}}) {
+    for (const Ligne& l : {Ligne{"LabelSaisieRecord1", {0, 36, 152, 18}, 1},
+                           Ligne{"LabelSaisieRecord2", {0, 54, 152, 85}, 8},
+                           Ligne{"LienSaisieRecordEnvoyer", {0, 223, 152, 13}, 6},
+                           Ligne{"LienSaisieRecordEnvoyerTxt", {0, 236, 152, 39}, 8},
+                           Ligne{"MargeSurOK", {0, 275, 152, 18}, 0},
+                           Ligne{"LienSaisieRecordOK", {0, 293, 152, 13}, 6},
+                           Ligne{"MargeBas", {0, 324, 152, 18}, 0}}) {
         SCOPED_TRACE(l.nom);
         QLabel* c = record->etiquette(l.nom);
         ASSERT_NE(c, nullptr);

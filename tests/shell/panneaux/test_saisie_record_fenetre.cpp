@@ -93,16 +93,16 @@ TEST(SaisieRecordFenetre, ClicksAnywhereOnThePanelLeaveTheKeysToTheNameBox) {
         Qt::Key touche;
     };
     const Clic clics[] = {
-        {"Label14", {}, Qt::Key_B},
-        {"Label10", {}, Qt::Key_C},
+        {"MargeHaut", {}, Qt::Key_B},
+        {"MargeSurTitre", {}, Qt::Key_C},
         {"LabelSaisieRecord1", {}, Qt::Key_D},
         {"LabelSaisieRecord2", {}, Qt::Key_E},
         {nullptr, {76, 150}, Qt::Key_F},
         {"EditRecordNom", {}, Qt::Key_G},
         {"LienSaisieRecordEnvoyerTxt", {}, Qt::Key_H},
-        {"Label3", {}, Qt::Key_I},
-        {"Label2", {}, Qt::Key_J},
-        {"Label5", {}, Qt::Key_K},
+        {"MargeSurOK", {}, Qt::Key_I},
+        {"MargeSousOK", {}, Qt::Key_J},
+        {"MargeBas", {}, Qt::Key_K},
         {"LienSaisieRecordEnvoyer", {}, Qt::Key_L},
     };
     QString attendu;

@@ -246,3 +246,19 @@ sauvegarde_presque_perdue() {
     done
     clair="${plateau}003001000000010000150004000002011023031033False000000FINI!!!"
 }
+
+# Plays the saved game of sauvegarde_presque_perdue to its loss in the running window: a key
+# starts the level, its piece lands at once and the game is lost (about 1.3 s); the quit icon
+# then ends the program, which keeps the lost game in the hall of fame (150 points, level 3).
+perdre_partie_presque_perdue() {
+    lancer
+    attendre_fenetre
+    focaliser
+    xdotool key space
+    sleep 3
+    cliquer_quitter
+    attendre_fin
+    [ "$CODE" = 0 ] || echec "exit status $CODE after the quit icon"
+    grep -q '^1=150|3|' "$INI" ||
+        echec "the lost game is not in the hall of fame: $(grep -A2 HallOfFame "$INI")"
+}

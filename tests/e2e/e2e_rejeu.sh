@@ -11,16 +11,7 @@ sauvegarde_presque_perdue
 mkdir -p "$(dirname "$INI")"
 printf '[Sauvegarde v1.7+]\nSauvegarde=%s\n' "$("$OUTIL_SAUVEGARDE" coder "$clair")" >"$INI"
 
-lancer
-attendre_fenetre
-focaliser
-# A key starts the level: the piece enters, lands at once, and the game is lost (about 1.3 s).
-xdotool key space
-sleep 3
-cliquer_quitter
-attendre_fin
-[ "$CODE" = 0 ] || echec "exit status $CODE after the quit icon"
-grep -q '^1=150|3|' "$INI" || echec "the lost game is not in the hall of fame: $(grep -A2 HallOfFame "$INI")"
+perdre_partie_presque_perdue
 REJEUX=$XDG_DATA_HOME/Joyfall2/replays/Joyfall2
 fichiers=("$REJEUX"/*.jf2r)
 [ "${#fichiers[@]}" = 1 ] && [ -f "${fichiers[0]}" ] || echec "no single replay in $REJEUX: ${fichiers[*]}"

@@ -29,15 +29,7 @@ titre_du_skin() {
 meme_jeu() { capturer_jeu "$RACINE/jeu.png" && ! differentes "$RACINE/jeu.png" "$1"; }
 
 # 1. The game is lost and enters the table (the name box is kept at the quit).
-lancer
-attendre_fenetre
-focaliser
-xdotool key space
-sleep 3
-cliquer_quitter
-attendre_fin
-[ "$CODE" = 0 ] || echec "exit status $CODE after the quit icon"
-grep -q '^1=150|3|' "$INI" || echec "the lost game is not in the hall of fame"
+perdre_partie_presque_perdue
 fichiers=("$XDG_DATA_HOME"/Joyfall2/replays/Joyfall2/*.jf2r)
 REJEU=${fichiers[0]}
 [ -f "$REJEU" ] || echec "no replay kept"
